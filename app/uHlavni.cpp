@@ -34,6 +34,11 @@ THlavniOkno::THlavniOkno(QWidget *parent)
   FPolozkyOkno->hide();
   // Closing a window brings back the one active before it, not the next one made.
   FMDIArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  // A window becomes maximised when the user or the item-window setting
+  // says so, not because the window active before it was: closing the
+  // maximised preview would otherwise maximise the item window under it,
+  // and with it every item window opened after.
+  FMDIArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   connect(FMDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *Okno) {
     if (!Okno || Okno != FPolozkyOkno)
       return;

@@ -33,9 +33,11 @@
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uStringGridV.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -709,6 +711,76 @@ TEST_F(EveryItemWindow, EscapeInAChangedGridCellUndoesTheChangeOnly) {
     delete child;
   });
   EXPECT_GE(grids, 5);
+}
+
+// Every window filled from its table and settled holds what it found: "Zavřít
+// okno" closes it without a question. A change of its name is a change.
+TEST_F(EveryItemWindow, EveryWindowFilledFromItsTableIsUnchangedUntilEdited) {
+  QMdiArea area;
+  area.resize(900, 760);
+  area.show();
+  int windows = 0;
+  for (const TRegisteredItemWindow &registered : RegisteredItemWindows()) {
+    SCOPED_TRACE(registered.ClassName.toStdString());
+    std::unique_ptr<IItemWindow> window = registered.Create();
+    auto *form = dynamic_cast<TOknoPolozkyOceneni *>(window.get());
+    if (!form)
+      continue;
+    window.release();
+    QMdiSubWindow *child = form->ZobrazV(&area);
+    // As the factory fills a new item: stored, then read back.
+    form->SetVCastiPosudku(2);
+    ASSERT_TRUE(StoreItemWindow(*form, true));
+    ASSERT_TRUE(LoadItemWindow(form, form->PoziceVSouboru(), false));
+    for (int i = 0; i < 3; ++i)
+      QApplication::processEvents();
+    EXPECT_FALSE(form->ZmenenoOdNacteni());
+    if (QLineEdit *nazev = form->Nazev()) {
+      ++windows;
+      nazev->setText(nazev->text() + QStringLiteral(" B"));
+      EXPECT_TRUE(form->ZmenenoOdNacteni());
+    }
+    delete child;
+  }
+  EXPECT_GT(windows, 100);
+}
+
+// ESC in an open list closes the list: the window under it stays open.
+TEST_F(EveryItemWindow, EscapeInAnOpenListClosesOnlyTheList) {
+  QMdiArea area;
+  area.resize(900, 760);
+  area.show();
+  area.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+  int lists = 0;
+  ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &, std::unique_ptr<IItemWindow> Window) {
+    auto *w = dynamic_cast<TOknoPolozkyOceneni *>(Window.release());
+    w->SetVCastiPosudku(2);
+    QMdiSubWindow *child = area.addSubWindow(w);
+    child->show();
+    area.setActiveSubWindow(child);
+    QApplication::processEvents();
+    QComboBox *seznam = nullptr;
+    for (QComboBox *c : w->tsData->findChildren<QComboBox *>())
+      if (c->isVisible() && c->isEnabled() && c->count() > 1) {
+        seznam = c;
+        break;
+      }
+    if (seznam) {
+      ++lists;
+      seznam->setFocus(Qt::OtherFocusReason);
+      seznam->showPopup();
+      QApplication::processEvents();
+      ASSERT_TRUE(seznam->view()->isVisible());
+      QTest::keyClick(seznam->view(), Qt::Key_Escape);
+      QApplication::processEvents();
+      EXPECT_FALSE(seznam->view()->isVisible());
+      EXPECT_TRUE(child->isVisible());
+    }
+    area.removeSubWindow(child);
+    delete child;
+  });
+  EXPECT_GE(lists, 20);
 }
 
 } // namespace

@@ -218,6 +218,32 @@ TEST_F(Menus, TheToolBarFollowsTheActiveWindow) {
   EXPECT_EQ(VisibleButtons(*window), main) << "the tree is active again";
 }
 
+// Closing the maximised preview leaves the item window under it at its own
+// size: neither it nor the item windows opened after it become maximised.
+TEST_F(Menus, AnItemWindowKeepsItsSizeAfterThePreview) {
+  Open(1);
+  window->SetMaximalizovatOkna(false);
+  QMdiArea *area = window->MDIArea();
+  auto *item = new TObecne;
+  item->AfterConstruction();
+  item->edNazev->setText(QStringLiteral("1. Garáž"));
+  QMdiSubWindow *polozka = item->ZobrazV(area);
+  area->setActiveSubWindow(polozka);
+  QCoreApplication::processEvents();
+  const QSize velikost = polozka->size();
+  item->Nahled();
+  ASSERT_TRUE(window->OknoPosudku());
+  ui.Answer({mrNo});
+  window->meZavritPosudekClick();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(area->activeSubWindow(), polozka);
+  EXPECT_FALSE(polozka->isMaximized());
+  EXPECT_EQ(polozka->size(), velikost);
+  EXPECT_FALSE(window->MaximalizovatOkna());
+}
+
 // The project window stays disabled behind an open item window, also
 // maximised: closing the item's preview gives the item window back, and the
 // project window activated by hand gives way to it again. The menu "Okna"

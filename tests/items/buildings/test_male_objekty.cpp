@@ -410,6 +410,10 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   Vyber(plot->cbTyp, radek);
   EXPECT_DOUBLE_EQ(plot->edCena->Value, 240);
   EXPECT_EQ(plot->edJednotka->text(), QStringLiteral("m2 pohl. pl."));
+  // The unit shows whole after "Kč za ", not cut to its end.
+  EXPECT_GE(plot->edJednotka->contentsRect().width() - plot->edJednotka->textMargins().left() -
+                plot->edJednotka->textMargins().right(),
+            plot->edJednotka->fontMetrics().horizontalAdvance(plot->edJednotka->text()) + 4);
   EXPECT_EQ(plot->edCZCC->currentText(), QStringLiteral("2420"));
   EXPECT_EQ(plot->edSKP->text(), QStringLiteral("46.21.64.4"));
   EXPECT_EQ(plot->edPZ->text(), QStringLiteral("10 - 30"));
@@ -477,8 +481,7 @@ TEST_F(MaleObjektyTest, TheShippedListsOfOlderDecreesFillTheRow) {
       {kDecree452of2003, "data.034", "1.1.1 Přípojka vody DN 25 mm", 340, "bm", "", "46.21.41.1", "40 - 60"},
       {kDecree173of2000, "data.024", "13.13 Betonový ráh mezi sloupky, nadzemní část výška do 200 mm", 150, "bm", "",
        "46.21.64.4", "40 - 60"},
-      {kDecree76of2007, "data.044", "3.2.2 Stožárová trafostanice 160 kVA", 170000, "kus", "", "46.21.43.4",
-       "20 - 40"},
+      {kDecree76of2007, "data.044", "3.2.2 Stožárová trafostanice 160 kVA", 170000, "kus", "", "46.21.43.4", "20 - 40"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Row);
