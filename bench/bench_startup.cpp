@@ -241,6 +241,30 @@ void BM_KontrolaInstalaceDodanychDat(benchmark::State &state) {
 }
 BENCHMARK(BM_KontrolaInstalaceDodanychDat)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// A shipped file padded with zero bytes to 512 MiB keeps its checksum; the
+// check refuses it by its size without reading it. Goal: at most 1.05 x
+// BM_KontrolaInstalaceDodanychDat.
+void BM_KontrolaInstalaceZvetsenehoSouboru(benchmark::State &state) {
+  QTemporaryDir dir;
+  const QString soubor = QStringLiteral("data.065");
+  QFile zvetseny(QDir(dir.path()).filePath(soubor));
+  if (!dir.isValid() || !PripravSlozku(dir.path()) || !PridejDodanaData(dir.path()) ||
+      !zvetseny.resize(qint64(512) << 20)) {
+    state.SkipWithError("cannot prepare a program folder");
+    return;
+  }
+  const QString slozka = dir.path() + QLatin1Char('/');
+  QString zprava;
+  for (auto _ : state) {
+    KontrolaInstalace(slozka, zprava);
+    if (!zprava.contains(soubor)) {
+      state.SkipWithError("the padded file passed the check");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_KontrolaInstalaceZvetsenehoSouboru)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 // The measure of the start: LibreOffice started headless until its
 // initialisation ends, with a profile of its own made by a first start.
 QString gLibreOffice;

@@ -492,6 +492,56 @@ BENCHMARK(BM_GrowingTables)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// An item table stored again and again among 200 others, as an item window
+// stores it: its name first, its rows behind. With "moved" 1 the name changes
+// its length at every store, so that every entry behind it moves and the
+// table keeps a whole copy at the end of the file while its slot is
+// rewritten; with 0 the name changes in its letters only.
+void BM_RewriteTable(benchmark::State &state) {
+  const int rows = int(state.range(0));
+  const bool moved = state.range(1) != 0;
+  TVAIOEngine engine;
+  try {
+    engine.SetTempFileName(TempPath(QStringLiteral("rewrite.va")));
+    engine.CreateFile();
+    int position = 0;
+    int id = 0;
+    for (int t = 0; t < 200; ++t) {
+      engine.CreateTable(position, id, 1000);
+      engine.WriteString(kItemNameIdent, "Položka " + QByteArray::number(t));
+      engine.WriteTable(position);
+    }
+    engine.CreateTable(position, id, 1000);
+    engine.WriteString(kItemNameIdent, "Položka");
+    for (int row = 0; row < rows; ++row) {
+      engine.WriteString(kElementTableIdent, StringOf(row), 0, row);
+      engine.WriteDouble(kElementTableIdent, DoubleOf(row), 1, row);
+    }
+    engine.WriteTable(position);
+    int store = 0;
+    for (auto _ : state) {
+      int next = 0;
+      engine.OpenTable(position, id, next);
+      ++store;
+      engine.WriteString(kItemNameIdent,
+                         moved ? QByteArray(8 + store % 2 * 8, 'a') : QByteArray(8, char('a' + store % 2)));
+      engine.WriteTable(position);
+    }
+    engine.DestroyFile();
+  } catch (const Exception &e) {
+    state.SkipWithError(e.what());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RewriteTable)
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->ArgNames({"rows", "moved"})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
 // The same bytes SaveFile compresses, through zlib alone at SaveFile's level;
 // counted against the working file size like the two above.
 void BM_PlainCompress2(benchmark::State &state) {

@@ -8,6 +8,7 @@
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
+#include "storage/helpers/unSeznamy.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -99,7 +100,7 @@ void PrevedOdkazy(TVAIOEngine &Engine, const TPozice &Pozice) {
       }
     }
     if (Engine.TableTag() == kGroupKind) {
-      const int count = Engine.ReadInteger(kOldGroupMemberCountIdent, 0);
+      const int count = StoredListCount(Engine, kOldGroupMemberCountIdent, 0, 0, 0);
       for (int i = 0; i < count; ++i)
         Engine.WriteInteger(kOldGroupMembersIdent,
                             Pozice.Najdi(Engine.ReadInteger(kOldGroupMembersIdent, kNoTable, 0, i)), 0, i);

@@ -10,13 +10,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtDebug>
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 EDataFileException::EDataFileException(const QString &FileName)
     : EFileException(QStringLiteral("Chyba při čtení souboru \"%1\"").arg(FileName)), FFileName(FileName) {}
@@ -303,10 +306,30 @@ int KontrolniSoucetSouboru(const QString &FileName) {
   return static_cast<qint32>(soucet.Hodnota());
 }
 
+namespace {
+
+// The full paths of the data files the installation check found damaged.
+QSet<QString> gDamagedDataFiles;
+
+QString DamageKey(const QString &Path) { return QDir::cleanPath(QFileInfo(Path).absoluteFilePath()); }
+
+} // namespace
+
+void MarkDataFileDamaged(const QString &Path, bool Damaged) {
+  if (Damaged)
+    gDamagedDataFiles.insert(DamageKey(Path));
+  else if (!gDamagedDataFiles.isEmpty())
+    gDamagedDataFiles.remove(DamageKey(Path));
+}
+
+bool IsDataFileMarkedDamaged(const QString &Path) {
+  return !gDamagedDataFiles.isEmpty() && gDamagedDataFiles.contains(DamageKey(Path));
+}
+
 void ReadDecreeDataFile(const QString &FileName, const std::function<void(QIODevice &F)> &Reader) {
   QFile file(ProgramFolder() + FileName);
   try {
-    if (FileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (FileName.isEmpty() || IsDataFileMarkedDamaged(file.fileName()) || !file.open(QIODevice::ReadOnly))
       throw EInOutError(QStringLiteral("Soubor nelze otevřít !"));
     Reader(file);
   } catch (const Exception &) {
@@ -354,9 +377,10 @@ void ReadSaleabilityAreas(
       ReadDataFileString(F, name);
       ReadDataFileBytes(F, bytes, sizeof bytes);
       for (int k = 0; k < kKpValueCount; ++k)
-        values[k] = LittleEndianDouble(bytes + 8 * k);
+        values[k] = CheckedKp(LittleEndianDouble(bytes + 8 * k));
       Area(name, values);
     }
+    ReadDataFileEnd(F);
   });
 }
 
@@ -472,7 +496,8 @@ QStringList SaleabilityAreaNames() {
   if (!HasSaleabilityCoefficients())
     return {QStringLiteral("...")};
   QStringList names;
-  ReadSaleabilityAreas(LoadedDecree(), [&names](const QString &Name, const std::array<double, kKpValueCount> &) { names << Name; });
+  ReadSaleabilityAreas(LoadedDecree(),
+                       [&names](const QString &Name, const std::array<double, kKpValueCount> &) { names << Name; });
   return names;
 }
 
@@ -523,6 +548,63 @@ qint32 ReadDataFileHead(QIODevice &F, int MinRecordSize) {
   return ReadDataFileCount(F, MinRecordSize);
 }
 
+void ReadDataFileEnd(QIODevice &F) {
+  if (!F.atEnd())
+    throw EInOutError(QStringLiteral("Poškozený soubor !"));
+}
+
+namespace {
+
+// Ki tells how building prices moved since the base prices of 1994: the
+// decrees from 279/1997 on print it with three decimals, from 1,430
+// (127/1999) to 3,926 (441/2013 in its wording of 2026).
+constexpr double kMinKi = 1.0;
+constexpr double kMaxKi = 5.0;
+// Kp, with three decimals, from 0,041 (456/2008) to 7,024 (Praha under
+// 387/2011); the annexes of 540/2002 and 3/2008 print no 0 and nothing
+// near 10.
+constexpr double kMinKp = 0.01;
+constexpr double kMaxKp = 10.0;
+// The catalogue of engineering structures and the outdoor structures price
+// in whole crowns from 40 Kč up to 843 980 Kč (a unit of outdoor works);
+// no price reaches ten million.
+constexpr double kMaxPrice = 10'000'000.0;
+// Soil-quality units and forest site types: from 0,24 Kč/m2 (a forest site
+// type of 178/1994) to 17,25 Kč/m2 (a soil unit of 3/2008); no decree prices
+// a square metre of either at 100 Kč.
+constexpr qint32 kMaxHundredthsPerM2 = 10'000;
+
+// Value lies in [Min, Max] (NaN does not) and has at most Decimals
+// decimals, as the decree prints it; a damaged byte of a double moves it
+// off its decimals or out of its range.
+bool Printed(double Value, double Min, double Max, int Decimals) {
+  if (!(Value >= Min && Value <= Max))
+    return false;
+  const double scaled = Value * std::pow(10.0, Decimals);
+  return std::abs(scaled - std::round(scaled)) <= 1e-6;
+}
+
+double Checked(double Value, double Min, double Max, int Decimals) {
+  if (!Printed(Value, Min, Max, Decimals))
+    throw EInOutError(QStringLiteral("Poškozený soubor !"));
+  return Value;
+}
+
+} // namespace
+
+double ReadDataFileKi(QIODevice &F) { return Checked(ReadDataFileDouble(F), kMinKi, kMaxKi, 3); }
+
+double CheckedKp(double Kp) { return Checked(Kp, kMinKp, kMaxKp, 3); }
+
+// Haléře at most: no price list goes finer than its currency.
+double ReadDataFilePrice(QIODevice &F) { return Checked(ReadDataFileDouble(F), 0.01, kMaxPrice, 2); }
+
+qint32 CheckedHundredthsPerM2(qint32 Hundredths) {
+  if (Hundredths <= 0 || Hundredths > kMaxHundredthsPerM2)
+    throw EInOutError(QStringLiteral("Poškozený soubor !"));
+  return Hundredths;
+}
+
 TDecreeDataWarning DecreeDataWarning;
 
 void WarnAboutDecreeData(const QString &Message) {
@@ -536,10 +618,11 @@ namespace {
 
 // Hands each RecordSize-byte record of FileName to Record until it returns
 // false. Records and nothing else: a cut or foreign file is refused whatever
-// record is asked for.
+// record is asked for, and so is an emptied one, as no decree has an empty
+// price list.
 void ReadRecordFile(const QString &FileName, int RecordSize, const std::function<bool(const char *Record)> &Record) {
   ReadDecreeDataFile(FileName, [&](QIODevice &F) {
-    if (F.size() % RecordSize != 0)
+    if (F.size() == 0 || F.size() % RecordSize != 0)
       throw EInOutError(QStringLiteral("Poškozený soubor !"));
     QByteArray record(RecordSize, '\0');
     while (!F.atEnd()) {
@@ -562,15 +645,30 @@ void ReadForestSiteTypeFile(const TDataOddilu &Section,
     const int length = static_cast<unsigned char>(R[0]);
     if (length > 2)
       throw EInOutError(QStringLiteral("Poškozený soubor !"));
-    Record(FromCp1250(R + 1, length), LittleEndianInt32(R + 3));
+    Record(FromCp1250(R + 1, length), CheckedHundredthsPerM2(LittleEndianInt32(R + 3)));
     return true;
   });
 }
 
 } // namespace
 
+namespace {
+
+// A soil-quality unit is five digits: the climate region (0 to 9), the main
+// soil unit (01 to 78), slope with exposure and depth with skeleton; the
+// smallest is 0.01.00.
+constexpr qint32 kMinSoilUnit = 100;
+constexpr qint32 kMaxSoilUnit = 99'999;
+
+} // namespace
+
 void ReadCodeValueFile(const QString &FileName, const std::function<bool(qint32 Code, qint32 Value)> &Record) {
-  ReadRecordFile(FileName, 8, [&](const char *R) { return Record(LittleEndianInt32(R), LittleEndianInt32(R + 4)); });
+  ReadRecordFile(FileName, 8, [&](const char *R) {
+    const qint32 code = LittleEndianInt32(R);
+    if (code < kMinSoilUnit || code > kMaxSoilUnit)
+      throw EInOutError(QStringLiteral("Poškozený soubor !"));
+    return Record(code, CheckedHundredthsPerM2(LittleEndianInt32(R + 4)));
+  });
 }
 
 QString CodeValueText(qint32 Code) { return QString::number(Code).rightJustified(5, QLatin1Char('0')); }
@@ -625,8 +723,9 @@ void LoadOutdoorStructuresPriceList(const TDataOddilu &Section, TVenkovniUpravy 
       ReadDataFileString(F, row.Nazev);
       ReadDataFileString(F, row.MJ);
       ReadDataFileString(F, row.Zivotnost);
-      row.Cena = ReadDataFileDouble(F);
+      row.Cena = ReadDataFilePrice(F);
     }
+    ReadDataFileEnd(F);
   });
   List = std::move(rows);
 }

@@ -137,10 +137,27 @@ qint32 ReadDataFileCount(QIODevice &F, int MinRecordSize);
 // The head of a row file: its title, which no reader needs, and the row
 // count checked as by ReadDataFileCount.
 qint32 ReadDataFileHead(QIODevice &F, int MinRecordSize);
+// A row file ends after its last row: bytes after it (a file padded or
+// appended to) raise EInOutError.
+void ReadDataFileEnd(QIODevice &F);
+
+// The values of the records, refused (EInOutError) outside what the decrees
+// print: a Ki, a Kp or a price that no decree has is damage or a foreign
+// file, never a value to price with.
+double ReadDataFileKi(QIODevice &F);
+double CheckedKp(double Kp);
+// A price in crowns of the engineering-structure catalogue or the outdoor
+// structures.
+double ReadDataFilePrice(QIODevice &F);
+// A price per square metre in hundredths of a crown (soil-quality units and
+// forest site types).
+qint32 CheckedHundredthsPerM2(qint32 Hundredths);
 
 // Calls Record with each code and value of the code/value file FileName in
 // file order until it returns false. A file that is not whole 8-byte records
-// (cut short or foreign) is refused before any record is handed on.
+// (cut short or foreign) is refused before any record is handed on; so is,
+// when it is reached, a record that is no soil-quality unit (five digits)
+// with its price per square metre in hundredths.
 void ReadCodeValueFile(const QString &FileName, const std::function<bool(qint32 Code, qint32 Value)> &Record);
 // The text of a code in a code/value list: at least five digits, "0" in front.
 QString CodeValueText(qint32 Code);
@@ -186,8 +203,15 @@ void LoadOutdoorStructuresPriceList(const TDataOddilu &Section, TVenkovniUpravy 
 
 // Opens FileName in the program folder read-only and hands it to Reader;
 // the file is closed before any failure of opening or reading leaves as
-// FileReadException (FileName).
+// FileReadException (FileName). A file the installation check found damaged
+// is refused the same way without being opened.
 void ReadDecreeDataFile(const QString &FileName, const std::function<void(QIODevice &F)> &Reader);
+
+// What the installation check found of the data file at Path (a full path):
+// damaged or not. A damaged file is read by nobody, so that no price comes
+// from it; the price that needs it stops with the notice of the file.
+void MarkDataFileDamaged(const QString &Path, bool Damaged);
+bool IsDataFileMarkedDamaged(const QString &Path);
 
 // Where a lookup finds an index from a stored document outside its decree
 // table, it says so here and goes on without a value. The valuation engine

@@ -110,6 +110,14 @@ constexpr int kMinObec = 2 + 4 + 1 + 1 + 1 + 1 + 3 * 4 + 1 + 1;
 constexpr int kZaznamSZ = 2 + 5 * 8 + 1;
 constexpr int kMaxZaznamuSZ = 2;
 
+// The codes of the cadastral territories are six digits from 600016 to
+// 992399 in the state's list.
+constexpr int kMinKodKU = 600'000;
+constexpr int kMaxKodKU = 999'999;
+// The average prices of agricultural land by territory, in Kč/m2, reach
+// some 77 Kč (298/2014); none comes near 1 000.
+constexpr double kMaxPrumernaCena = 1'000.0;
+
 } // namespace
 
 void CtiLexikon(QIODevice &F, TLexikon &Lexikon) {
@@ -256,7 +264,7 @@ void CtiZemedelskeCeny(QIODevice &F, QHash<int, double> &Ceny) {
     ReadDataFileByte(F);
     ReadDataFileByte(F);
     const double cena = ReadDataFileDouble(F);
-    if (ceny.contains(kod))
+    if (!(cena >= 0 && cena <= kMaxPrumernaCena) || ceny.contains(kod))
       Poskozeny();
     ceny.insert(kod, cena);
   }
@@ -274,11 +282,12 @@ void CtiVyjmenovanaKU(QIODevice &F, QHash<int, QString> &Skupiny) {
     const qint32 pocet = ReadDataFileCount(F, 4);
     for (qint32 j = 0; j < pocet; ++j) {
       const int kod = ReadDataFileInt32(F);
-      if (vysledek.contains(kod))
+      if (kod < kMinKodKU || kod > kMaxKodKU || vysledek.contains(kod))
         Poskozeny();
       vysledek.insert(kod, nazev);
     }
   }
+  ReadDataFileEnd(F);
   Skupiny = std::move(vysledek);
 }
 

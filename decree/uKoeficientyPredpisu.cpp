@@ -78,13 +78,20 @@ double LookupKiCoefficient(const QString &Code) {
     QString text;
     for (qint32 i = 0; i < count; ++i) {
       ReadDataFileString(F, text);
-      const double value = ReadDataFileDouble(F);
+      const double value = ReadDataFileKi(F);
       // Read on to the end: a damaged file is not half used.
       if (!ki && Trimmed(text) == code)
         ki = value;
     }
+    ReadDataFileEnd(F);
   });
   return ki.value_or(1.0);
+}
+
+bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section) {
+  const bool decree = IsDecreeAtLeast(Section, kDecree3of2008) ||
+                      (IsPrinciplesRegimeInForce(Section) && Section.Vyhlaska >= kPrinciples14Feb2008);
+  return decree && (TypeText.startsWith(QLatin1String("13")) || TypeText.startsWith(QLatin1String("14")));
 }
 
 void RaiseBlankKi() {
@@ -96,14 +103,18 @@ void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag) {
   bool number = false;
   const int wanted = Code.toInt(&number);
   // A code that is no number is found nowhere, yet the file is read (and a
-  // damaged one refused) all the same.
+  // damaged one refused) all the same, to its end: a damaged file is not
+  // half used.
+  std::optional<qint32> found;
   ReadCodeValueFile(SoilUnitPriceFileName(Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
-    if (!number || FileCode != wanted)
-      return true;
-    Price = Hundredths / 100.0;
-    Code = CodeValueText(FileCode);
-    return false;
+    if (number && !found && FileCode == wanted)
+      found = Hundredths;
+    return true;
   });
+  if (found) {
+    Price = *found / 100.0;
+    Code = CodeValueText(wanted);
+  }
 }
 
 namespace {
@@ -159,9 +170,10 @@ void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue, const TDataOddilu
       row.Konstrukce.resize(row.KonstrukcePocet);
       for (TPolozkaIK &variant : row.Konstrukce) {
         ReadDataFileString(F, variant.NazevKonstrukce);
-        variant.CenaKonstrukce = ReadDataFileDouble(F);
+        variant.CenaKonstrukce = ReadDataFilePrice(F);
       }
     }
+    ReadDataFileEnd(F);
   });
   if (IsDecreeEarlierThan(Section, kDecree540of2002)) {
     SetVariantPrice(catalogue, 84, 0, 897.0);

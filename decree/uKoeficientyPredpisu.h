@@ -6,12 +6,11 @@
 // properties. Every failed read raises FileReadException (uDataPredpisu.h).
 
 #include "decree/uNazvyObci.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-struct TDataOddilu;
 
 // The Kp value number (1 to 13) of a building or hall whose type has the
 // 0-based index TypeIndex in the type list of the decree in force. An index
@@ -24,6 +23,11 @@ int KpIndexForHallUse(int TypeIndex);
 // the Ki file of the decree in force; 1.0 before 279/1997 (no file is read)
 // and for a code the file does not hold.
 double LookupKiCoefficient(const QString &Code);
+// Whether an outdoor work of TypeText is a fence or its gate (rows 13 and
+// 14), whose Ki the decrees from 3/2008 on (and the principles regimes from
+// 2008) take from the building by which the location of the land it
+// encloses was set.
+bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
 // Stops a price whose Ki is blank: a window that cannot read the Ki file
 // leaves Ki blank until the user types it. The message is the notice of the
 // Ki file while it cannot be read.

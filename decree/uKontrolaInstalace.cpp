@@ -11,6 +11,7 @@ namespace {
 struct TSoucetDat {
   const char *Soubor;
   unsigned Soucet;
+  qint64 Velikost;
 };
 
 constexpr TSoucetDat kSouctyDat[] = {
@@ -41,6 +42,25 @@ QString Radek(const QString &FileName, const char *Konec) {
       .arg(FileName, QString::fromUtf8(Konec));
 }
 
+const TSoucetDat *DodanySoubor(const QString &FileName) {
+  // Only its presence is asked of the tips file, shipped or not.
+  if (FileName == QLatin1String("tipy.txt"))
+    return nullptr;
+  for (const TSoucetDat &dat : kSouctyDat)
+    if (dat.Soubor && FileName == QLatin1String(dat.Soubor))
+      return &dat;
+  return nullptr;
+}
+
+// Without a recorded size: far beyond any data file the program reads (the
+// largest shipped is 63 KB), so such a file is damage and is not read
+// through at every start.
+constexpr qint64 kNejvetsiDatovySoubor = 16 << 20;
+
+bool SouhlasiVelikost(qint64 Velikost, qint64 Ocekavana) {
+  return Ocekavana >= 0 ? Velikost == Ocekavana : Velikost <= kNejvetsiDatovySoubor;
+}
+
 } // namespace
 
 QStringList KontrolovaneSoubory() {
@@ -52,26 +72,40 @@ QStringList KontrolovaneSoubory() {
 }
 
 unsigned OcekavanySoucet(const QString &FileName) {
-  // Only its presence is asked of the tips file, shipped or not.
-  if (FileName == QLatin1String("tipy.txt"))
-    return 0;
-  for (const TSoucetDat &dat : kSouctyDat)
-    if (dat.Soubor && FileName == QLatin1String(dat.Soubor))
-      return dat.Soucet;
-  return 0;
+  const TSoucetDat *dat = DodanySoubor(FileName);
+  return dat ? dat->Soucet : 0;
 }
 
-void KontrolaSouboru(const QString &ProgramFolder, const QString &FileName, unsigned Expected, QString &Message) {
+qint64 OcekavanaVelikost(const QString &FileName) {
+  const TSoucetDat *dat = DodanySoubor(FileName);
+  return dat ? dat->Velikost : -1;
+}
+
+void KontrolaSouboru(const QString &ProgramFolder, const QString &FileName, unsigned Expected, qint64 ExpectedSize,
+                     QString &Message) {
   Message.clear();
   const QString cesta = ProgramFolder + FileName;
-  if (!QFileInfo(cesta).isFile()) {
+  const QFileInfo soubor(cesta);
+  if (!soubor.isFile()) {
+    MarkDataFileDamaged(cesta, false);
     Message = Radek(FileName, "nenalezen !");
     return;
   }
+  if (Expected == 0)
+    return;
   // No file virtualisation here moves a copy of the file in front of the
-  // installed one, so the installed file is the one to check.
-  if (Expected != 0 && KontrolniSoucetSouboru(cesta) != int(Expected))
+  // installed one, so the installed file is the one to check. The size goes
+  // first: bytes added or cut off need no reading, and zero bytes added at
+  // the end leave the checksum as it was.
+  const bool poskozeny =
+      !SouhlasiVelikost(soubor.size(), ExpectedSize) || KontrolniSoucetSouboru(cesta) != int(Expected);
+  MarkDataFileDamaged(cesta, poskozeny);
+  if (poskozeny)
     Message = Radek(FileName, "je poškozen !");
+}
+
+void KontrolaSouboru(const QString &ProgramFolder, const QString &FileName, unsigned Expected, QString &Message) {
+  KontrolaSouboru(ProgramFolder, FileName, Expected, -1, Message);
 }
 
 void KontrolaInstalace(const QString &ProgramFolder, QString &Message) {
@@ -81,11 +115,12 @@ void KontrolaInstalace(const QString &ProgramFolder, QString &Message) {
   QString radek;
   for (const char *soubor : kSoubory) {
     const QString jmeno = QString::fromLatin1(soubor);
-    KontrolaSouboru(ProgramFolder, jmeno, OcekavanySoucet(jmeno), radek);
+    const TSoucetDat *dat = DodanySoubor(jmeno);
+    KontrolaSouboru(ProgramFolder, jmeno, dat ? dat->Soucet : 0, dat ? dat->Velikost : -1, radek);
     if (radek.isEmpty())
       continue;
     Message = radek;
-    (QFileInfo(ProgramFolder + jmeno).isFile() ? poskozene : nenalezene).append(jmeno);
+    (radek.endsWith(QStringLiteral("nenalezen !")) ? nenalezene : poskozene).append(jmeno);
   }
   // One file is told in its line; several are named once each under one
   // heading, not in a line of their own each.

@@ -6,8 +6,10 @@
 
 #include <QCollator>
 #include <QFile>
-#include <QLocale>
 #include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,9 +21,10 @@ namespace {
 }
 
 // One line of the code lists: every value in double quotes, a doubled quote
-// inside one; unquoted values are taken as they stand.
-QStringList RozdelRadek(const QString &Radek) {
-  QStringList hodnoty;
+// inside one; unquoted values are taken as they stand. False when a quote is
+// left open.
+bool RozdelRadek(const QString &Radek, QStringList &Hodnoty) {
+  Hodnoty.clear();
   QString hodnota;
   bool vUvozovkach = false;
   for (qsizetype i = 0; i < Radek.size(); ++i) {
@@ -38,25 +41,42 @@ QStringList RozdelRadek(const QString &Radek) {
     } else if (c == QLatin1Char('"')) {
       vUvozovkach = true;
     } else if (c == QLatin1Char(',')) {
-      hodnoty << hodnota;
+      Hodnoty << hodnota;
       hodnota.clear();
     } else {
       hodnota += c;
     }
   }
-  hodnoty << hodnota;
-  return hodnoty;
+  Hodnoty << hodnota;
+  return !vUvozovkach;
 }
 
-// The rows of one code list as the named columns, in the order asked.
-QVector<QStringList> CtiCiselnik(const QString &Slozka, const QString &Soubor, const QStringList &Sloupce) {
+// A line of a list as text. The lists are UTF-8: bytes that are not (a list
+// saved in code page 1250, a damaged one) would turn every accented name into
+// question marks, so they stop the build at their line.
+QString RadekUtf8(const QString &Soubor, int Radek, const QByteArray &Bajty) {
+  QStringDecoder utf8(QStringConverter::Utf8);
+  QString text = utf8.decode(Bajty);
+  if (utf8.hasError())
+    Chyba(Soubor, Radek, QStringLiteral("řádek není v kódování UTF-8"));
+  return text;
+}
+
+struct TRadekCiselniku {
+  int Radek = 0; // the line in the file, from 1
+  QStringList Hodnoty;
+};
+
+// The rows of one code list as the named columns, in the order asked, each
+// with its line; a list without a single row is refused.
+QVector<TRadekCiselniku> CtiCiselnik(const QString &Slozka, const QString &Soubor, const QStringList &Sloupce) {
   QFile f(Slozka + QLatin1Char('/') + Soubor);
   if (!f.open(QIODevice::ReadOnly))
     throw Exception(QStringLiteral("Číselník %1 nelze otevřít: %2").arg(f.fileName(), f.errorString()));
-  const QStringList text = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-  if (text.isEmpty())
-    Chyba(Soubor, 1, QStringLiteral("chybí záhlaví"));
-  const QStringList zahlavi = RozdelRadek(text.first().trimmed());
+  const QList<QByteArray> radky = f.readAll().split('\n');
+  QStringList zahlavi;
+  if (!RozdelRadek(RadekUtf8(Soubor, 1, radky.first()).trimmed(), zahlavi))
+    Chyba(Soubor, 1, QStringLiteral("neuzavřené uvozovky"));
   QVector<int> index;
   for (const QString &s : Sloupce) {
     const int i = int(zahlavi.indexOf(s));
@@ -64,33 +84,55 @@ QVector<QStringList> CtiCiselnik(const QString &Slozka, const QString &Soubor, c
       Chyba(Soubor, 1, QStringLiteral("chybí sloupec %1").arg(s));
     index << i;
   }
-  QVector<QStringList> radky;
-  for (int r = 1; r < text.size(); ++r) {
-    const QString radek = text[r].trimmed();
+  QVector<TRadekCiselniku> vysledek;
+  QStringList hodnoty;
+  for (int r = 1; r < radky.size(); ++r) {
+    const QString radek = RadekUtf8(Soubor, r + 1, radky[r]).trimmed();
     if (radek.isEmpty())
       continue;
-    const QStringList hodnoty = RozdelRadek(radek);
+    if (!RozdelRadek(radek, hodnoty))
+      Chyba(Soubor, r + 1, QStringLiteral("neuzavřené uvozovky"));
     if (hodnoty.size() != zahlavi.size())
       Chyba(Soubor, r + 1, QStringLiteral("jiný počet hodnot než v záhlaví"));
-    QStringList vybrane;
+    TRadekCiselniku vybrane{r + 1, {}};
     for (int i : std::as_const(index))
-      vybrane << hodnoty[i].trimmed();
-    radky << vybrane;
+      vybrane.Hodnoty << hodnoty[i].trimmed();
+    vysledek << vybrane;
   }
-  return radky;
+  if (vysledek.isEmpty())
+    Chyba(Soubor, 2, QStringLiteral("pod záhlavím není žádný řádek"));
+  return vysledek;
 }
+
+// A value as a message quotes it: a long one by its start.
+QString Ukazka(const QString &Text) { return Text.size() > 40 ? Text.left(40) + QStringLiteral("…") : Text; }
 
 int Kod(const QString &Soubor, int Radek, const QString &Text) {
   bool ok = false;
   const int kod = Text.toInt(&ok);
   if (!ok || kod <= 0)
-    Chyba(Soubor, Radek, QStringLiteral("kód \"%1\" není kladné celé číslo").arg(Text));
+    Chyba(Soubor, Radek, QStringLiteral("kód \"%1\" není kladné celé číslo").arg(Ukazka(Text)));
   return kod;
 }
 
+// The files keep their texts in code page 1250, each at most 255 bytes long.
+bool VKodoveStrance(const QString &Text) { return FromCp1250(ToCp1250(Text)) == Text; }
+
 QString Nazev(const QString &Soubor, int Radek, const QString &Text) {
   if (Text.isEmpty() || ToCp1250(Text).size() > 255)
-    Chyba(Soubor, Radek, QStringLiteral("název \"%1\" je prázdný nebo delší než 255 znaků").arg(Text));
+    Chyba(Soubor, Radek, QStringLiteral("název \"%1\" je prázdný nebo delší než 255 znaků").arg(Ukazka(Text)));
+  if (!VKodoveStrance(Text))
+    Chyba(Soubor, Radek,
+          QStringLiteral("název \"%1\" obsahuje znak, který kódová stránka 1250 nezná").arg(Ukazka(Text)));
+  return Text;
+}
+
+// The district's LAU 1 code, as "CZ0643": the lexicon shows it as the
+// municipality's region.
+QString KodLau1(const QString &Soubor, int Radek, const QString &Text) {
+  static const QRegularExpression tvar(QStringLiteral("^[A-Z]{2}[0-9A-Z]{1,8}$"));
+  if (!tvar.match(Text).hasMatch())
+    Chyba(Soubor, Radek, QStringLiteral("kód LAU 1 \"%1\" nemá tvar jako CZ0643").arg(Ukazka(Text)));
   return Text;
 }
 
@@ -101,6 +143,8 @@ public:
   TZapis &Byte(quint8 Hodnota) { return Bajty(Hodnota, 1); }
   TZapis &Text(const QString &Hodnota) {
     const QByteArray b = ToCp1250(Hodnota);
+    // The readers checked every text: a longer one would shift the file.
+    Q_ASSERT(b.size() <= 255);
     FData += char(quint8(b.size()));
     FData += b;
     return *this;
@@ -193,9 +237,7 @@ TCiselnikyCR NactiCiselnikyCR(const QString &Slozka) {
   TCiselnikyCR c;
   const QString souborOkresu = QStringLiteral("okresy.csv");
   QHash<int, int> okresy;
-  int r = 1;
-  for (const QStringList &h : CtiCiselnik(Slozka, souborOkresu, {QStringLiteral("kod"), QStringLiteral("nazev")})) {
-    ++r;
+  for (const auto &[r, h] : CtiCiselnik(Slozka, souborOkresu, {QStringLiteral("kod"), QStringLiteral("nazev")})) {
     const int kod = Kod(souborOkresu, r, h[0]);
     if (okresy.contains(kod))
       Chyba(souborOkresu, r, QStringLiteral("kód %1 je uveden dvakrát").arg(kod));
@@ -204,12 +246,11 @@ TCiselnikyCR NactiCiselnikyCR(const QString &Slozka) {
   }
   const QString souborObci = QStringLiteral("obce.csv");
   QHash<int, int> obce;
-  r = 1;
-  for (const QStringList &h :
-       CtiCiselnik(Slozka, souborObci,
-                   {QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("okres_kod"), QStringLiteral("lau1_kod")})) {
-    ++r;
-    TObecCR o{Kod(souborObci, r, h[0]), Nazev(souborObci, r, h[1]), Kod(souborObci, r, h[2]), h[3]};
+  for (const auto &[r, h] : CtiCiselnik(
+           Slozka, souborObci,
+           {QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("okres_kod"), QStringLiteral("lau1_kod")})) {
+    TObecCR o{Kod(souborObci, r, h[0]), Nazev(souborObci, r, h[1]), Kod(souborObci, r, h[2]),
+              KodLau1(souborObci, r, h[3])};
     if (obce.contains(o.Kod))
       Chyba(souborObci, r, QStringLiteral("kód %1 je uveden dvakrát").arg(o.Kod));
     if (!okresy.contains(o.Okres))
@@ -219,10 +260,8 @@ TCiselnikyCR NactiCiselnikyCR(const QString &Slozka) {
   }
   const QString souborKU = QStringLiteral("katastralni_uzemi.csv");
   QHash<int, int> katastry;
-  r = 1;
-  for (const QStringList &h : CtiCiselnik(Slozka, souborKU,
-                                          {QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("obec_kod")})) {
-    ++r;
+  for (const auto &[r, h] :
+       CtiCiselnik(Slozka, souborKU, {QStringLiteral("kod"), QStringLiteral("nazev"), QStringLiteral("obec_kod")})) {
     TKatastrCRZdroj k{Kod(souborKU, r, h[0]), Nazev(souborKU, r, h[1]), Kod(souborKU, r, h[2])};
     if (katastry.contains(k.Kod))
       Chyba(souborKU, r, QStringLiteral("kód %1 je uveden dvakrát").arg(k.Kod));

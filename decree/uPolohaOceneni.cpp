@@ -557,7 +557,7 @@ constexpr TStatutarniMesto kStatutarniMesta[] = {
 // Běloves is territory 701301 in the state's list; the seven-digit code the
 // list was first typed with matched no territory.
 constexpr TLazne kLazne[] = {
-    {"1", 'B', 601543},   {"2", 'B', 701301}, {"3", 'B', 604208},   {"4", 'B', 605816},   {"5", 'B', 664014},
+    {"1", 'B', 601543},   {"2", 'B', 701301},  {"3", 'B', 604208},   {"4", 'B', 605816},   {"5", 'B', 664014},
     {"6", 'B', 633381},   {"7", 'A', 634646},  {"8", 'A', 656437},   {"9", 'B', 657239},   {"10", 'A', 658723},
     {"11", 'B', 663301},  {"12", 'A', 663433}, {"13", 'B', 666319},  {"14", 'B', 669199},  {"15", 'B', 670138},
     {"16", 'B', 679330},  {"17", 'B', 606171}, {"18", 'B', 712779},  {"19", 'B', 679372},  {"20", 'B', 679381},
@@ -609,6 +609,15 @@ constexpr TMesto kJmenovanaMesta[] = {
     {0, "JIRKOV", 563099},
     {0, "LITOMYŠL", 578347},
 };
+// K5 of the district towns and the classes below them (annex 14 of 3/2008
+// and the K5 tables before it; annex 20 of 441/2013 parts the other
+// municipalities by size).
+constexpr double kK5OkresniMesta = 1.05;
+constexpr double kK5OstatniMesta = 1.0;
+constexpr double kK5OstatniObce = 0.85;
+constexpr double kK5VetsiObce = 0.9;
+constexpr double kK5MaleObce = 0.8;
+
 constexpr int kLitomysl = 578347;
 constexpr int kPraha = 554782;
 constexpr int kBrno = 582786;
@@ -715,21 +724,51 @@ TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, bool
   if (lazne == 'A')
     return rozsah(1.1, 1.15, "lázeňské místo typu A");
   if (JeOkresniMesto(ZUJ))
-    return rozsah(1.05, 1.05, "k 31.12.2002 sídlo okresního úřadu");
+    return rozsah(kK5OkresniMesta, kK5OkresniMesta, "k 31.12.2002 sídlo okresního úřadu");
   if (lazne == 'B')
-    return rozsah(1.05, 1.05, "lázeňské místo typu B");
+    return rozsah(kK5OkresniMesta, kK5OkresniMesta, "lázeňské místo typu B");
   if (Mesto)
-    return rozsah(1.0, 1.0, "ostatní města");
+    return rozsah(kK5OstatniMesta, kK5OstatniMesta, "ostatní města");
   // Without the population the lexicon does not say which municipality is a
   // town either: the range spans the classes left.
   if (Obyvatel <= 0)
-    return rozsah(IsDecreeEarlierThan(kDecree441of2013) ? 0.85 : 0.8, 1.0,
+    return rozsah(IsDecreeEarlierThan(kDecree441of2013) ? kK5OstatniObce : kK5MaleObce, kK5OstatniMesta,
                   "ostatní města a obce (statut města a počet obyvatel nejsou v lexikonu obcí)");
   if (IsDecreeEarlierThan(kDecree441of2013))
-    return rozsah(0.85, 0.85, "ostatní obce");
+    return rozsah(kK5OstatniObce, kK5OstatniObce, "ostatní obce");
   if (Obyvatel > 1000)
-    return rozsah(0.9, 0.9, "ostatní obce s 1001 obyvatel a více");
-  return rozsah(0.8, 0.8, "ostatní obce do 1000 obyvatel včetně");
+    return rozsah(kK5VetsiObce, kK5VetsiObce, "ostatní obce s 1001 obyvatel a více");
+  return rozsah(kK5MaleObce, kK5MaleObce, "ostatní obce do 1000 obyvatel včetně");
+}
+
+bool JeTridaK5Otevrena(const TDataOddilu &Section) {
+  // The classes a place decides by itself start at 1.05.
+  return Section.KodKU != 0 && Section.PocetObyvatel <= 0 && FloatLess(Section.K5, kK5OkresniMesta);
+}
+
+QVector<double> HodnotyK5OtevrenychTrid(const TDataOddilu &Section) {
+  if (IsDecreeEarlierThan(Section, kDecree441of2013))
+    return {kK5OstatniMesta, kK5OstatniObce};
+  return {kK5OstatniMesta, kK5VetsiObce, kK5MaleObce};
+}
+
+bool JeK5OtevreneTridy(const TDataOddilu &Section, double K5) {
+  if (!JeTridaK5Otevrena(Section))
+    return false;
+  const QVector<double> hodnoty = HodnotyK5OtevrenychTrid(Section);
+  return std::any_of(hodnoty.begin(), hodnoty.end(), [&](double h) { return FloatsEqual(K5, h); });
+}
+
+bool K5OdpovidaPoloze(const TDataOddilu &Section, double K5) {
+  const double oddil = Section.K5;
+  const auto v = [&](double Od, double Do) { return !FloatLess(K5, Od) && !FloatGreater(K5, Do); };
+  if (!FloatLess(oddil, 1.2))
+    return v(1.2, 1.25);
+  if (!FloatLess(oddil, 1.1))
+    return v(1.1, 1.15);
+  if (JeTridaK5Otevrena(Section))
+    return JeK5OtevreneTridy(Section, K5);
+  return FloatsEqual(K5, oddil);
 }
 
 bool SrovnejK5(double &K5, const TRozsahK5 &Rozsah) {
@@ -813,7 +852,9 @@ static TZCStavebnich ZCStavebnichPodleDat(int ZUJ, int Obyvatel, const TVyjmenov
       throw TNeznamaPoloha{};
     return Obce.JeSoused(Mesto, ZUJ);
   };
-  const auto soused = [&](std::initializer_list<int> Mesta) { return std::any_of(Mesta.begin(), Mesta.end(), jeSoused); };
+  const auto soused = [&](std::initializer_list<int> Mesta) {
+    return std::any_of(Mesta.begin(), Mesta.end(), jeSoused);
+  };
   const auto sousedOkresnihoMesta = [&] {
     return std::any_of(std::begin(kDistrictTowns), std::end(kDistrictTowns),
                        [&](const TMesto &m) { return jeSoused(m.ZUJ); });
@@ -993,7 +1034,7 @@ std::array<int, 4> TridyPolohy(int Datum, const TKatastrCR &Katastr, int ZUJ, co
   // A class the data cannot decide stays unchosen (-1) for the user.
   const int obyvatel = Obec.ObyvatelCelkem;
   const bool znamyPocet = Obec.ZnamyPocetObyvatel();
-  const int velikost = !znamyPocet      ? -1
+  const int velikost = !znamyPocet       ? -1
                        : obyvatel > 5000 ? 0
                        : obyvatel > 2000 ? 1
                        : obyvatel > 1000 ? 2

@@ -14,6 +14,8 @@
 
 #include <array>
 
+struct TDataOddilu;
+
 // A constant row of a municipality list.
 struct TMesto {
   int Platnost;
@@ -57,6 +59,22 @@ TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, bool
 // Brings K5 into Rozsah (beyond the comparison tolerance); true when it had
 // to be changed, so that the user can be told.
 bool SrovnejK5(double &K5, const TRozsahK5 &Rozsah);
+
+// Whether the class of the section's place is left open: a territory is
+// chosen, but the lexicon says neither the population nor whether the
+// municipality is a town, and the place is none of the classes that it
+// decides by itself (UrciRozsahK5 spans the classes left).
+bool JeTridaK5Otevrena(const TDataOddilu &Section);
+// The K5 of each class that such a place leaves open under the section's
+// decree: other towns and other municipalities.
+QVector<double> HodnotyK5OtevrenychTrid(const TDataOddilu &Section);
+// Whether K5 is the K5 of a class that the section's place leaves open: none
+// of them is the one value the system recommends.
+bool JeK5OtevreneTridy(const TDataOddilu &Section, double K5);
+// Whether an item's K5 fits the section's place: within the interval of
+// the section's K5 where its class has one, a K5 of any class left open, or
+// else the section's K5 itself.
+bool K5OdpovidaPoloze(const TDataOddilu &Section, double K5);
 
 struct TVyjmenovanaObecPozemky {
   QString NazevObce;

@@ -6,6 +6,7 @@
 #include "decree/uKoeficientyPredpisu.h"
 #include "decree/uOdstavceDruhuPozemku.h"
 #include "decree/uPevneTexty.h"
+#include "decree/uPolohaOceneni.h"
 #include "decree/uPredpisy.h"
 #include "decree/uPrepocetPodilu.h"
 #include "decree/uTypyStaveb.h"
@@ -142,6 +143,9 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
   case kOutdoorWorksKind:
     WriteKi(E().ReadText(kSkpIdent, QString()));
     NoKiChoice();
+    // A fence's code has no Ki of its own: it follows its main building.
+    if (IsFenceTakingBuildingKi(E().ReadText(kTypeChoiceIdent, QString())))
+      E().WriteBoolean(kFenceKiFromBuildingIdent, true);
     return true;
   case kCemeteryStructureKind:
     WriteKi(QStringLiteral("46.21.64.6"));
@@ -792,7 +796,9 @@ double K5Step(double Value) {
 bool SrovnejK5AktualniPolozky(int Position) {
   TVAIOEngine &e = E();
   const double k5 = e.ReadDouble(kK5Ident, -1);
-  if (std::abs(k5 + 1) <= kTolerance || std::abs(K5Step(k5) - K5Step(CurrentK5)) <= kTolerance)
+  // A village's K5 stays where the lexicon leaves the class of the place open.
+  if (std::abs(k5 + 1) <= kTolerance || std::abs(K5Step(k5) - K5Step(CurrentK5)) <= kTolerance ||
+      K5OdpovidaPoloze(CurrentSectionSettings(), k5))
     return false;
   e.WriteDouble(kK5Ident, CurrentK5);
   e.WriteText(kK5Ident, FormatNumber(std::uint8_t(CalcPrecision), true, 2, CurrentK5));

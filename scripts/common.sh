@@ -25,9 +25,11 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build [preset]: configures and builds the preset (default: default).
+# build [preset [target...]]: configures and builds the preset (default:
+# default), only the targets named when there are any.
 build() {
   local preset="${1:-default}"
+  local targets=("${@:2}")
   # One cache for every clone on this machine: paths are made relative to the clone.
   export CCACHE_BASEDIR="$ROOT"
   export CCACHE_NOHASHDIR=true
@@ -36,5 +38,9 @@ build() {
   local extra=()
   [ "${CI:-}" = "true" ] && extra+=(-DVALMIRA_WARNINGS_AS_ERRORS=ON)
   cmake --preset "$preset" "${extra[@]}" >/dev/null
-  cmake --build --preset "$preset"
+  if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build --preset "$preset" --target "${targets[@]}"
+  else
+    cmake --build --preset "$preset"
+  fi
 }

@@ -19,6 +19,17 @@ UNCHECKED = [
     "const int f = std::max(E.ReadInteger(I, 0, 0, -1), 0);",
     "cells.resize(Engine().ReadInteger(kGrid, 0, 0,\n                                       -1));",
     "const int n = e.ReadInteger(Ident, 0, kNumberColumn, -1);",
+    # Counts kept in other rows: found by what they bound.
+    "const int count = Engine.ReadInteger(Tag, 0, 0, 0);\nfor (int i = 1; i <= count; ++i) {}",
+    "const int count = e.ReadInteger(kMembers, 0);\nfor (int i = 0; i < count; ++i)\n  Use(i);",
+    "void F() {\n  int n = 0;\n  if (ok) {\n    n = e.ReadInteger(kT, 0, 2, 5) + 1;\n  }\n  while (k < n) {}\n}",
+    "v.Pocet = e.ReadInteger(kOwners, 0, 0, i);\nvoid G() { for (int j = 0; j < v.Pocet; ++j) {} }",
+    "FPocet = e.ReadInteger(kT, 0, 1, 3);\nvoid G() { cells.resize(FPocet); }",
+    "const int n = e.ReadInteger(kT, 0, 1, 2);\nQVector<int> v(n, 0);",
+    "const int n = ReadFieldInteger(e, L::PocetRadku);\nQByteArray b(n, ' ');",
+    "rows.resize(e.ReadInteger(kT, 0));",
+    "for (int r = 0; r < e.ReadInteger(kT, 0, 0, 3); ++r) {}",
+    "for (int r = 0; e.ReadInteger(kT, 0, 0, -1) > r; ++r) {}",
 ]
 
 CHECKED = [
@@ -33,6 +44,18 @@ CHECKED = [
     "const int value = e.ReadInteger(kGrid, 0, 0, r);",
     "// const int rows = e.ReadInteger(kGrid, 0, 0, -1);",
     'Line("e.ReadInteger(kGrid, 0, 0, -1)");',
+    "const int count = StoredListCount(e, kT, 0, 0, 0);\nfor (int i = 1; i <= count; ++i) {}",
+    "const int n = CheckedCount(e, e.ReadInteger(kT, 0, 0, 0));\nfor (int i = 0; i < n; ++i) {}",
+    "const int kind = e.ReadInteger(kMessages, 0, 2, i);\nfor (int k = 0; k < n; ++k) {}",
+    "const int kod = e.ReadInteger(kSource, 0);\ncombo->setCurrentIndex(combo->findData(kod));",
+    "if (e.ReadInteger(kT, 0, 0, 0) > 0) {}",
+    "while (g > 1 && e.ReadInteger(kT, 0, 2, g) == 0) --g;",
+    "for (const int id : ids) {}\nconst int first = e.ReadInteger(kT, -1, 0, 0);",
+    # The same name in another function is another variable.
+    "void A() {\n  const int n = e.ReadInteger(kT, 0, 0, 4);\n  Use(n);\n}\n"
+    "void B() {\n  const int n = StoredListCount(e, kT, 0);\n  for (int i = 0; i < n; ++i) {}\n}",
+    "void A() {\n  if (x) {\n    const int n = e.ReadInteger(kT, 0, 0, 4);\n    Use(n);\n  }\n"
+    "  for (int n = 0; n < 3; ++n) {}\n}",
 ]
 
 

@@ -5,6 +5,7 @@
 #include "app/shell/uPolozky.h"
 
 #include "app/shell/fmPrevzeniIndexu.h"
+#include "decree/uPolohaOceneni.h"
 #include "decree/uPredpisy.h"
 #include "engine/report/uCenaPolozky.h"
 #include "items/framework/uDialogy.h"
@@ -223,7 +224,8 @@ void TPolozky::meZmenaK5Click() {
   if (!ZadejCislo(QStringLiteral("Úprava koeficientu K5"), QStringLiteral("Zadejte novou hodnotu koeficientu K5:"),
                   text, k5))
     return;
-  if (FloatsDiffer(k5, CurrentK5) && DeclineChangeOfRecommendedValue())
+  if (FloatsDiffer(k5, CurrentK5) && !JeK5OtevreneTridy(CurrentSectionSettings(), k5) &&
+      DeclineChangeOfRecommendedValue())
     return;
   ZapisCisloVybranym(kK5Ident, RoundToDecimals(2, k5), FormatNumber(2, true, 0, k5));
 }

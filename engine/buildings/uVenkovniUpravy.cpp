@@ -19,6 +19,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -135,6 +136,25 @@ void WriteCharacteristic(const QString &TypeText, bool StateProperty, const TDat
   Line(QString(), kParValues);
 }
 
+// The Ki of the outdoor work at Position, its table current: a fence that
+// follows its main building takes that building's Ki where the section has
+// one (FromBuilding then set), every other item its own.
+double OutdoorWorksKi(int Position, const TDataOddilu &Section, bool &FromBuilding) {
+  TVAIOEngine &e = DM->IOEngine;
+  FromBuilding = false;
+  const double own = ReadFieldNumber(e, TKiBoxRozvrzeni::Ki);
+  if (!ReadFieldChecked(e, L::KiPodleStavby) || !IsFenceTakingBuildingKi(StoredText(L::Typ), Section))
+    return own;
+  const int section = e.ReadInteger(kItemSectionIdent, -1);
+  const QVector<TKiStavby> buildings = FenceKiBuildings(section, ReadFieldInteger(e, L::FunkcniCelek));
+  int kind = 0, id = 0;
+  OpenItemTable(Position, kind, id);
+  if (buildings.isEmpty())
+    return own;
+  FromBuilding = true;
+  return buildings.first().Ki;
+}
+
 // ZCU from ZC by the coefficients of the decree in force (K5, Ki and Kp
 // under the state-property procedures); Kp gets the saleability
 // coefficient applied (1 where it does not apply).
@@ -151,14 +171,16 @@ double AdjustedBasePrice(int Position, double Zc, const QString &PerUnit, bool S
   QString factors = QStringLiteral(" x ") + N(k5, p, 2);
   double product = Zc * k5;
   if (StateProperty || IsDecreeLaterThan295of1995(Section)) {
-    const double ki = WritePriceChangeCoefficientKi(Section, ReadFieldNumber(e, TKiBoxRozvrzeni::Ki));
+    bool kiFromBuilding = false;
+    const double ki = WritePriceChangeCoefficientKi(Section, OutdoorWorksKi(Position, Section, kiFromBuilding));
     const bool withKp = StateProperty || !IsDecreeAtLeast441of2013(Section);
     if (withKp)
       Kp = WriteSaleabilityCoefficientKp(
           Section, StoredText(TKpBoxRozvrzeni::Kp), ReadFieldString(e, TKpBoxRozvrzeni::Zduvodneni),
           ReadFieldNumber(e, TKpBoxRozvrzeni::Kp), ReadFieldNumber(e, TKpBoxRozvrzeni::Uprava));
     Line(QString());
-    WarnPriceChangeCoefficientUnset(Position);
+    if (!kiFromBuilding)
+      WarnPriceChangeCoefficientUnset(Position);
     factors += QStringLiteral(" x ") + N(ki, p, 2);
     product *= ki;
     if (withKp) {
@@ -198,6 +220,44 @@ bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText, const TDataOddi
   if (BeginsWithAny(TypeText, {"2.5", "2.7", "15", "19", "21", "23"}))
     return false;
   return !(TypeText.startsWith(QLatin1String("3.2")) && IsDecreeEarlierThan(Section, kDecree364of2010));
+}
+
+QVector<TKiStavby> FenceKiBuildings(int SectionId, int FunctionalUnit) {
+  TVAIOEngine &e = DM->IOEngine;
+  // The buildings by which the land's location is set come first; an
+  // outbuilding, well or outdoor work never sets it.
+  const auto rank = [](int Kind) {
+    switch (Kind) {
+    case kBuildingKind:
+    case kHallKind:
+    case kFamilyHouseKind:
+    case kCottageKind:
+      return 0;
+    case kEngineeringStructureKind:
+    case kGarageKind:
+    case kFlatKind:
+      return 1;
+    default:
+      return -1;
+    }
+  };
+  QVector<TKiStavby> first, later;
+  for (int pos = e.FindFirstTable(); pos >= 0; pos = e.FindNextTable(pos)) {
+    const int r = rank(e.ReadTableTag(pos));
+    if (r < 0)
+      continue;
+    int kind = 0, id = 0;
+    OpenItemTable(pos, kind, id);
+    const double ki = e.ReadDouble(kKiIdent, 0.0);
+    if (e.ReadInteger(kItemSectionIdent, -1) != SectionId || !(ki > 0))
+      continue;
+    const TKiStavby building{id, e.ReadText(kItemNameIdent, QString()), ki};
+    if (id == FunctionalUnit)
+      first.prepend(building);
+    else
+      (r == 0 ? first : later).append(building);
+  }
+  return first + later;
 }
 
 bool IsOutdoorWorkInComparisonPrice(const QString &TypeText, const TDataOddilu &Section) {

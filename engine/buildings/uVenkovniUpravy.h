@@ -7,9 +7,11 @@
 // The type of an outdoor work is the text of its annex row, which begins with
 // the row's code; the codes are compared as plain prefixes of that text.
 
+#include "decree/uKoeficientyPredpisu.h"
 #include "storage/helpers/unGlobals.h"
 
 #include <QString>
+#include <QVector>
 
 // The price of the outdoor work at Position in an official valuation.
 double PriceOutdoorWorksByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
@@ -22,3 +24,16 @@ bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText, const TDataOddi
 // Whether the type counts as an accessory already included in the price of a
 // building valued by comparison under the decree in force.
 bool IsOutdoorWorkInComparisonPrice(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
+
+// A building whose Ki a fence may take.
+struct TKiStavby {
+  int Id = 0;
+  QString Nazev;
+  double Ki = 0;
+};
+// The buildings of section SectionId with a Ki, the main building first: the
+// item of the functional unit (table id FunctionalUnit) when it is one of
+// them, else the first building, hall, family house or cottage in the
+// document; engineering structures, garages and flats come after those. The
+// engine's current table changes.
+QVector<TKiStavby> FenceKiBuildings(int SectionId, int FunctionalUnit);

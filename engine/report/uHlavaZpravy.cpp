@@ -10,6 +10,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRtfHlavicka.h"
+#include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QBuffer>
@@ -207,7 +208,8 @@ void WriteItemAttachments(TVAIOEngine &Engine, QIODevice *Stream, int Tag) {
   if (!Stream || SuppressReportText)
     return;
   const int available = AttachmentRowWidthTwips();
-  const int count = Engine.ReadInteger(Tag, 0, 0, 0);
+  // The pictures are rows 1 to count, their count in row 0.
+  const int count = StoredListCount(Engine, Tag, 0, 0, 0);
   int used = 0;
   QVector<TCaption> captions;
   for (int i = 1; i <= count; ++i) {

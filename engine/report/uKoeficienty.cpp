@@ -3,6 +3,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKoeficientyPredpisu.h"
+#include "decree/uPolohaOceneni.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uHlavaZpravy.h"
@@ -39,7 +40,6 @@ TVAIOEngine &Engine() { return DM->IOEngine; }
 int P() { return CalcPrecision; }
 
 bool AtLeast(double Value, double Bound) { return !FloatLess(Value, Bound); }
-bool Within(double Value, double Low, double High) { return !FloatLess(Value, Low) && !FloatGreater(Value, High); }
 
 bool KpApplies(const TDataOddilu &Section) {
   return IsDecreeLaterThan(Section, kDecree295of1995) && !PriceWithoutKp && !IsCostValueSectionActive(Section);
@@ -116,15 +116,7 @@ void WarnInvalidPositionCoefficientK5(int Item) {
 void CheckPositionCoefficientK5(int Item, double K5) { CheckPositionCoefficientK5(CurrentSectionSettings(), Item, K5); }
 
 void CheckPositionCoefficientK5(const TDataOddilu &Section, int Item, double K5) {
-  const double section = Section.K5;
-  bool valid = false;
-  if (AtLeast(section, 1.2))
-    valid = Within(K5, 1.2, 1.25);
-  else if (AtLeast(section, 1.1))
-    valid = Within(K5, 1.1, 1.15);
-  else
-    valid = FloatsEqual(K5, section);
-  if (!valid)
+  if (!K5OdpovidaPoloze(Section, K5))
     WarnInvalidPositionCoefficientK5(Item);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/buildings/uVenkovniUpravy.h"
 #include "items/frames/frChybejiciData.h"
 #include "items/frames/frKiBox.h"
+#include "items/frames/frKpBox.h"
 #include "items/framework/uDialogy.h"
 #include "items/framework/uFormular.h"
+#include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
@@ -183,6 +185,16 @@ TVenkovni::TVenkovni(QWidget *parent) : TOknoMalehoObjektu(QStringLiteral("Venko
           }));
   cbTyp->installEventFilter(this);
   cbFunkcniCelek->installEventFilter(this);
+  // A Ki typed in or picked from another building is the valuer's own.
+  connect(KiBox->edKi, &QLineEdit::textEdited, this, [this] {
+    KiPodleStavby = false;
+    if (KiBox->JinySeznam)
+      SetComboIndexSilently(*KiBox->cbKiList, -1);
+  });
+  KiBox->PoVyberu = [this](int Index) {
+    if (KiBox->JinySeznam)
+      KiPodleStavby = Index == 0;
+  };
 }
 
 void TVenkovni::FormCreate() {
@@ -271,8 +283,10 @@ void TVenkovni::cbTypChanged() {
         IsDecreeAtLeast(kDecree456of2008) && ZacinaNekterym(p.Nazev, {"1.", "2.", "3.", "4.", "6.", "7."});
     edSKP->setText(bezSkp ? QString() : p.SKP.section(QLatin1Char('/'), 0, 0));
     edPZ->setText(p.Zivotnost);
+    KiPodleStavby = false;
     double ki = 0;
-    if (KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(OutdoorStructureKiCode(p)); }))
+    if (!NastavKiOploceni(true, PoziceVSouboru()) &&
+        KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(OutdoorStructureKiCode(p)); }))
       KiBox->NastavKi(ki, p.SKP, QString(), false);
   }
   cbZjednoduseny->setVisible(CanValueOutdoorWorkAsBuildingShare(cbTyp->currentText()));
@@ -302,11 +316,14 @@ void TVenkovni::cbZjednodusenyClick() {
 void TVenkovni::cbFunkcniCelekChange() {
   const int index = cbFunkcniCelek->currentIndex();
   cbFunkcniCelek->Value = index >= 0 ? cbFunkcniCelek->itemData(index).toDouble() : -1;
+  // The building of the functional unit is the fence's main building.
+  NastavKiOploceni(false, PoziceVSouboru());
 }
 
 void TVenkovni::ZrusFunkcniCelek() {
   cbFunkcniCelek->setCurrentIndex(-1);
   cbFunkcniCelek->Value = -1;
+  NastavKiOploceni(false, PoziceVSouboru());
 }
 
 void TVenkovni::NastavVysledek() {
@@ -354,11 +371,34 @@ void TVenkovni::sbProcentaClick() {
   ShowTextLinesWindow(TextPodiluZCenyStavby(), QStringLiteral("Podíl z ceny stavby"));
 }
 
-void TVenkovni::InfoPlot() {
-  const QString typ = cbTyp->currentText();
-  const bool predpis =
-      IsDecreeAtLeast(kDecree3of2008) || (IsPrinciplesRegimeInForce() && CurrentDecreeId >= kPrinciples14Feb2008);
-  InfoPanel->setVisible(predpis && (typ.startsWith(QLatin1String("13")) || typ.startsWith(QLatin1String("14"))));
+void TVenkovni::InfoPlot() { InfoPanel->setVisible(IsFenceTakingBuildingKi(cbTyp->currentText())); }
+
+bool TVenkovni::NastavKiOploceni(bool Automaticky, int Pozice) {
+  if (!IsFenceTakingBuildingKi(cbTyp->currentText())) {
+    if (KiBox->JinySeznam) {
+      KiBox->JinySeznam = {};
+      KiBox->InitKi();
+    }
+    return false;
+  }
+  const QVector<TKiStavby> stavby = FenceKiBuildings(ActiveSectionId, int(cbFunkcniCelek->Value));
+  if (Pozice >= 0)
+    OpenTableGetTag(Pozice);
+  KiBox->JinySeznam = [stavby] {
+    QStringList seznam;
+    for (const TKiStavby &s : stavby)
+      seznam << TextKoeficientu(s.Ki) + QStringLiteral(" | ") + s.Nazev;
+    return seznam;
+  };
+  KiBox->InitKi();
+  if (Automaticky)
+    KiPodleStavby = true;
+  if (!KiPodleStavby || stavby.isEmpty())
+    return false;
+  KiBox->edKi->Value = stavby.first().Ki;
+  KiBox->edKi->setText(TextKoeficientu(stavby.first().Ki));
+  SetComboIndexSilently(*KiBox->cbKiList, 0);
+  return true;
 }
 
 TItemDescriptor TVenkovni::MakeDescriptor() {
@@ -412,6 +452,10 @@ TItemDescriptor TVenkovni::MakeDescriptor() {
       [](TVenkovni &w) { w.NastavCZCC(QStringLiteral("2420")); },
       [](TVenkovni &w) { return QList<QObject *>{w.edCZCC}; });
   const TStepGroup ki = d.Frame(static_cast<TKiBox * TVenkovni::*>(&TVenkovni::KiBox), TKiBox::MakeDescriptor());
+  const TFieldRef kiPodleStavby = d.Custom(
+      L::KiPodleStavby, [](TVenkovni &w) { DM->IOEngine.WriteBoolean(L::KiPodleStavby.Ident, w.KiPodleStavby); },
+      [](TVenkovni &w, const TLoadContext &) { w.KiPodleStavby = ReadFieldChecked(DM->IOEngine, L::KiPodleStavby); },
+      [](TVenkovni &w) { w.KiPodleStavby = true; });
   const TStepGroup kp = d.Frame(static_cast<TKpBox * TVenkovni::*>(&TVenkovni::KpBox), TKpBox::MakeDescriptor(false));
   const auto p = PoleKoeficientu(d);
   const TFieldRef zaklady = d.Checked<QCheckBox>(L::BezZakladu, &TVenkovni::cbZaklady);
@@ -430,6 +474,7 @@ TItemDescriptor TVenkovni::MakeDescriptor() {
                skp,
                poloha,
                ki,
+               kiPodleStavby,
                kp,
                p.Stari,
                p.Podil,
@@ -447,6 +492,7 @@ TItemDescriptor TVenkovni::MakeDescriptor() {
                  w.cbZjednodusenyClick();
                }),
                d.Handler(&TVenkovni::InfoPlot),
+               d.Handler([](TVenkovni &w, const TLoadContext &c) { w.NastavKiOploceni(false, c.Position); }),
                d.Handler(&TVenkovni::cbNedokoncenaClick),
                d.Handler(&TVenkovni::FormularIndexycbPouzitOdkazyClick)});
   return d.ItemOfClass();

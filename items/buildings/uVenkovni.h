@@ -78,6 +78,14 @@ public:
   void sbProcentaClick();
   void InfoPlot();
   bool Zjednoduseny() const;
+  // A fence offers the Ki of the section's buildings, the main building's
+  // first, and takes that one until the valuer types or picks another.
+  bool KiPodleStavby = false;
+  // Offers the buildings' Ki to a fence (any other type gets the decree's
+  // list back); Automaticky: the fence was chosen now and follows its main
+  // building. Pozice: the item's table, current again afterwards (none when
+  // below 0). True when Ki was set from the main building.
+  bool NastavKiOploceni(bool Automaticky, int Pozice);
 
 protected:
   void FormCreate() override;

@@ -77,7 +77,7 @@ void NactiKiZaznamy(const std::function<void(const TKiZaznam &)> &Pridej) {
       ReadDataFileString(F, z.CZCC);
       ReadDataFileString(F, z.SKP);
       ReadDataFileString(F, z.Popis);
-      z.Ki = ReadDataFileDouble(F);
+      z.Ki = ReadDataFileKi(F);
       Pridej(z);
     }
   });
@@ -109,6 +109,12 @@ TKiBox::TKiBox(QWidget *parent) : QWidget(parent) {
 void TKiBox::InitKi() {
   const QSignalBlocker blocker(cbKiList);
   cbKiList->clear();
+  if (JinySeznam) {
+    ChybejiciData->Vymaz();
+    cbKiList->addItems(JinySeznam());
+    cbKiList->setCurrentIndex(-1);
+    return;
+  }
   if (KiBoxFileName().isEmpty()) {
     ChybejiciData->Vymaz();
     return;
@@ -187,7 +193,9 @@ void TKiBox::cbKiListDropDown(QObject *) {
 }
 
 void TKiBox::cbKiListChange(QObject *) {
-  VyberKoeficient(*cbKiList, *edKi, SaveIndex, QStringLiteral("\r\nOpravdu chcete vybrat nový koeficient Ki ?"));
+  if (VyberKoeficient(*cbKiList, *edKi, SaveIndex, QStringLiteral("\r\nOpravdu chcete vybrat nový koeficient Ki ?")) &&
+      PoVyberu)
+    PoVyberu(cbKiList->currentIndex());
 }
 
 const TFieldDescriptor &TKiBox::MakeDescriptor() {

@@ -52,9 +52,15 @@ public:
   QStringList FSKP;
   // Set: opening the list leaves it as it is.
   bool VypnoutAutomatiku = false;
+  // Set: the list offers these entries (a coefficient, " | " and what it
+  // belongs to) in place of the decree's table.
+  std::function<QStringList()> JinySeznam;
+  // Told the index of an entry whose pick stood.
+  std::function<void(int Index)> PoVyberu;
 
   // Every record of the decree's file, in file order; none when the file
-  // cannot be read, which the strip under the box then names.
+  // cannot be read, which the strip under the box then names. With
+  // JinySeznam its entries instead.
   void InitKi();
   // Shows AKi and selects the entry of the SKP code and Ki (exactly, else by
   // the entry's code as a prefix of ASKP); with ASouhlasCZCC the entry must

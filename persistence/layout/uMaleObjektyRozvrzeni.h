@@ -67,6 +67,8 @@ struct TVenkovniRozvrzeni : TMalyObjektRozvrzeni {
   static constexpr TLayoutEntry Zivotnost = TextEntry(kEconomicLifeIdent);
   static constexpr TLayoutEntry Skp = TextEntry(kSkpIdent);
   static constexpr TLayoutEntry CzCc = TextEntry(kCzCcIdent);
+  // Missing in the documents made before it: their Ki stays as stored.
+  static constexpr TLayoutEntry KiPodleStavby = CheckedEntry(kFenceKiFromBuildingIdent);
 
   static constexpr TLayoutEntry Zacatek[] = {
       TNazevRozvrzeni::Nazev,
@@ -83,6 +85,7 @@ struct TVenkovniRozvrzeni : TMalyObjektRozvrzeni {
       CzCc,
       TKiBoxRozvrzeni::Ki,
       TKiBoxRozvrzeni::Seznam,
+      KiPodleStavby,
   };
   static constexpr TLayoutEntry Pripady[] = {Podil, Radon, BezZakladu, Nedokoncena, Stupen};
   static constexpr auto Polozky = SpojRozvrzeni(Zacatek, KpAStari, Pripady, OpotrebeniAPopis, IndexyATechnologie);

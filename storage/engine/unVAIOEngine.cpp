@@ -81,6 +81,34 @@ void WriteExactly(QFileDevice &device, const void *buffer, qint64 count) {
     RaiseWriteError(device);
 }
 
+// Writes the pieces one after another from Pos on, in one call to the system
+// where it can.
+void WritePiecesAt(QFileDevice &file, qint64 pos, iovec *pieces, int count) {
+  int first = 0;
+  for (;;) {
+    while (first < count && pieces[first].iov_len == 0)
+      ++first;
+    if (first == count)
+      return;
+    const ssize_t done = ::pwritev(file.handle(), pieces + first, count - first, off_t(pos));
+    if (done < 0 && errno == EINTR)
+      continue;
+    if (done <= 0)
+      RaiseWriteError(file);
+    pos += done;
+    // A write cut short goes on where it stopped.
+    for (size_t left = size_t(done); left > 0; ++first) {
+      iovec &piece = pieces[first];
+      const size_t n = std::min(left, piece.iov_len);
+      piece.iov_base = static_cast<std::uint8_t *>(piece.iov_base) + n;
+      piece.iov_len -= n;
+      left -= n;
+      if (piece.iov_len > 0)
+        break;
+    }
+  }
+}
+
 // Ident, column, row and type in one number.
 using TEntryKey = unsigned __int128;
 
@@ -154,56 +182,67 @@ private:
   size_t FCount = 0;
 };
 
-// TVAIOEngine::EntriesAreSound with the caller's key set, so that a load that
-// checks every table allocates it once.
-bool SoundEntries(const std::uint8_t *table, int size, TEntryKeySet &keys) {
+// Where the entries of a table's bytes stop holding together as the engine
+// writes them (Size when they all do), with the caller's key set, so that a
+// load that checks every table allocates it once.
+int SoundEntriesEnd(const std::uint8_t *table, int size, TEntryKeySet &keys) {
   // Ident, column, row and type of every entry: a table the engine wrote
   // never holds two entries of one key, and which of two a search finds
   // depends on where the previous search ended.
   keys.Start(size_t(size) / kEntryHeaderSize);
-  for (int pos = 0; pos < size;) {
+  int pos = 0;
+  while (pos < size) {
     if (size - pos < 4)
-      return false;
+      break;
     // A zero size would end every search that meets it, so entries behind
     // it would be found or not depending on where the last search stopped.
     const std::int32_t length = Get32(table + pos);
     if (length < kEntryHeaderSize || length > size - pos)
-      return false;
+      break;
     const std::int32_t type = Get32(table + pos + 16);
     const int data = length - kEntryHeaderSize;
     // No reader takes an entry of another type.
     if (type != itInteger && type != itDouble && type != itString)
-      return false;
+      break;
     if ((type == itInteger && data < 4) || (type == itDouble && data < 8))
-      return false;
+      break;
     if (type == itString) {
       if (data < 4)
-        return false;
+        break;
       const std::int32_t textLength = Get32(table + pos + kEntryHeaderSize);
       if (textLength < 0 || textLength > data - 4)
-        return false;
+        break;
     }
     if (!keys.Insert(TEntryKey(std::uint32_t(Get32(table + pos + 4))) << 96 |
                      TEntryKey(std::uint32_t(Get32(table + pos + 8))) << 64 |
                      TEntryKey(std::uint32_t(Get32(table + pos + 12))) << 32 | TEntryKey(std::uint32_t(type))))
-      return false;
+      break;
     pos += length;
   }
-  return true;
+  return pos;
 }
 
-// Whether every compressed text of a sound table inflates to no more than
-// the program writes: once here, so that no read of one takes ages.
-bool CompressedTextsFit(const std::uint8_t *table, int size) {
+// TVAIOEngine::EntriesAreSound with the caller's key set.
+bool SoundEntries(const std::uint8_t *table, int size, TEntryKeySet &keys) {
+  return SoundEntriesEnd(table, size, keys) == size;
+}
+
+// Where the first compressed text of a sound table that inflates to more
+// than the program writes begins (Size when none does).
+int FittingTextsEnd(const std::uint8_t *table, int size) {
   for (int pos = 0; pos < size;) {
     const std::int32_t length = Get32(table + pos);
     if (Get32(table + pos + 16) == itString &&
         !CompressedTextFits(table + pos + kEntryHeaderSize + 4, Get32(table + pos + kEntryHeaderSize)))
-      return false;
+      return pos;
     pos += length;
   }
-  return true;
+  return size;
 }
+
+// Whether every compressed text of a sound table fits: once here, so that no
+// read of one takes ages.
+bool CompressedTextsFit(const std::uint8_t *table, int size) { return FittingTextsEnd(table, size) == size; }
 
 // Bytes of a document's content, as pieces: the slots that a load writes to
 // the working file, or what a save compresses.
@@ -726,6 +765,7 @@ void TVAIOEngine::SetTableSize(int size) {
   if (size < 0)
     Damaged();
   ForgetKeys();
+  FStoredEntriesKept = false;
   FTableSize = size;
   FTable.resize(size_t(size));
   FTableDirty = std::min(FTableDirty, size_t(size));
@@ -828,9 +868,12 @@ void TVAIOEngine::PutIdent(int ident, TIdentType type, int col, int row, const v
     throw EVAIOEngineError(QStringLiteral("Tabulka pracovního souboru je příliš velká !"));
   if (FTable.size() <= size_t(newTableSize))
     FTable.resize(size_t(RoundUpToStep(newTableSize, kTableStep)));
-  if (newLength != oldLength)
+  if (newLength != oldLength) {
     std::memmove(FTable.data() + pos + newLength, FTable.data() + pos + oldLength,
                  size_t(FTableSize - pos - oldLength));
+    if (pos < FStoredSize)
+      FStoredEntriesKept = false;
+  }
   std::memcpy(FTable.data() + pos, FIdent.data(), size_t(newLength));
   FTableDirty = std::max({FTableDirty, size_t(FTableSize), size_t(newTableSize)});
   FTableSize = int(newTableSize);
@@ -968,8 +1011,7 @@ QFile &TVAIOEngine::File() {
   return *FDataLine;
 }
 
-// A read at a position is one call to the system, and leaves the file's
-// position where the writes expect it.
+// A read at a position is one call to the system.
 void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
   QFile &f = File();
   char *to = static_cast<char *>(buffer);
@@ -989,14 +1031,12 @@ void TVAIOEngine::ReadAt(qint64 pos, void *buffer, qint64 count) {
   }
 }
 
-// The file keeps its position between writes; a seek to where it stands would
-// only be one more call to the system.
+// A write at a position is one call to the system, as a read is.
 void TVAIOEngine::WriteAt(qint64 pos, const void *buffer, qint64 count) {
   ForgetReadTables();
-  QFile &f = File();
-  if (f.pos() != pos && !f.seek(pos))
-    RaiseWriteError(f);
-  WriteExactly(f, buffer, count);
+  iovec piece{const_cast<void *>(buffer), size_t(std::max<qint64>(count, 0))};
+  WritePiecesAt(File(), pos, &piece, 1);
+  Wrote();
 }
 
 void TVAIOEngine::ReadTableBytes(qint64 position, std::uint8_t *buffer, int size) {
@@ -1185,6 +1225,7 @@ void TVAIOEngine::CreateTable(int &position, int &id, int tag) {
   FTableID = id;
   FTableTag = tag;
   FLastIdentPos = 0;
+  Stored(-1);
   position = int(size);
 }
 
@@ -1215,6 +1256,7 @@ void TVAIOEngine::OpenTable(int position, int &id, int &next) {
   FTableID = h.TableID;
   FTableTag = h.TableTag;
   FLastIdentPos = 0;
+  Stored(position);
   id = h.TableID;
   next = FindNextTable(position);
 }
@@ -1228,8 +1270,56 @@ void TVAIOEngine::WriteTable(int &position) {
   if (moves) {
     const TTableHeader h = ReadSlotHeader(position);
     if (capacity <= h.RecordSize) {
-      WriteSlotHeader(position, TTableHeader{h.RecordSize, FTableID, FTableSize, FTableTag});
-      WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+      // The bytes go in before the used size that covers them. Under the old
+      // used size the entries stand where they stood, changed in value only,
+      // unless an entry there changed its length: then a run stopped inside
+      // the bytes would leave no whole table, and a whole copy waits at the
+      // end of the file until the slot is whole again (the recovery keeps the
+      // later of two copies).
+      const bool kept = position == FStoredAt && h.TableSize == FStoredSize && FStoredEntriesKept;
+      qint64 copy = -1;
+      if (h.TableID == FTableID && !kept) {
+        try {
+          copy = WriteCopyAtEnd();
+        } catch (const EInOutError &) {
+          // A disk without room for the copy still takes the table in its slot.
+        }
+      }
+      const TTableHeader header{h.RecordSize, FTableID, FTableSize, FTableTag};
+      try {
+        if (copy < 0) {
+          WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
+          WriteSlotHeader(position, header);
+        } else {
+          // With the copy behind it the slot goes in at once, header first.
+          std::uint8_t bytes[kTableHeaderSize];
+          EncodeHeader(header, bytes);
+          TSlot *slot = CachedSlot(position);
+          ForgetReadTables();
+          iovec pieces[2] = {{bytes, kTableHeaderSize}, {FTable.data(), size_t(capacity)}};
+          WritePiecesAt(File(), position, pieces, 2);
+          Wrote();
+          if (slot)
+            slot->Header = header;
+          else
+            FSlotsValid = false;
+          FSlotOfIdValid = false;
+        }
+      } catch (...) {
+        // The table stays whole in its copy.
+        if (copy >= 0) {
+          try {
+            MarkDeleted(position);
+            position = int(copy);
+            Stored(copy);
+          } catch (...) {
+          }
+        }
+        throw;
+      }
+      if (copy >= 0)
+        DropCopyAtEnd(copy);
+      Stored(position);
       return;
     }
     oldRoom = h.RecordSize;
@@ -1274,8 +1364,11 @@ void TVAIOEngine::WriteTable(int &position) {
       WriteAt(position, bytes, kTableHeaderSize);
       WriteAt(qint64(position) + kTableHeaderSize, FTable.data(), capacity);
       // The room beyond the table reads as zeros and takes no disk.
-      if (room > capacity && !File().resize(qint64(position) + kTableHeaderSize + room))
-        RaiseWriteError(File());
+      if (room > capacity) {
+        if (!File().resize(qint64(position) + kTableHeaderSize + room))
+          RaiseWriteError(File());
+        Wrote();
+      }
     } catch (...) {
       // A slot cut off at the end would make the whole file unreadable.
       ForgetReadTables();
@@ -1288,20 +1381,70 @@ void TVAIOEngine::WriteTable(int &position) {
     FFileSize = position + kTableHeaderSize + room;
     FSlotsValid = true;
   }
-  if (moves) {
-    const TTableHeader h = ReadSlotHeader(oldPosition);
-    WriteSlotHeader(oldPosition, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
-  }
+  if (moves)
+    MarkDeleted(oldPosition);
+  Stored(position);
   WarnWhenDiskIsLow();
 }
 
-void TVAIOEngine::DeleteTable(int position) {
-  if (position >= 0 && position < FileSize()) {
-    const TTableHeader h = ReadSlotHeader(position);
-    WriteSlotHeader(position, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
+qint64 TVAIOEngine::WriteCopyAtEnd() {
+  const qint64 at = FileSize();
+  // Near the largest file the table is written without one.
+  if (at + kTableHeaderSize + FTableSize > kMaxFilePosition)
+    return -1;
+  const TTableHeader header{FTableSize, FTableID, FTableSize, FTableTag};
+  std::uint8_t bytes[kTableHeaderSize];
+  EncodeHeader(header, bytes);
+  FSlotsValid = false; // until the whole slot is in the file
+  try {
+    // A run stopped before the copy is whole leaves a file that ends inside
+    // it, which the recovery cuts off.
+    ForgetReadTables();
+    iovec pieces[2] = {{bytes, kTableHeaderSize}, {FTable.data(), size_t(FTableSize)}};
+    WritePiecesAt(File(), at, pieces, 2);
+    Wrote();
+  } catch (...) {
+    ForgetReadTables();
+    File().resize(at);
+    throw;
   }
+  FSlots.push_back({at, header});
+  FSlotOfIdValid = false;
+  FFileSize = at + kTableHeaderSize + FTableSize;
+  FSlotsValid = true;
+  return at;
+}
+
+void TVAIOEngine::DropCopyAtEnd(qint64 at) {
+  ForgetReadTables();
+  if (!File().resize(at)) {
+    // Two live copies of one table would stop the save.
+    MarkDeleted(at);
+    return;
+  }
+  Wrote();
+  FSlots.pop_back();
+  FSlotOfIdValid = false;
+  FFileSize = at;
+}
+
+void TVAIOEngine::MarkDeleted(qint64 position) {
+  const TTableHeader h = ReadSlotHeader(position);
+  WriteSlotHeader(position, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
+}
+
+void TVAIOEngine::Stored(qint64 position) {
+  FStoredAt = position;
+  FStoredSize = FTableSize;
+  FStoredEntriesKept = true;
+}
+
+void TVAIOEngine::DeleteTable(int position) {
+  if (position >= 0 && position < FileSize())
+    MarkDeleted(position);
   FTableID = -1;
   FLastIdentPos = 0;
+  FStoredAt = -1;
 }
 
 // The searches run over the cached slot headers: a document of thousands of
@@ -1439,8 +1582,10 @@ void TVAIOEngine::OpenFile(std::vector<TSlot> *knownSlots) {
 void TVAIOEngine::RecoverFile() {
   // A table that grows past its slot is written whole behind it (at the end
   // of the file, or into a deleted slot, whose header is written last) before
-  // its old slot is deleted: a run stopped inside that write leaves the old
-  // copy intact, one stopped after it leaves two copies.
+  // its old slot is deleted, and one rewritten in its slot whose entries moved
+  // keeps a whole copy at the end of the file until the slot is whole: a run
+  // stopped inside such a write leaves the old copy intact, one stopped after
+  // it leaves two copies.
   FCutUnfinishedSlot = true;
   try {
     OpenFile();
@@ -1456,11 +1601,26 @@ void TVAIOEngine::RecoverFile() {
   // By id, and of one id in file order: all but the last copy go.
   std::sort(live.begin(), live.end());
   for (size_t i = 0; i + 1 < live.size(); ++i)
-    if (live[i].first == live[i + 1].first) {
-      const TTableHeader h = ReadSlotHeader(live[i].second);
-      WriteSlotHeader(live[i].second, TTableHeader{h.RecordSize, -1, 0, h.TableTag});
-    }
+    if (live[i].first == live[i + 1].first)
+      MarkDeleted(live[i].second);
+  // A table rewritten in its slot by an older version may have been stopped
+  // between its used size and its bytes: it keeps its entries up to the first
+  // that is not whole, so that the document saves again.
+  std::vector<std::uint8_t> bytes;
+  TEntryKeySet keys;
+  for (const auto &[id, position] : live) {
+    const TTableHeader h = ReadSlotHeader(position);
+    if (h.TableID < 0)
+      continue;
+    bytes.resize(size_t(h.TableSize));
+    ReadAt(position + kTableHeaderSize, bytes.data(), h.TableSize);
+    const int sound = FittingTextsEnd(bytes.data(), SoundEntriesEnd(bytes.data(), h.TableSize, keys));
+    if (sound < h.TableSize)
+      WriteSlotHeader(position, TTableHeader{h.RecordSize, h.TableID, sound, h.TableTag});
+  }
   Flush();
+  // The current table as the file now holds it.
+  OpenLastTable(FGenerator);
 }
 
 void TVAIOEngine::OpenLastTable(int headerGenerator) {
@@ -1483,6 +1643,7 @@ void TVAIOEngine::OpenLastTable(int headerGenerator) {
 
 void TVAIOEngine::CloseFile() {
   ForgetReadTables();
+  FStoredAt = -1;
   FSlotsValid = false;
   FSlots.clear();
   FSlotOfIdValid = false;

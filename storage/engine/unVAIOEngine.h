@@ -57,6 +57,10 @@ public:
   // check what a reader reads. Null in the program.
   using TReadTrace = void (*)(const TVAIOEngine &Engine, const TEngineRead &Read);
   static inline TReadTrace ReadTrace = nullptr;
+  // Called after every change of every engine's working file when set; for
+  // tests that stop a run between two writes. Null in the program.
+  using TWriteTrace = void (*)(const TVAIOEngine &Engine);
+  static inline TWriteTrace WriteTrace = nullptr;
 
   TVAIOEngine();
   ~TVAIOEngine();
@@ -78,6 +82,7 @@ public:
   TTable &Table() {
     ForgetKeys();
     FTableDirty = kUnknownDirty;
+    FStoredEntriesKept = false;
     return FTable;
   }
   const TTable &Table() const { return FTable; }
@@ -145,8 +150,10 @@ public:
   void CreateFile();
   void OpenFile();
   // OpenFile of the working file a run left behind: it may end inside the
-  // slot that was being appended, and a table that was moving may stand in
-  // two slots. The unfinished slot is cut off and the older copy deleted.
+  // slot that was being appended, a table that was moving may stand in two
+  // slots, and one rewritten in its slot may end in bytes that are no whole
+  // entry. The unfinished slot is cut off, the older copy deleted and the
+  // table cut back to its last whole entry.
   void RecoverFile();
   void CloseFile();
   void DestroyFile();
@@ -198,6 +205,10 @@ private:
   qint64 FileSize();
   void ReadAt(qint64 pos, void *buffer, qint64 count);
   void WriteAt(qint64 pos, const void *buffer, qint64 count);
+  void Wrote() const {
+    if (WriteTrace) [[unlikely]]
+      WriteTrace(*this);
+  }
   // The used bytes of the table in the slot at Position, from FReadTables when it
   // holds them.
   void ReadTableBytes(qint64 position, std::uint8_t *buffer, int size);
@@ -206,6 +217,14 @@ private:
   TTableHeader ReadSlotHeader(qint64 position);
   void WriteSlotHeader(qint64 position, const TTableHeader &header);
   void WarnWhenDiskIsLow();
+  // A whole copy of the current table in a slot of its own at the end of the
+  // file, its position; -1 when the file has no room left for it.
+  qint64 WriteCopyAtEnd();
+  // Takes the copy at the end off again.
+  void DropCopyAtEnd(qint64 at);
+  void MarkDeleted(qint64 position);
+  // The current table stands as its slot at Position holds it.
+  void Stored(qint64 position);
 
   std::unique_ptr<QFile> FDataLine;
   int FGenerator = 0;
@@ -274,6 +293,12 @@ private:
   bool FSlotsValid = false;
   // EnsureSlots cuts off a last slot that the file ends inside.
   bool FCutUnfinishedSlot = false;
+  // The slot the current table was read from or last written to (-1: none),
+  // its used size there, and whether every entry of those bytes still stands
+  // where it stood, changed in value only.
+  qint64 FStoredAt = -1;
+  int FStoredSize = 0;
+  bool FStoredEntriesKept = true;
 };
 
 // Rounds Value up to a multiple of Step; a negative value counts as 0.

@@ -372,6 +372,9 @@ constexpr int kWaterVolumeIdent = 4421;       // flag; its number the volume in 
 constexpr int kDrainsNoteIdent = 4422;
 // The municipalities of a surface-mining area as sections of the document.
 constexpr int kMiningMunicipalitiesIdent = 4423;
+// A fence takes the Ki of the main building of its section (its own Ki is
+// the one to use where this is missing or false).
+constexpr int kFenceKiFromBuildingIdent = 4424;
 // The adjustment sets of a grid row of the land windows, each under its set
 // id plus the row id.
 constexpr int kAdjustmentSet1Ident = 1048576;

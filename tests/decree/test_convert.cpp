@@ -182,6 +182,48 @@ TEST_F(ConvertTest, TheItemK5FollowsTheSectionOnlyIntoAnotherStep) {
   EXPECT_EQ(K5Step(1.19), 1.1);
 }
 
+// Where the lexicon leaves the class of the place open, a village's 0,85
+// (3/2008 annex 14) is no other step to bring to the section's 1,00.
+TEST_F(ConvertTest, AVillagesK5StaysWhereTheClassOfThePlaceIsOpen) {
+  struct TCase {
+    int Area;
+    double Item, Result;
+  };
+  const TCase cases[] = {{640000, 0.85, 0.85}, {640000, 0.9, 1.0}, {0, 0.85, 1.0}};
+  Document.Decree(kDecree450of2012);
+  CurrentK5 = 1.0;
+  for (const TCase &c : cases) {
+    CurrentCadastralAreaCode = c.Area;
+    auto t = Item(1007, "6. Studna");
+    t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
+    Open(t);
+    EXPECT_EQ(SrovnejK5AktualniPolozky(FPos), c.Item != c.Result) << c.Area << " " << c.Item;
+    EXPECT_DOUBLE_EQ(E().ReadDouble(kK5Ident, 0), c.Result);
+  }
+}
+
+// A decree change gives an outdoor work the Ki of its code; a fence or gate,
+// whose code has none of its own from 3/2008 on, follows its main building.
+TEST_F(ConvertTest, AFenceFollowsItsMainBuildingAfterADecreeChange) {
+  struct TCase {
+    const char *Type;
+    int From, To;
+    bool Follows;
+  };
+  const TCase cases[] = {{"13.1 Plot ze strojového pletiva", kDecree450of2012, kDecree441of2013, true},
+                         {"14.2 Vrátka", kDecree364of2010, kDecree387of2011, true},
+                         {"12.1 Schody", kDecree450of2012, kDecree441of2013, false},
+                         {"13.1 Plot ze strojového pletiva", kDecree3of2008, kDecree76of2007, false}};
+  for (const TCase &c : cases) {
+    auto t = Item(1008, "5. Plot");
+    t.Text(kTypeChoiceIdent, QString::fromUtf8(c.Type)).Text(kSkpIdent, QStringLiteral("46.21.64.4"));
+    t.Double(kKiIdent, 2.2).Text(kKiIdent, QStringLiteral("2,2"));
+    Open(t);
+    Convert(c.From, c.To);
+    EXPECT_EQ(E().ReadBoolean(kFenceKiFromBuildingIdent, false), c.Follows) << c.Type << " " << c.To;
+  }
+}
+
 TEST_F(ConvertTest, LifetimeIsNeverShorterThanTheAge) {
   Document.ValuationDate(DateToDayNumber(QDate(2014, 6, 1)));
   auto t = Item(1000, "7. Budova");

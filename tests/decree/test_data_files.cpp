@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -320,7 +323,7 @@ TDataFile KiFile() {
       .String(QStringLiteral(" 46.21.3a "))
       .Double(1.75)
       .String(QStringLiteral("46.21.11"))
-      .Double(9.0);
+      .Double(3.0);
 }
 
 TEST_F(DataFilesTest, KiIsTheFirstRecordOfTheTrimmedCode) {
@@ -622,7 +625,7 @@ TEST(DataFileChecksum, AFileThatCannotBeReadGivesMinusOne) {
 // ---------------------------------------------------------------- code/value lists
 
 TDataFile CodeValueFile() {
-  return TDataFile().Int32(123).Int32(4500).Int32(1234567).Int32(9).Int32(99999).Int32(-250).Int32(5).Int32(0);
+  return TDataFile().Int32(123).Int32(1500).Int32(12345).Int32(9).Int32(99999).Int32(250).Int32(100).Int32(1);
 }
 
 TEST_F(DataFilesTest, CodeValueListHasPaddedCodesWithTheirValuesInFileOrder) {
@@ -630,20 +633,18 @@ TEST_F(DataFilesTest, CodeValueListHasPaddedCodesWithTheirValuesInFileOrder) {
   TStringList list;
   list.AddObject(QStringLiteral("old"), 1);
   LoadCodeValueListFile(list, QStringLiteral("data.065"));
-  const QVector<TStringItem> expected{{QStringLiteral("00123"), 4500},
-                                      {QStringLiteral("1234567"), 9},
-                                      {QStringLiteral("99999"), -250},
-                                      {QStringLiteral("00005"), 0}};
+  const QVector<TStringItem> expected{{QStringLiteral("00123"), 1500},
+                                      {QStringLiteral("12345"), 9},
+                                      {QStringLiteral("99999"), 250},
+                                      {QStringLiteral("00100"), 1}};
   EXPECT_EQ(list.Items(), expected);
-  TDataFile().Save(QStringLiteral("data.075"));
-  LoadCodeValueListFile(list, QStringLiteral("data.075"));
-  EXPECT_TRUE(list.IsEmpty());
 }
 
 TEST_F(DataFilesTest, ADamagedOrMissingCodeValueFileNamesTheFile) {
   const TDataFile whole = CodeValueFile();
+  // Emptied, it is no price list either.
   const TDataFile damaged[] = {TDataFile(whole).CutTo(whole.Size() - 1), TDataFile(whole).CutTo(4),
-                               TDataFile(whole).CutTo(3), TDataFile().Raw(QByteArray("<html></html>"))};
+                               TDataFile(whole).CutTo(3), TDataFile().Raw(QByteArray("<html></html>")), TDataFile()};
   TStringList list;
   for (const TDataFile &file : damaged) {
     file.Save(QStringLiteral("data.025"));
@@ -670,10 +671,10 @@ TDataFile SiteTypeFile() {
   TDataFile f;
   SiteType(f, 2, "1A", 1250);
   SiteType(f, 2, "3K", 875);
-  SiteType(f, 1, "7x", 12345);
+  SiteType(f, 1, "7x", 9345);
   SiteType(f, 0, "zz", 5);
   SiteType(f, 2, "3K", 999);
-  SiteType(f, 2, "\x8a\x31", -40); // Š1 in code page 1250
+  SiteType(f, 2, "\x8a\x31", 40); // Š1 in code page 1250
   return f;
 }
 
@@ -682,8 +683,8 @@ TEST_F(DataFilesTest, ForestSiteTypesInFileOrderWithPricesInHundredths) {
   SiteTypeFile().Save(QStringLiteral("data.056"));
   const TStringList list = ForestSiteTypeList();
   const QVector<TStringItem> expected{{QStringLiteral("1A"), 1250}, {QStringLiteral("3K"), 875},
-                                      {QStringLiteral("7"), 12345}, {QString(), 5},
-                                      {QStringLiteral("3K"), 999},  {U("Š1"), -40}};
+                                      {QStringLiteral("7"), 9345},  {QString(), 5},
+                                      {QStringLiteral("3K"), 999},  {U("Š1"), 40}};
   EXPECT_EQ(list.Items(), expected);
 }
 
@@ -695,7 +696,7 @@ TEST_F(DataFilesTest, ForestSiteTypePriceAndPositionOfTheFirstRecordOfTheCode) {
     int Index;
     double Price;
   };
-  const TCase cases[] = {{"1A", 0, 12.5},  {"3K", 1, 8.75},  {"7", 2, 123.45},  {"Š1", 5, -0.4}, {"", 3, 0.05},
+  const TCase cases[] = {{"1A", 0, 12.5},  {"3K", 1, 8.75},  {"7", 2, 93.45},   {"Š1", 5, 0.4}, {"", 3, 0.05},
                          {"3k", -1, -1.0}, {"7x", -1, -1.0}, {"1A ", -1, -1.0}, {"X", -1, -1.0}};
   for (const TCase &c : cases) {
     double price = -1.0;
@@ -713,7 +714,7 @@ TEST_F(DataFilesTest, ADamagedMissingOrUnnamedForestSiteTypeFileNamesTheFile) {
   SiteType(longCode, 2, "1A", 100);
   SiteType(longCode, 3, "ab", 100);
   const TDataFile damaged[] = {TDataFile(whole).CutTo(whole.Size() - 1), TDataFile(whole).CutTo(6), longCode,
-                               TDataFile().Raw(QByteArray("<html>x</html>"))};
+                               TDataFile().Raw(QByteArray("<html>x</html>")), TDataFile()};
   for (const TDataFile &file : damaged) {
     file.Save(QStringLiteral("data.046"));
     double price = 3.0;
@@ -754,13 +755,13 @@ TDataFile OutdoorFile() {
       .String(U("Přípojka vody"))
       .String(QStringLiteral("bm"))
       .String(QStringLiteral("40-50"))
-      .Double(-1.25)
+      .Double(1.25)
       .String(QStringLiteral("2"))
       .String(QStringLiteral("3"))
       .String(QStringLiteral("Studna"))
       .String(QStringLiteral("ks"))
       .String({})
-      .Double(0);
+      .Double(843980);
 }
 
 TEST_F(DataFilesTest, OutdoorStructuresAreTheRowsOfTheFileInOrder) {
@@ -771,8 +772,8 @@ TEST_F(DataFilesTest, OutdoorStructuresAreTheRowsOfTheFileInOrder) {
   const TVenkovniUpravy expected{
       {QStringLiteral("2112"), QStringLiteral("46.23.14"), U("Oplocení z drátěného pletiva"), QStringLiteral("m"),
        QStringLiteral("30"), 185.5},
-      {QString(), QString(), U("Přípojka vody"), QStringLiteral("bm"), QStringLiteral("40-50"), -1.25},
-      {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Studna"), QStringLiteral("ks"), QString(), 0}};
+      {QString(), QString(), U("Přípojka vody"), QStringLiteral("bm"), QStringLiteral("40-50"), 1.25},
+      {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Studna"), QStringLiteral("ks"), QString(), 843980}};
   EXPECT_EQ(list, expected);
   TDataFile().String(QStringLiteral("VU")).Int32(0).Save(QStringLiteral("data.084"));
   LoadOutdoorStructuresPriceList(list);
@@ -862,6 +863,159 @@ TEST_F(DataFilesTest, TheNoticeTellsAMissingFileFromADamagedOne) {
   // Other failures are not the data file's and go on.
   EXPECT_THROW(ReadDataFileOrNotice([] { throw Exception(QStringLiteral("x")); }), Exception);
   EXPECT_EQ(ReadDataFileOrNotice([] {}), QString());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- values no decree prints
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
+
+// Saves File as Name and expects Read to refuse it with the file named, as
+// a file cut short is refused.
+void ExpectRefused(const TDataFile &File, const char *Name, const std::function<void()> &Read,
+                   const std::string &What) {
+  File.Save(U(Name));
+  EXPECT_EQ(RaisedMessage(Read), ReadFailure(Name)) << What;
+}
+
+TDataFile KiWith(double Ki) {
+  return TDataFile()
+      .String(QStringLiteral("Ki"))
+      .Int32(2)
+      .String(QStringLiteral("46.21.11.4"))
+      .Double(2.104)
+      .String(QStringLiteral("46.21.11"))
+      .Double(Ki);
+}
+
+// A Ki whose exponent byte was damaged read 9 036 611 190,78 and priced a
+// building with it. Each decree prints Ki with three decimals between 1,430
+// and 3,926: a record outside refuses the whole file, also for the code
+// before it.
+TEST_F(DataFilesTest, AKiNoDecreePrintsRefusesTheFile) {
+  Document.Decree(kDecree460of2009);
+  const auto read = [] { LookupKiCoefficient(QStringLiteral("46.21.11.4")); };
+  for (double ki : {9036611190.78, 0.0, -2.104, 0.999, 5.001, 2.1041, 2.104 + 1e-8, kNaN, kInfinity})
+    ExpectRefused(KiWith(ki), "data.0A8", read, std::to_string(ki));
+  // Bytes after the last record: zero padding or anything appended.
+  for (const QByteArray &tail : {QByteArray(1, '\0'), QByteArray(8, '\0'), QByteArray("x")})
+    ExpectRefused(KiWith(2.5).Raw(tail), "data.0A8", read, "tail " + std::to_string(tail.size()));
+  for (double ki : {1.0, 1.43, 3.926, 5.0}) {
+    KiWith(ki).Save(QStringLiteral("data.0A8"));
+    EXPECT_EQ(LookupKiCoefficient(QStringLiteral("46.21.11")), ki);
+    EXPECT_EQ(LookupKiCoefficient(QStringLiteral("46.21.11.4")), 2.104);
+  }
+}
+
+// Kp 1 to 13 of one area, Kp Number at Value, the others 1.
+TDataFile KpWith(int Number, double Value) {
+  TDataFile f;
+  f.String(QStringLiteral("Kp")).Int32(2);
+  for (int area = 0; area < 2; ++area) {
+    f.String(area == 0 ? U("Praha") : U("Kolín"));
+    for (int k = 1; k <= kKpValueCount; ++k)
+      f.Double(area == 1 && k == Number ? Value : 1.0);
+  }
+  return f;
+}
+
+TEST_F(DataFilesTest, AKpNoDecreePrintsRefusesTheFile) {
+  Document.Decree(kDecree460of2009);
+  const auto read = [] { LoadSaleabilityCoefficients(0); };
+  for (double kp : {0.0, -0.5, 0.009, 10.001, 1.2345, 7024.0, kNaN})
+    for (int number : {1, 13})
+      ExpectRefused(KpWith(number, kp), "data.0B7", read, std::to_string(kp) + " Kp" + std::to_string(number));
+  ExpectRefused(KpWith(1, 1.0).Raw(QByteArray(104, '\0')), "data.0B7", read, "padded");
+  ExpectRefused(
+      KpWith(1, 1.0).Raw(QByteArray("\0", 1)), "data.0B7", [] { SaleabilityAreaNames(); }, "names");
+  for (double kp : {0.041, 7.024, 10.0}) {
+    KpWith(13, kp).Save(QStringLiteral("data.0B7"));
+    LoadSaleabilityCoefficients(1);
+    EXPECT_EQ(KpValues[12], kp);
+  }
+}
+
+TEST_F(DataFilesTest, ASoilUnitOrPriceNoDecreePrintsRefusesTheFile) {
+  Document.Decree(kDecree456of2008).DocumentType(dpUredni);
+  QString code;
+  double price = 0;
+  const auto read = [&] {
+    code = QStringLiteral("01234");
+    LookupSoilUnitPrice(code, price, false);
+  };
+  const std::pair<qint32, qint32> records[] = {{0, 0},    {12345, 0},    {12345, -5}, {12345, 10001},
+                                               {99, 100}, {100000, 100}, {-1234, 100}};
+  for (const auto &[fileCode, hundredths] : records) {
+    // The code looked for comes first: a damaged file is not half used.
+    const TDataFile file = TDataFile().Int32(1234).Int32(1550).Int32(fileCode).Int32(hundredths);
+    ExpectRefused(file, "data.065", read, std::to_string(fileCode) + " " + std::to_string(hundredths));
+    EXPECT_EQ(RaisedMessage([] {
+                TStringList list;
+                LoadCodeValueListFile(list, QStringLiteral("data.065"));
+              }),
+              ReadFailure("data.065"));
+  }
+  TDataFile().Int32(100).Int32(1).Int32(99999).Int32(10000).Save(QStringLiteral("data.065"));
+  code = QStringLiteral("99999");
+  LookupSoilUnitPrice(code, price, false);
+  EXPECT_EQ(price, 100.0);
+}
+
+TEST_F(DataFilesTest, AForestSiteTypePriceNoDecreePrintsRefusesTheFile) {
+  Document.Decree(kDecree3of2008).DocumentType(dpUredni);
+  for (qint32 hundredths : {0, -40, 10001}) {
+    TDataFile file;
+    SiteType(file, 2, "1A", 1250);
+    SiteType(file, 2, "3K", hundredths);
+    ExpectRefused(
+        file, "data.056", [] { ForestSiteTypeList(); }, std::to_string(hundredths));
+  }
+}
+
+TEST_F(DataFilesTest, AnOutdoorOrCataloguePriceNoDecreePrintsRefusesTheFile) {
+  Document.Decree(kDecree364of2010).DocumentType(dpUredni);
+  TVenkovniUpravy list;
+  const auto outdoor = [&] { LoadOutdoorStructuresPriceList(list); };
+  TInzenyrske catalogue;
+  const auto engineering = [&] { LoadEngineeringStructureCatalogue(catalogue); };
+  for (double price : {0.0, -1.25, 1e7 + 1, 12.345, 1e300, kNaN}) {
+    const std::string what = std::to_string(price);
+    ExpectRefused(TDataFile()
+                      .String(QStringLiteral("VU"))
+                      .Int32(2)
+                      .String({})
+                      .String({})
+                      .String(QStringLiteral("Studna"))
+                      .String(QStringLiteral("ks"))
+                      .String({})
+                      .Double(185.5)
+                      .String({})
+                      .String({})
+                      .String(QStringLiteral("Plot"))
+                      .String(QStringLiteral("m"))
+                      .String({})
+                      .Double(price),
+                  "data.094", outdoor, what);
+    ExpectRefused(TDataFile()
+                      .String(QStringLiteral("IS"))
+                      .Int32(1)
+                      .String({})
+                      .String({})
+                      .String(QStringLiteral("Most"))
+                      .String(QStringLiteral("m2"))
+                      .Int32(2)
+                      .String(QStringLiteral("a"))
+                      .Double(504000)
+                      .String(QStringLiteral("b"))
+                      .Double(price),
+                  "data.023", engineering, what);
+  }
+  ExpectRefused(OutdoorFile().Raw(QByteArray(8, '\0')), "data.094", outdoor, "padded");
+  ExpectRefused(CatalogueFile(20).Raw(QByteArray("garbage")), "data.023", engineering, "appended");
 }
 
 } // namespace

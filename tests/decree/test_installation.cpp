@@ -1,16 +1,28 @@
-// The installation check of start-up over a program folder of fixtures, and
-// the build's tool that records the checksums of the shipped data files.
+// The installation check of start-up over a program folder of fixtures, the
+// build's tool that records the checksums and sizes of the shipped data
+// files, and the readers that go by what the check found.
 
 #include "decree/uDataPredpisu.h"
+#include "decree/uIdPredpisu.h"
+#include "decree/uKatastry.h"
+#include "decree/uKoeficientyPredpisu.h"
 #include "decree/uKontrolaInstalace.h"
+#include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
+#include "tests/support/DocumentState.h"
+#include "tests/support/RaisedMessage.h"
+#include "tests/support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -87,6 +99,54 @@ TEST_F(InstallationTest, AShippedFileChangedByOneByteIsDamaged) {
   EXPECT_EQ(Check(), Damaged(name));
 }
 
+// Zero bytes added at the end leave the checksum as it was (a zero byte
+// shifted is nothing), and a file of 64 MiB is not read through at every
+// start: a shipped file of another size than the build recorded is damaged.
+TEST_F(InstallationTest, AShippedFileOfAnotherSizeIsDamaged) {
+  WriteAll();
+  const QString name = QStringLiteral("data.065");
+  QFile shipped(Shipped(name));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray sound = shipped.readAll();
+  const struct {
+    const char *What;
+    QByteArray Content;
+    qint64 Size; // zero bytes up to it; -1: the content alone
+  } cases[] = {
+      {"one zero byte added", sound, sound.size() + 1},
+      {"a record of zeros added", sound, sound.size() + 8},
+      {"64 MiB of zeros added", sound, sound.size() + (qint64(64) << 20)},
+      {"its last record again", sound + sound.right(8), -1},
+      {"cut by a record", sound.left(sound.size() - 8), -1},
+      {"empty", QByteArray(), -1},
+  };
+  for (const auto &c : cases) {
+    Write(Folder + name, c.Content);
+    if (c.Size >= 0) {
+      QFile f(Folder + name);
+      ASSERT_TRUE(f.resize(c.Size));
+    }
+    EXPECT_EQ(Check(), Damaged(name)) << c.What;
+  }
+  Write(Folder + name, sound);
+  EXPECT_EQ(Check(), QString());
+}
+
+// Asked without a size, the check still refuses a file far larger than any
+// data file without reading it through.
+TEST_F(InstallationTest, WithoutItsSizeAFileFarLargerThanAnyDataFileIsDamaged) {
+  const QString name = QStringLiteral("data.003");
+  Write(Folder + name, QByteArrayLiteral("abc"));
+  QFile f(Folder + name);
+  QString message = QStringLiteral("zbytek");
+  ASSERT_TRUE(f.resize(16 << 20));
+  KontrolaSouboru(Folder, name, 297, message);
+  EXPECT_EQ(message, QString());
+  ASSERT_TRUE(f.resize((16 << 20) + 1));
+  KontrolaSouboru(Folder, name, 297, message);
+  EXPECT_EQ(message, Damaged(name));
+}
+
 TEST_F(InstallationTest, OneMissingFileIsToldInItsLineAndSeveralInListOrderUnderOneHeading) {
   WriteAll();
   ASSERT_TRUE(QFile::remove(Folder + QStringLiteral("data.0KB")));
@@ -117,15 +177,18 @@ TEST_F(InstallationTest, AFileIsCheckedAgainstItsChecksum) {
 
 TEST_F(InstallationTest, ShippedFilesAreCheckedAgainstTheirSumsTheOthersForPresenceOnly) {
   EXPECT_EQ(OcekavanySoucet(QStringLiteral("tipy.txt")), 0u);
+  EXPECT_EQ(OcekavanaVelikost(QStringLiteral("tipy.txt")), -1);
   int shipped = 0;
   for (const QString &name : KontrolovaneSoubory()) {
     if (!QFile::exists(Shipped(name))) {
       EXPECT_EQ(OcekavanySoucet(name), 0u) << name.toStdString();
+      EXPECT_EQ(OcekavanaVelikost(name), -1) << name.toStdString();
       continue;
     }
     ++shipped;
     EXPECT_EQ(OcekavanySoucet(name), unsigned(KontrolniSoucetSouboru(Shipped(name)))) << name.toStdString();
     EXPECT_NE(OcekavanySoucet(name), 0u) << name.toStdString();
+    EXPECT_EQ(OcekavanaVelikost(name), QFileInfo(Shipped(name)).size()) << name.toStdString();
   }
   EXPECT_GT(shipped, 0);
   Write(Folder + QStringLiteral("tipy.txt"), QByteArrayLiteral("cokoli"));
@@ -151,15 +214,130 @@ TEST(InstallationChecksums, TheBuildRecordsTheChecksumOfEveryShippedFile) {
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QString table = QString::fromUtf8(f.readAll());
-  EXPECT_TRUE(table.contains(QStringLiteral("{\"data.003\", 297u},"))) << table.toStdString();
-  EXPECT_TRUE(table.contains(QStringLiteral("{\"data.0KB\", %1u},").arg(KontrolniSoucetSouboru(large))))
+  EXPECT_TRUE(table.contains(QStringLiteral("{\"data.003\", 297u, 3},"))) << table.toStdString();
+  EXPECT_TRUE(table.contains(QStringLiteral("{\"data.0KB\", %1u, 200000},").arg(KontrolniSoucetSouboru(large))))
       << table.toStdString();
-  EXPECT_TRUE(table.trimmed().endsWith(QStringLiteral("{nullptr, 0u},")));
+  EXPECT_TRUE(table.trimmed().endsWith(QStringLiteral("{nullptr, 0u, 0},")));
 
   // A file it cannot read fails the build rather than shipping a wrong sum.
   tool.start(QStringLiteral(VALMIRA_DATA_CHECKSUMS), {out, dir.filePath(QStringLiteral("data.004"))});
   ASSERT_TRUE(tool.waitForFinished(30000));
   EXPECT_NE(tool.exitCode(), 0);
+}
+
+// ---------------------------------------------------------------- the readers go by the check
+
+// A shipped file, the decree under which the program reads it, one of its
+// bytes whose change no reader can tell (a character of the title, the last
+// digit of a price) and a lookup that reads it.
+struct TReadCase {
+  const char *File;
+  int Decree;
+  int Byte;
+  std::function<void()> Read;
+};
+
+// A program folder of its own: the check marks what it finds damaged, and
+// the fixtures other tests leave in theirs are no shipped files.
+class CheckedDataFilesTest : public ::testing::Test {
+protected:
+  CheckedDataFilesTest() { SetProgramFolder(Dir.path()); }
+  ~CheckedDataFilesTest() override { SetProgramFolder(Saved); }
+  QString Checked() {
+    QString message;
+    KontrolaInstalace(ProgramFolder(), message);
+    return message;
+  }
+  QString Saved = ProgramFolder();
+  QTemporaryDir Dir;
+  TDocumentState Document;
+};
+
+// What the start-up check found is what the readers go by: a file it named
+// damaged is read by no one, the price that needs it stopping with the line
+// that names the file, as for a missing one; the file made sound and checked
+// again is read.
+TEST_F(CheckedDataFilesTest, AFileTheCheckFoundDamagedIsReadByNoOne) {
+  const TReadCase cases[] = {
+      {"data.0G8", kDecree53of2016, 1, [] { LookupKiCoefficient(QStringLiteral("46.21.11")); }},
+      {"data.0D7", kDecree387of2011, 1, [] { LoadSaleabilityCoefficients(0); }},
+      {"data.065", kDecree456of2008, 4,
+       [] {
+         QString code = QStringLiteral("10100");
+         double price = 0;
+         LookupSoilUnitPrice(code, price, false);
+       }},
+      {"data.056", kDecree3of2008, 3,
+       [] {
+         double price = 0;
+         int index = 0;
+         FindForestSiteTypePrice(QStringLiteral("0X"), price, index);
+       }},
+      {"data.0A4", kDecree53of2016, 1,
+       [] {
+         TVenkovniUpravy list;
+         LoadOutdoorStructuresPriceList(list);
+       }},
+      {"data.023", kDecree53of2016, 1,
+       [] {
+         TInzenyrske catalogue;
+         LoadEngineeringStructureCatalogue(catalogue);
+       }},
+      {"data.20A", kDecree53of2016, 1,
+       [] {
+         QHash<int, QString> groups;
+         NactiVyjmenovanaKU(groups);
+       }},
+  };
+  for (const TReadCase &c : cases) {
+    const QString name = QString::fromLatin1(c.File);
+    SCOPED_TRACE(c.File);
+    Document.Decree(c.Decree).DocumentType(dpUredni);
+    ASSERT_TRUE(CopyShippedDataFile(name));
+    ASSERT_EQ(ReadDataFileOrNotice(c.Read), QString());
+    QFile file(ProgramFolder() + name);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[c.Byte] = char(bytes[c.Byte] ^ 1);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    // Read before the check, the file gives what it holds.
+    EXPECT_EQ(ReadDataFileOrNotice(c.Read), QString());
+    EXPECT_TRUE(Checked().contains(QStringLiteral("Poškozené soubory (1): ") + name));
+    const QString notice =
+        QStringLiteral("Soubor %1%2 ve složce programu %3 nelze přečíst – je poškozen nebo patří "
+                       "jiné verzi programu")
+            .arg(name,
+                 DataFileContents(name).isEmpty() ? QString() : QStringLiteral(" (%1)").arg(DataFileContents(name)),
+                 QDir::toNativeSeparators(ProgramFolder()));
+    EXPECT_EQ(ReadDataFileOrNotice(c.Read), notice);
+    EXPECT_EQ(RaisedMessage([&] { ReadDataFileForPrice(c.Read); }), notice);
+    ASSERT_TRUE(CopyShippedDataFile(name));
+    Checked();
+    EXPECT_EQ(ReadDataFileOrNotice(c.Read), QString());
+    ASSERT_TRUE(QFile::remove(ProgramFolder() + name));
+  }
+}
+
+// The Kp of a section whose file the check found damaged: the section loads,
+// and the price that asks for Kp stops with the line that names the file.
+TEST_F(CheckedDataFilesTest, AKpFileTheCheckFoundDamagedStopsThePriceThatNeedsKp) {
+  const QString name = QStringLiteral("data.0C7");
+  Document.Decree(kDecree364of2010).DocumentType(dpUredni);
+  ASSERT_TRUE(CopyShippedDataFile(name));
+  QFile file(ProgramFolder() + name);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write(QByteArray(104, '\0'));
+  file.close();
+  Checked();
+  EXPECT_NO_THROW(LoadSaleabilityCoefficientsOfSection(0));
+  EXPECT_EQ(RaisedMessage([] { SaleabilityCoefficient(1); }), DataFileNotice(name));
+  EXPECT_TRUE(DataFileNotice(name).startsWith(QStringLiteral("Soubor data.0C7 (koeficienty prodejnosti Kp) ")));
+  ASSERT_TRUE(QFile::remove(ProgramFolder() + name));
+  Checked();
+  Document.Decree(kDecree441of2013);
+  LoadSaleabilityCoefficientsOfSection(0);
 }
 
 } // namespace

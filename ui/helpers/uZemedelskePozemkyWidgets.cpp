@@ -2,6 +2,7 @@
 
 #include "decree/annex/uVyberUprav.h"
 #include "decree/annex/uZemedelskePozemky.h"
+#include "decree/uPolohaOceneni.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -19,7 +20,7 @@ void PickLocationCoefficientK5(TEditV *Edit, bool WithOK) {
   // An interval row gives its lower bound.
   const double nova = rows[std::size_t(radek)].Hodnota;
   if (CurrentCadastralAreaCode != 0 && FloatsEqual(Edit->Value, CurrentK5) && FloatsDiffer(Edit->Value, nova) &&
-      DeclineChangeOfRecommendedValue())
+      !JeK5OtevreneTridy(CurrentSectionSettings(), nova) && DeclineChangeOfRecommendedValue())
     return;
   SetEditNumber(Edit, 2, false, nova);
 }

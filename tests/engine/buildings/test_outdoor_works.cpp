@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -79,6 +81,135 @@ TEST_F(OutdoorWorksTest, ShareOfTheBuildingPrice) {
   // 19490.63 / 2 = 9745.31 (9745.315)
   EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Studna", w)), 9745.32);
   ClearItemWriters();
+}
+
+// A fence takes the Ki of the building by which the location of its land was
+// set (441/2013 annex 41, 3/2008 annex 38): under 53/2016 a family house's
+// 2,137 (345/2015 annex 41, CZ-CC 111). The fence's own 1,00 (its code has no
+// Ki of its own) stays where the item does not follow the building: a typed
+// Ki, a document made before, another type of work or a decree before 3/2008.
+TEST_F(OutdoorWorksTest, AFenceTakesTheKiOfItsMainBuilding) {
+  Document.Decree(kDecree53of2016);
+  // ZC 240 Kč per m2 of 13.1 (441/2013 annex 17), K5 1,00, 30 m2.
+  TOutdoorWork fence;
+  fence.Type = "13.1 Plot ze strojového pletiva na ocelové sloupky do betonových patek, nátěr";
+  fence.Zc = 240;
+  fence.Unit = "m2";
+  fence.K5 = 1;
+  fence.Count = 30;
+  fence.CountText = "30";
+  fence.Ki = 1;
+  Item(1005, T("Kůlna"), [](TTableBuilder &t) { t.Double(kKiIdent, 2.5); });
+  const int garage = Item(1006, T("Garáž"), [](TTableBuilder &t) { t.Double(kKiIdent, 2.118); });
+  const int garageId = DM->IOEngine.ReadTableID(garage);
+  Item(1003, T("Rodinný dům"), [](TTableBuilder &t) { t.Double(kKiIdent, 2.137); });
+  const auto price = [&](const TOutdoorWork &W, std::optional<bool> FromBuilding, double &Ki) {
+    const int position = Item(1008, T("Plot"), [&](TTableBuilder &t) {
+      FillOutdoorWorks(t, W);
+      if (FromBuilding)
+        t.Bool(kFenceKiFromBuildingIdent, *FromBuilding);
+    });
+    Taken();
+    const double result = PriceOutdoorWorksByDecree(position);
+    const QByteArray text = Taken();
+    Ki = -1;
+    for (double k : {1.0, 2.118, 2.137, 2.5})
+      if (text.contains(RtfFragment(qPrintable(T("K{Di} = {B") + FormatNumber(5, true, 2, k) + u'}'))))
+        Ki = k;
+    return result;
+  };
+  // The warning of a Ki left at 1; the section's place is not chosen, which
+  // the index of 441/2013 warns about too.
+  const auto kiUnset = [](const TScriptedUserInterface &Ui) {
+    return std::count_if(Ui.Messages.begin(), Ui.Messages.end(),
+                         [](const auto &m) { return m.Text.contains(T("koeficient změny cen Ki není nastaven")); });
+  };
+  double ki = 0;
+  TOutdoorWork typed = fence;
+  typed.Ki = 2.137;
+  const double expected = price(typed, false, ki);
+  // ZCU = 240 x 1,00 x 2,137 = 512,88 Kč/m2; x 30 m2 = 15 386,40 Kč before wear.
+  EXPECT_EQ(ki, 2.137);
+  {
+    TScriptedUserInterface ui;
+    EXPECT_DOUBLE_EQ(price(fence, true, ki), expected);
+    EXPECT_EQ(ki, 2.137);
+    EXPECT_EQ(kiUnset(ui), 0);
+  }
+  // The building of the functional unit is the main one, whatever its place.
+  TOutdoorWork unit = fence;
+  unit.Building = garageId;
+  price(unit, true, ki);
+  EXPECT_EQ(ki, 2.118);
+  {
+    TScriptedUserInterface ui;
+    price(fence, false, ki);
+    EXPECT_EQ(ki, 1.0);
+    EXPECT_EQ(kiUnset(ui), 1);
+  }
+  price(fence, std::nullopt, ki);
+  EXPECT_EQ(ki, 1.0);
+  TOutdoorWork paving = fence;
+  paving.Type = "12.1 Schody z kamene";
+  {
+    TScriptedUserInterface ui;
+    price(paving, true, ki);
+    EXPECT_EQ(ki, 1.0);
+  }
+  Document.Decree(kDecree540of2002);
+  {
+    TScriptedUserInterface ui;
+    price(fence, true, ki);
+    EXPECT_EQ(ki, 1.0);
+  }
+}
+
+// The buildings a fence may take its Ki from: those by which a location is
+// set first (a house, building, hall or cottage), then engineering
+// structures, garages and flats; never an outbuilding, a well or another
+// section's item; the functional unit's building before all.
+TEST_F(OutdoorWorksTest, TheBuildingsAFenceMayTakeItsKiFrom) {
+  const auto item = [&](int Kind, const char *Name, int Section, double Ki) {
+    const int position = Item(Kind, T(Name), [&](TTableBuilder &t) {
+      t.Int(kItemSectionIdent, Section);
+      if (Ki > 0)
+        t.Double(kKiIdent, Ki);
+    });
+    return DM->IOEngine.ReadTableID(position);
+  };
+  const int garage = item(1006, "Garáž", 1, 2.118);
+  item(1005, "Kůlna", 1, 2.5);
+  item(1007, "Studna", 1, 3.5);
+  item(1003, "Dům jinde", 2, 2.0);
+  item(1002, "Jímka", 1, 0);
+  const int house = item(1003, "Rodinný dům", 1, 2.137);
+  item(1004, "Chata", 1, 2.2);
+  const auto names = [](const QVector<TKiStavby> &Buildings) {
+    QStringList list;
+    for (const TKiStavby &b : Buildings)
+      list << b.Nazev;
+    return list;
+  };
+  const QVector<TKiStavby> buildings = FenceKiBuildings(1, -1);
+  EXPECT_EQ(names(buildings), (QStringList{T("Rodinný dům"), T("Chata"), T("Garáž")}));
+  ASSERT_EQ(buildings.size(), 3);
+  EXPECT_EQ(buildings[0].Id, house);
+  EXPECT_EQ(buildings[0].Ki, 2.137);
+  EXPECT_EQ(names(FenceKiBuildings(1, garage)), (QStringList{T("Garáž"), T("Rodinný dům"), T("Chata")}));
+  // Fences and gates, from 3/2008 on and under the principles of 2008 on.
+  const struct {
+    int Decree;
+    const char *Type;
+    bool Fence;
+  } cases[] = {
+      {kDecree3of2008, "13.1 Plot", true},      {kDecree53of2016, "14.2 Vrátka", true},
+      {kDecree53of2016, "12.1 Schody", false},  {kDecree76of2007, "13.1 Plot", false},
+      {kPrinciples1May2008, "13.1 Plot", true},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    EXPECT_EQ(IsFenceTakingBuildingKi(T(c.Type)), c.Fence) << c.Decree << " " << c.Type;
+  }
 }
 
 // Without the building the share is 0, and the messages window says why.

@@ -2,6 +2,7 @@
 // the parcels priced by the soil-unit price file under each decree period,
 // in state-property valuations and as a guideline value, and the report text.
 
+#include "decree/uKontrolaInstalace.h"
 #include "engine/land/uKontrolyZemedelskych.h"
 #include "engine/land/uZemedelskyPozemek.h"
 #include "engine/report/uParagrafy.h"
@@ -300,6 +301,33 @@ TEST_F(AgriculturalLandTest, MissingPriceFileStopsThePricing) {
             QStringLiteral("Chybí soubor data.055 (ceny bonitovaných půdně ekologických jednotek) – patří do složky "
                            "programu ") +
                 QDir::toNativeSeparators(TestPath(QString())));
+}
+
+// Zero bytes added to the shipped soil-unit prices leave their checksum as
+// it was; the start-up check finds the file damaged by its size, and the
+// price stops with the line that names the file instead of pricing with it.
+TEST_F(AgriculturalLandTest, ASoilFileTheCheckFoundDamagedStopsThePricing) {
+  Document.Decree(kDecree3of2008);
+  const QString name = QStringLiteral("data.055");
+  ASSERT_TRUE(CopyShippedDataFile(name));
+  QFile file(TestPath(name));
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write(QByteArray(8, '\0'));
+  file.close();
+  const auto check = [&] {
+    QString message;
+    KontrolaSouboru(TestProgramFolder(), name, OcekavanySoucet(name), OcekavanaVelikost(name), message);
+    return message;
+  };
+  EXPECT_EQ(check(), QStringLiteral("\rProgram není správně nainstalován ! Soubor \"data.055\" je poškozen !"));
+  const int position = Land({{{}}});
+  EXPECT_EQ(RaisedMessage([&] { PriceAgriculturalLandByDecree(position); }),
+            QStringLiteral("Soubor data.055 (ceny bonitovaných půdně ekologických jednotek) ve složce programu ") +
+                QDir::toNativeSeparators(TestPath(QString())) +
+                QStringLiteral(" nelze přečíst – je poškozen nebo patří jiné verzi programu"));
+  // Gone, the file is no longer held damaged.
+  ASSERT_TRUE(QFile::remove(TestPath(name)));
+  check();
 }
 
 TEST_F(AgriculturalLandTest, EmptyGridGivesZero) {

@@ -134,6 +134,45 @@ TEST_F(CoefficientsTest, PositionCoefficientCheckAgainstTheSection) {
   }
 }
 
+// A territory whose lexicon holds neither the population nor the town
+// status leaves the class of "other towns" and "other municipalities" open
+// (the project properties keep 1,00 until the valuer says otherwise): each
+// of their K5 fits, any other value does not; a known population decides.
+TEST_F(CoefficientsTest, PositionCoefficientOfAPlaceWhoseClassIsOpen) {
+  const struct {
+    int Decree;
+    int Area, Population;
+    double Section, K5;
+    bool Valid;
+  } cases[] = {
+      // 3/2008 annex 14: other towns 1,00, other municipalities 0,85.
+      {kDecree450of2012, 640000, 0, 1.0, 0.85, true},
+      {kDecree3of2008, 640000, 0, 1.0, 0.85, true},
+      {kDecree387of2011, 640000, 0, 0.85, 1.0, true},
+      {kDecree450of2012, 640000, 0, 1.0, 0.9, false},
+      {kDecree450of2012, 640000, 0, 1.0, 1.05, false},
+      // 441/2013 annex 20: 1,00, 0,90 from 1001 inhabitants, 0,80 up to 1000.
+      {kDecree53of2016, 640000, 0, 1.0, 0.9, true},
+      {kDecree441of2013, 640000, 0, 1.0, 0.8, true},
+      {kDecree53of2016, 640000, 0, 1.0, 0.85, false},
+      // Known population or no territory: the section's K5.
+      {kDecree450of2012, 640000, 420, 1.0, 0.85, false},
+      {kDecree450of2012, 640000, 420, 0.85, 0.85, true},
+      {kDecree450of2012, 0, 0, 1.0, 0.85, false},
+      // A class of its own (district towns) is never open.
+      {kDecree450of2012, 640000, 0, 1.05, 1.0, false},
+  };
+  for (const auto &c : cases) {
+    TScriptedUserInterface ui;
+    Document.Decree(c.Decree);
+    CurrentCadastralAreaCode = c.Area;
+    CurrentPopulation = c.Population;
+    CurrentK5 = c.Section;
+    CheckPositionCoefficientK5(Item(1000), c.K5);
+    EXPECT_EQ(ui.Messages.size(), c.Valid ? 0 : 1) << c.Decree << " " << c.Section << " " << c.K5;
+  }
+}
+
 TEST_F(CoefficientsTest, PositionCoefficientLine) {
   const struct {
     int Decree;

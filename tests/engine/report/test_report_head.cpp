@@ -14,6 +14,7 @@
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/report/ReportTestSupport.h"
 #include "tests/support/DocumentBuilder.h"
+#include "tests/support/RaisedMessage.h"
 #include "ui/rtf/uRtf.h"
 
 #include <QBuffer>
@@ -24,6 +25,8 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -386,6 +389,31 @@ TEST_F(ReportHeadTest, NoAttachmentsWithoutStreamOrWhileTextIsSuppressed) {
 
   SuppressReportText = false;
   MakeItem({});
+  WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
+  EXPECT_TRUE(stream.data().isEmpty());
+}
+
+// A picture count the item's table could not hold is damage: it stops the
+// report instead of running the writer through rows that are not there.
+TEST_F(ReportHeadTest, AnAttachmentCountTheTableCannotHoldIsRefused) {
+  for (const int count : {100000, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(count);
+    stream.buffer().clear();
+    stream.seek(0);
+    TTableBuilder table(dm.IOEngine, 1010);
+    table.Int(kDescriptionAttachmentsIdent, count);
+    table.String(kDescriptionAttachmentsIdent, "TPNGIMAGE", 0, 1);
+    table.String(kDescriptionAttachmentsIdent, ImageBytes(40, 30, "PNG"), 1, 1);
+    OpenItem(table.Write());
+    EXPECT_EQ(RaisedMessage([&] { WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent); }),
+              DamagedFileMessage());
+  }
+  // A negative count is no pictures.
+  stream.buffer().clear();
+  stream.seek(0);
+  TTableBuilder table(dm.IOEngine, 1010);
+  table.Int(kDescriptionAttachmentsIdent, -5);
+  OpenItem(table.Write());
   WriteItemAttachments(dm.IOEngine, &stream, kDescriptionAttachmentsIdent);
   EXPECT_TRUE(stream.data().isEmpty());
 }

@@ -18,6 +18,7 @@
 #include "items/frames/frKpBox.h"
 #include "items/framework/uBalloonInfo.h"
 #include "persistence/ItemStore.h"
+#include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -158,6 +159,28 @@ protected:
   static void Vyber(QComboBox *Combo, int Index) {
     Combo->setCurrentIndex(Index);
     Q_EMIT Combo->activated(Index);
+  }
+  // A new outdoor work under 345/2015 on 1 June 2016 in a cost-value
+  // section, the fence 13.1 of the shipped list of 441/2013 annex 17 chosen.
+  std::unique_ptr<TVenkovni> Plot131() {
+    Dokument.Decree(kDecree345of2015).ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
+    CalcPrecision = 2;
+    CurrentCostValueMode = true;
+    ShipDataFile(QStringLiteral("data.0A4"));
+    auto plot = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015, false);
+    EXPECT_TRUE(plot->ChybejiciCenik->Oznameni().isEmpty());
+    const int radek = plot->cbTyp->findText(
+        QStringLiteral("13.1 Plot ze strojového pletiva na ocelové sloupky do betonových patek, nátěr"));
+    EXPECT_GE(radek, 0);
+    Vyber(plot->cbTyp, radek);
+    return plot;
+  }
+  // 45 m2 at K5 0.90, 6 years old of a lifetime of 30.
+  static void VyplnPlot(TVenkovni &Plot) {
+    Napis(Plot.edPocet, QStringLiteral("45"), Plot.edNazev);
+    Napis(Plot.edPoloha, QStringLiteral("0,9"), Plot.edNazev);
+    Napis(Plot.FormularStari->edStari, QStringLiteral("6"), Plot.edNazev);
+    Napis(Plot.FormularStari->edDalsi, QStringLiteral("24"), Plot.edNazev);
   }
   double Cena(TMyForm &W) {
     ClearItemWriters();
@@ -398,16 +421,7 @@ TEST_F(MaleObjektyTest, OutdoorWorksFilledByTheUserArePricedByTheirWriter) {
 // family house for the fence (the note of the window), 2.318 of CZ-CC 2222
 // for the well.
 TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
-  Dokument.Decree(kDecree345of2015).ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
-  CalcPrecision = 2;
-  CurrentCostValueMode = true;
-  ShipDataFile(QStringLiteral("data.0A4"));
-  auto plot = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015, false);
-  EXPECT_TRUE(plot->ChybejiciCenik->Oznameni().isEmpty());
-  const int radek = plot->cbTyp->findText(
-      QStringLiteral("13.1 Plot ze strojového pletiva na ocelové sloupky do betonových patek, nátěr"));
-  ASSERT_GE(radek, 0);
-  Vyber(plot->cbTyp, radek);
+  auto plot = Plot131();
   EXPECT_DOUBLE_EQ(plot->edCena->Value, 240);
   EXPECT_EQ(plot->edJednotka->text(), QStringLiteral("m2 pohl. pl."));
   // The unit shows whole after "Kč za ", not cut to its end.
@@ -417,11 +431,8 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   EXPECT_EQ(plot->edCZCC->currentText(), QStringLiteral("2420"));
   EXPECT_EQ(plot->edSKP->text(), QStringLiteral("46.21.64.4"));
   EXPECT_EQ(plot->edPZ->text(), QStringLiteral("10 - 30"));
-  Napis(plot->edPocet, QStringLiteral("45"), plot->edNazev);
-  Napis(plot->edPoloha, QStringLiteral("0,9"), plot->edNazev);
+  VyplnPlot(*plot);
   Napis(plot->KiBox->edKi, QStringLiteral("2,137"), plot->edNazev);
-  Napis(plot->FormularStari->edStari, QStringLiteral("6"), plot->edNazev);
-  Napis(plot->FormularStari->edDalsi, QStringLiteral("24"), plot->edNazev);
   // ZCU = 240 x 0.90 x 2.137 = 461.592, to 461.59 Kč/m2; x 45 m2 =
   // 20 771.55 Kč; wear 6 / 30 = 20 %: 20 771.55 x 0.80 = 16 617.24 Kč.
   EXPECT_NEAR(Cena(*plot), 16617.24, 1e-6);
@@ -437,6 +448,87 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   // 44 185.716, to 44 185.72 Kč; wear 20 %: 35 348.576, to 35 348.58 Kč.
   EXPECT_NEAR(Cena(*studna), 35348.58, 1e-6);
   EXPECT_TRUE(UI.Shown.isEmpty());
+  CurrentCostValueMode = false;
+}
+
+// The fence of that family house without typing its Ki: the window offers
+// the Ki of the section's buildings, the house's 2,137 first (the building
+// by which the land's location is set, 441/2013 annex 41 as 345/2015
+// words it), and the writer takes it; the house's garage 2,118 follows, an
+// outbuilding and another section's building are not offered. A Ki typed
+// in, and the Ki of a fence stored before, stay the valuer's.
+TEST_F(MaleObjektyTest, TheFenceOffersAndTakesTheKiOfTheMainBuilding) {
+  ActiveSectionId = 1;
+  const auto stavba = [&](int Kind, const char *Nazev, int Oddil, double Ki) {
+    Doc.Table(Kind)
+        .Text(kItemNameIdent, QString::fromUtf8(Nazev))
+        .Int(kItemSectionIdent, Oddil)
+        .Double(kKiIdent, Ki)
+        .Write();
+  };
+  stavba(kGarageKind, "2. Garáž", 1, 2.118);
+  stavba(kOutbuildingKind, "3. Kůlna", 1, 2.5);
+  stavba(kFamilyHouseKind, "1. Rodinný dům", 1, 2.137);
+  stavba(kFamilyHouseKind, "1. Dům jiného oddílu", 2, 2.0);
+  auto plot = Plot131();
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 2.137);
+  EXPECT_EQ(plot->KiBox->edKi->text(), QStringLiteral("2,137"));
+  EXPECT_EQ(plot->KiBox->cbKiList->currentIndex(), 0);
+  plot->KiBox->cbKiListDropDown(nullptr);
+  QStringList nabidka;
+  for (int i = 0; i < plot->KiBox->cbKiList->count(); ++i)
+    nabidka << plot->KiBox->cbKiList->itemText(i);
+  EXPECT_EQ(nabidka, (QStringList{QStringLiteral("2,137 | 1. Rodinný dům"), QStringLiteral("2,118 | 2. Garáž")}));
+  EXPECT_TRUE(plot->KiBox->ChybejiciData->Oznameni().isEmpty());
+  VyplnPlot(*plot);
+  // As in the test above: 16 617.24 Kč, the Ki not typed.
+  EXPECT_NEAR(Cena(*plot), 16617.24, 1e-6);
+  EXPECT_TRUE(UI.Shown.isEmpty());
+  EXPECT_TRUE(UI.Messages.isEmpty());
+  OpenTableGetTag(plot->PoziceVSouboru());
+  EXPECT_TRUE(Data.IOEngine.ReadBoolean(kFenceKiFromBuildingIdent, false));
+
+  // Typed in: the valuer's own.
+  Napis(plot->KiBox->edKi, QStringLiteral("2,2"), plot->edNazev);
+  EXPECT_FALSE(plot->KiPodleStavby);
+  EXPECT_EQ(plot->KiBox->cbKiList->currentIndex(), -1);
+  ASSERT_TRUE(StoreItemWindow(*plot, true));
+  auto znovu = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015, false);
+  ASSERT_TRUE(LoadItemWindow(znovu.get(), plot->PoziceVSouboru(), false));
+  EXPECT_DOUBLE_EQ(znovu->KiBox->edKi->Value, 2.2);
+  EXPECT_FALSE(znovu->KiPodleStavby);
+
+  // The garage picked from the list is the valuer's choice too; the house's
+  // entry follows the house again, after the question of another pick.
+  const auto vyberKi = [&](int Radek) {
+    plot->KiBox->cbKiList->showPopup();
+    plot->KiBox->cbKiList->setCurrentIndex(Radek);
+    plot->KiBox->cbKiList->hidePopup();
+    QApplication::processEvents();
+  };
+  UI.Shown.clear();
+  vyberKi(1);
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 2.118);
+  EXPECT_FALSE(plot->KiPodleStavby);
+  UI.Answer({mrYes});
+  vyberKi(0);
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 2.137);
+  EXPECT_TRUE(plot->KiPodleStavby);
+  EXPECT_EQ(UI.Shown.size(), 1);
+
+  // A fence stored before keeps its Ki and offers the buildings'.
+  const int stary = Doc.Table(kOutdoorWorksKind)
+                        .Text(kItemNameIdent, QStringLiteral("4. Plot"))
+                        .Int(kItemSectionIdent, 1)
+                        .Text(kTypeChoiceIdent, plot->cbTyp->currentText())
+                        .Double(kKiIdent, 1)
+                        .Text(kKiIdent, QStringLiteral("1,00"))
+                        .Write();
+  auto ulozeny = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015, false);
+  ASSERT_TRUE(LoadItemWindow(ulozeny.get(), stary, false));
+  EXPECT_DOUBLE_EQ(ulozeny->KiBox->edKi->Value, 1);
+  EXPECT_EQ(ulozeny->KiBox->cbKiList->count(), 2);
+  EXPECT_FALSE(ulozeny->KiPodleStavby);
   CurrentCostValueMode = false;
 }
 

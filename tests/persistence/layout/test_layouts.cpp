@@ -600,6 +600,12 @@ TEST_F(WriterReadsTest, SmallStructureWritersReadTheirKindsLayout) {
        }},
       {kCemeteryStructureKind, [](TTableBuilder &t) { FillCemeteryStructure(t, {}); }},
       {kOutdoorWorksKind, [](TTableBuilder &t) { FillOutdoorWorks(t, {}); }},
+      // A fence that takes the Ki of its main building.
+      {kOutdoorWorksKind,
+       [](TTableBuilder &t) {
+         FillOutdoorWorks(t, {.Type = "13.1 Plot"});
+         t.Bool(kFenceKiFromBuildingIdent, true);
+       }},
       // Simplified: a share of the price of a building of the section.
       {kOutdoorWorksKind,
        [=](TTableBuilder &t) {

@@ -1332,6 +1332,217 @@ TEST_F(DamagedWorkingFile, RecoveryAfterAMoveIntoADeletedSlot) {
   }
 }
 
+QByteArray StringEntry(std::int32_t ident, const QByteArray &text) {
+  const int padded = int((text.size() + 4 + 7) / 8 * 8);
+  return EntryHead(kEntryHeaderSize + padded, ident, itString) + Le32(std::int32_t(text.size())) + text +
+         QByteArray(padded - 4 - text.size(), '\0');
+}
+
+// A table written again in its slot by an older version, stopped between its
+// used size and its bytes or inside its bytes: the recovery keeps its entries
+// up to the first that is not whole, and the document saves and loads again.
+TEST_F(DamagedWorkingFile, RecoveryCutsATableRewrittenInItsSlotBackToItsLastWholeEntry) {
+  const QByteArray front = FileHeader(2) + SlotHeader(48, 1, 24, 1) + IntEntry(1, 10) + QByteArray(24, '\0');
+  const int slot = int(front.size());
+  constexpr int kRoom = 128;
+  const QByteArray name = StringEntry(7, "Rodinný dům");
+  struct TCase {
+    const char *Name;
+    std::int32_t UsedSize; // in the slot header
+    QByteArray Bytes;      // the slot's data, zero-padded to its room
+    QByteArray Kept;       // the table after the recovery
+  };
+  const TCase cases[] = {
+      {"used size raised over zeros", 96, IntEntry(1, 20) + IntEntry(2, 21), IntEntry(1, 20) + IntEntry(2, 21)},
+      {"used size ending inside an entry that moved", 48, name + IntEntry(1, 20), name},
+      {"used size over stale bytes of the table", 72, IntEntry(1, 20) + IntEntry(2, 21) + IntEntry(1, 19),
+       IntEntry(1, 20) + IntEntry(2, 21)},
+      {"used size ending inside an entry written in part", 72,
+       IntEntry(1, 20) + IntEntry(2, 21) + EntryHead(40, 3, itString) + Le32(4) + "abcd",
+       IntEntry(1, 20) + IntEntry(2, 21)},
+      {"whole table", 48, IntEntry(1, 20) + IntEntry(2, 21), IntEntry(1, 20) + IntEntry(2, 21)},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    FEngine.SetTempFileName(TestPath(UniqueName(".va")));
+    WriteAll(FEngine.TempFileName(),
+             front + SlotHeader(kRoom, 2, c.UsedSize, 1000) + c.Bytes + QByteArray(kRoom - c.Bytes.size(), '\0'));
+    ASSERT_NO_THROW(FEngine.RecoverFile());
+    const int position = FEngine.FindTableByID(2);
+    ASSERT_EQ(position, slot);
+    EXPECT_EQ(StoredTableBytes(FEngine, position), c.Kept);
+    const QString document = TestPath(UniqueName(".vad"));
+    QFile::remove(document);
+    ASSERT_NO_THROW(FEngine.SaveFile(document));
+    ASSERT_NO_THROW(FEngine.LoadFile(document));
+    EXPECT_EQ(StoredTableBytes(FEngine, FEngine.FindTableByID(2)), c.Kept);
+    EXPECT_EQ(StoredTableBytes(FEngine, FEngine.FindTableByID(1)), IntEntry(1, 10));
+    FEngine.CloseFile();
+  }
+}
+
+// Stops a run of tables that grow, shrink, move and are deleted after every
+// change of its working file, and recovers what it left.
+class TStoppedRun {
+public:
+  explicit TStoppedRun(TVAIOEngine &engine) : FEngine(engine) {
+    FRun = this;
+    TVAIOEngine::WriteTrace = [](const TVAIOEngine &e) {
+      if (FRun && &e == &FRun->FEngine)
+        FRun->Stopped();
+    };
+  }
+  ~TStoppedRun() {
+    TVAIOEngine::WriteTrace = nullptr;
+    FRun = nullptr;
+  }
+  TStoppedRun(const TStoppedRun &) = delete;
+  TStoppedRun &operator=(const TStoppedRun &) = delete;
+
+  // The table of Id is being written: after the write it holds After
+  // (nullopt: it is gone).
+  void Writing(int id, std::optional<QByteArray> after) {
+    FId = id;
+    const auto it = FDone.find(id);
+    FBefore = it != FDone.end() ? std::optional(it->second) : std::nullopt;
+    FAfter = std::move(after);
+  }
+  void Written() {
+    if (FAfter)
+      FDone[FId] = *FAfter;
+    else
+      FDone.erase(FId);
+    FId = -1;
+  }
+  int Stops() const { return FStops; }
+
+private:
+  // The working file as a kill here would leave it, recovered, saved and loaded.
+  void Stopped() {
+    ++FStops;
+    SCOPED_TRACE("stop " + std::to_string(FStops));
+    const QString left = TestPath(UniqueName(".left.va"));
+    WriteAll(left, ReadAll(FEngine.TempFileName()));
+    TVAIOEngine recovered;
+    recovered.SetTempFileName(left);
+    try {
+      recovered.RecoverFile();
+      ExpectTables(recovered, "recovered");
+      // Tables as the engine wrote them save and load; every few stops the
+      // whole way is gone, each save waiting for the disk.
+      if (FStops % 8 != 0) {
+        recovered.DestroyFile();
+        return;
+      }
+      const QString document = TestPath(UniqueName(".left.vad"));
+      QFile::remove(document);
+      recovered.SaveFile(document);
+      recovered.LoadFile(document);
+      ExpectTables(recovered, "reopened");
+    } catch (const Exception &e) {
+      ADD_FAILURE() << e.Message().toStdString();
+    }
+    recovered.DestroyFile();
+  }
+
+  // Every table written before holds what it was written with; the one being
+  // written holds what it held or what it gets, and no other table is there.
+  void ExpectTables(TVAIOEngine &e, const char *stage) {
+    SCOPED_TRACE(stage);
+    std::map<int, QByteArray> found;
+    for (int position = e.FindFirstTable(); position != -1; position = e.FindNextTable(position))
+      found[e.ReadTableID(position)] = StoredTableBytes(e, position);
+    std::map<int, QByteArray> expected = FDone;
+    const auto it = found.find(FId);
+    if (FId != -1) {
+      const std::optional<QByteArray> now = it != found.end() ? std::optional(it->second) : std::nullopt;
+      EXPECT_TRUE(now == FBefore || now == FAfter) << "table " << FId << " is neither as it was nor as it is written";
+      expected.erase(FId);
+      if (it != found.end())
+        found.erase(it);
+    }
+    EXPECT_EQ(found, expected);
+  }
+
+  static inline TStoppedRun *FRun = nullptr;
+  TVAIOEngine &FEngine;
+  std::map<int, QByteArray> FDone;
+  int FId = -1;
+  std::optional<QByteArray> FBefore, FAfter;
+  int FStops = 0;
+};
+
+QByteArray CurrentTableBytes(const TVAIOEngine &e) {
+  return QByteArray(reinterpret_cast<const char *>(e.Table().data()), e.TableSize());
+}
+
+TEST_F(DamagedWorkingFile, ARunStoppedAfterAnyWriteLeavesEveryTableWrittenBefore) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  TStoppedRun run(FEngine);
+  constexpr int kTables = 3;
+  int positions[kTables] = {-1, -1, -1};
+  int rows[kTables] = {};
+  for (int step = 0; step < 150; ++step) {
+    const int t = step % kTables;
+    int id = 0;
+    int next = 0;
+    if (positions[t] < 0) {
+      FEngine.CreateTable(positions[t], id, 1000 + t);
+      rows[t] = 0;
+    } else {
+      FEngine.OpenTable(positions[t], id, next);
+    }
+    // A name of changing length in front moves every entry behind it.
+    FEngine.WriteString(1, QByteArray(1 + step * 5 % 37, char('a' + t)));
+    // A long text that comes and goes grows the table past its slot and
+    // shrinks it in its slot again.
+    FEngine.WriteString(3, RandomBytes(step % 7 * 2900, unsigned(step)));
+    const int row = rows[t]++;
+    FEngine.WriteText(2, QStringLiteral("Řádek %1").arg(QString(row % 13, QLatin1Char('x'))), 0, row);
+    FEngine.WriteDouble(2, row * 1.25, 0, row);
+    FEngine.WriteInteger(2, row + 1, 0, -1);
+    run.Writing(FEngine.TableID(), CurrentTableBytes(FEngine));
+    FEngine.WriteTable(positions[t]);
+    run.Written();
+    // Now and then a table goes, and its slot is free for one that moves.
+    if (step % 17 == 16) {
+      FEngine.OpenTable(positions[t], id, next);
+      run.Writing(id, std::nullopt);
+      FEngine.DeleteTable(positions[t]);
+      run.Written();
+      positions[t] = -1;
+    }
+    if (::testing::Test::HasFailure())
+      break;
+  }
+  EXPECT_GT(run.Stops(), 300);
+}
+
+// A disk without room for the copy still takes the table in its slot.
+TEST_F(DamagedWorkingFile, ATableWhoseEntriesMoveIsWrittenInItsSlotOnAFullDisk) {
+  TDocumentBuilder doc(FEngine, UniqueName(".va"));
+  const int position = doc.Table(1000).String(1, "Dům").Int(2, 7).Write();
+  const qint64 size = ReadAll(FEngine.TempFileName()).size();
+  int id = 0;
+  int next = 0;
+  FEngine.OpenTable(position, id, next);
+  FEngine.WriteString(1, "Rodinný dům se zahradou");
+  int written = position;
+  {
+    TFileSizeLimit limit{rlim_t(size)};
+    ASSERT_TRUE(limit.Active());
+    ASSERT_NO_THROW(FEngine.WriteTable(written));
+  }
+  EXPECT_EQ(written, position);
+  EXPECT_EQ(ReadAll(FEngine.TempFileName()).size(), size);
+  TVAIOEngine reader;
+  reader.SetTempFileName(FEngine.TempFileName());
+  reader.OpenFile();
+  reader.OpenTable(position, id, next);
+  EXPECT_EQ(reader.ReadString(1), QByteArray("Rodinný dům se zahradou"));
+  EXPECT_EQ(reader.ReadInteger(2), 7);
+}
+
 TEST_F(DamagedWorkingFile, ReadingDamagedEntriesRaises) {
   using TRead = std::function<void(TVAIOEngine &)>;
   const TRead readInteger1 = [](TVAIOEngine &e) { e.ReadInteger(1, 0); };
@@ -1684,8 +1895,8 @@ TEST(ZlibStreams, ACallersChecksumGivesTheStreamZlibWrites) {
     for (int at = 0, step = 1; at < data.size(); at += step, step = step * 3 % 70001 + 1)
       zip.Write(data.constData() + at, std::min<qint64>(step, data.size() - at));
     ExpectInvalidOperation<ECompressionError>([&] { zip.Finish(); });
-    zip.FinishWithChecksum(
-        std::uint32_t(adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))));
+    zip.FinishWithChecksum(std::uint32_t(
+        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))));
     EXPECT_EQ(out, expected);
   }
 }

@@ -201,3 +201,30 @@ TEST(LocationCoefficientK5, AsksBeforeLeavingTheSectionsK5) {
     EXPECT_EQ(edit.text(), FormatNumber(2, true, 2, c.Result));
   }
 }
+
+// A territory that the lexicon cannot class (no population, no town status)
+// leaves other towns and other municipalities open: a village's "Ostatní
+// obce (0.85)" is taken without asking, as 1,00 is no recommended value there.
+TEST(LocationCoefficientK5, AClassThePlaceLeavesOpenIsTakenWithoutAsking) {
+  struct Case {
+    int Population;
+    bool Asked;
+  };
+  for (const Case c : {Case{0, false}, Case{420, true}}) {
+    TDocumentState document;
+    document.Decree(kDecree450of2012);
+    CurrentCadastralAreaCode = 640000;
+    CurrentPopulation = c.Population;
+    CurrentK5 = 1.0;
+    TScriptedUserInterface ui;
+    TScriptedOknoUprav okno;
+    TEditV edit;
+    SetEditNumber(&edit, 2, false, 1.0);
+    if (c.Asked)
+      ui.Answer({mrYes});
+    okno.Confirm(4);
+    PickLocationCoefficientK5(&edit, true);
+    EXPECT_EQ(ui.Shown.size(), c.Asked ? 1 : 0) << c.Population;
+    EXPECT_EQ(edit.Value, 0.85);
+  }
+}
