@@ -1416,9 +1416,8 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
   EXPECT_EQ(venkovni->edCena->Value, 240);
   EXPECT_EQ(venkovni->edJednotka->text(), QStringLiteral("m2 pohl. pl."));
   // The annex gives a fence the Ki of the building by which the land's
-  // location was set: the valuer takes the house's.
-  EXPECT_EQ(venkovni->KiBox->edKi->Value, 1);
-  Napis(venkovni->KiBox->edKi, QStringLiteral("2,137"));
+  // location was set: the house's comes by itself.
+  EXPECT_DOUBLE_EQ(venkovni->KiBox->edKi->Value, 2.137);
   Napis(venkovni->edPocet, QStringLiteral("60"));
   Zavri(venkovni);
 
