@@ -713,36 +713,59 @@ TEST_F(EveryItemWindow, EscapeInAChangedGridCellUndoesTheChangeOnly) {
   EXPECT_GE(grids, 5);
 }
 
-// Every window filled from its table and settled holds what it found: "Zavřít
-// okno" closes it without a question. A change of its name is a change.
-TEST_F(EveryItemWindow, EveryWindowFilledFromItsTableIsUnchangedUntilEdited) {
+// Every window filled from its table and settled holds what it found: Esc
+// closes it without a question. A change of its name is a change: Esc asks
+// whether to store it, and No leaves the item as the window found it.
+TEST_F(EveryItemWindow, EscapeInAChangedWindowAsksAndNoKeepsTheItemAsItWas) {
+  const QString otazka = QStringLiteral("Chcete uložit provedené změny položky");
   QMdiArea area;
   area.resize(900, 760);
   area.show();
+  area.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
   int windows = 0;
-  for (const TRegisteredItemWindow &registered : RegisteredItemWindows()) {
-    SCOPED_TRACE(registered.ClassName.toStdString());
-    std::unique_ptr<IItemWindow> window = registered.Create();
-    auto *form = dynamic_cast<TOknoPolozkyOceneni *>(window.get());
-    if (!form)
-      continue;
-    window.release();
-    QMdiSubWindow *child = form->ZobrazV(&area);
+  int named = 0;
+  ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &, std::unique_ptr<IItemWindow> Window) {
+    auto *form = dynamic_cast<TOknoPolozkyOceneni *>(Window.release());
+    QPointer<QMdiSubWindow> child = form->ZobrazV(&area);
+    area.setActiveSubWindow(child);
     // As the factory fills a new item: stored, then read back.
     form->SetVCastiPosudku(2);
     ASSERT_TRUE(StoreItemWindow(*form, true));
     ASSERT_TRUE(LoadItemWindow(form, form->PoziceVSouboru(), false));
     for (int i = 0; i < 3; ++i)
       QApplication::processEvents();
+    ++windows;
     EXPECT_FALSE(form->ZmenenoOdNacteni());
-    if (QLineEdit *nazev = form->Nazev()) {
-      ++windows;
-      nazev->setText(nazev->text() + QStringLiteral(" B"));
+    const int position = form->PoziceVSouboru();
+    QLineEdit *nazev = form->Nazev();
+    if (nazev && nazev->isEnabled()) {
+      ++named;
+      const QString puvodni = nazev->text();
+      nazev->setFocus(Qt::OtherFocusReason);
+      nazev->setText(puvodni + QStringLiteral(" B"));
       EXPECT_TRUE(form->ZmenenoOdNacteni());
+      const qsizetype shown = UI.Shown.size();
+      UI.ExpectMessage(mtConfirmation, otazka);
+      UI.Answer({mrNo});
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      QApplication::processEvents();
+      ASSERT_EQ(UI.Shown.size(), shown + 1);
+      EXPECT_TRUE(UI.Shown.last().Text.contains(otazka));
+      EXPECT_FALSE(child && child->isVisible());
+      int id = 0, next = 0;
+      Data.IOEngine.OpenTable(position, id, next);
+      EXPECT_EQ(Data.IOEngine.ReadText(kItemNameIdent, {}), puvodni);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      QApplication::processEvents();
+      EXPECT_FALSE(child && child->isVisible());
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete child;
-  }
-  EXPECT_GT(windows, 100);
+  });
+  EXPECT_GE(windows, 80);
+  EXPECT_GE(named, 80);
 }
 
 // ESC in an open list closes the list: the window under it stays open.
