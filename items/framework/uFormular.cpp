@@ -34,7 +34,8 @@ void SirkaPodleTextu(QLineEdit *Edit, int Nejmensi) {
     const int text = Edit->fontMetrics().horizontalAdvance(Edit->text()) + okraje.left() + okraje.right() + 2 * 2 + 1;
     const QSize potreba =
         Edit->style()->sizeFromContents(QStyle::CT_LineEdit, &volby, QSize(text, Edit->sizeHint().height()), Edit);
-    Edit->setFixedWidth(std::max(Nejmensi, potreba.width()));
+    // A unit typed by hand may be long: the edit stops growing and scrolls.
+    Edit->setFixedWidth(std::clamp(potreba.width(), Nejmensi, 4 * Nejmensi));
   };
   prizpusob();
   QObject::connect(Edit, &QLineEdit::textChanged, Edit, prizpusob);

@@ -44,8 +44,8 @@ template <class F> auto Akce(F Function) {
   return [Function] { RunShowingException(Function); };
 }
 
-// Edit keeps Nejmensi pixels of width and grows with its text, so that a
-// unit as long as "m2 pohl. pl." shows whole.
+// Edit keeps Nejmensi pixels of width and grows with its text up to four
+// times that, so that a unit as long as "m2 pohl. pl." shows whole.
 void SirkaPodleTextu(QLineEdit *Edit, int Nejmensi);
 
 // Widgets side by side, the rest of the width left empty.

@@ -233,6 +233,8 @@ TEST_F(Menus, AnItemWindowKeepsItsSizeAfterThePreview) {
   const QSize velikost = polozka->size();
   item->Nahled();
   ASSERT_TRUE(window->OknoPosudku());
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window->OknoPosudku()->parentWidget()->isMaximized());
   ui.Answer({mrNo});
   window->meZavritPosudekClick();
   QCoreApplication::processEvents();
@@ -242,6 +244,13 @@ TEST_F(Menus, AnItemWindowKeepsItsSizeAfterThePreview) {
   EXPECT_FALSE(polozka->isMaximized());
   EXPECT_EQ(polozka->size(), velikost);
   EXPECT_FALSE(window->MaximalizovatOkna());
+
+  auto *dalsi = new TObecne;
+  dalsi->AfterConstruction();
+  QMdiSubWindow *druha = dalsi->ZobrazV(area);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(druha->isMaximized());
+  EXPECT_EQ(druha->size(), velikost);
 }
 
 // The project window stays disabled behind an open item window, also

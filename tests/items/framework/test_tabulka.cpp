@@ -1052,15 +1052,19 @@ TEST_F(TabulkaOkno, EnterCommitsTheCellWhereItStands) {
 // A double click into a default zero selects it whole, not the word of its
 // digits under the mouse: typing replaces it.
 TEST_F(TabulkaOkno, ADoubleClickIntoADefaultZeroSelectsItWhole) {
+  // The default of the building windows' expression columns.
+  Tabulka->PridejVyraz2(2, 3, QStringLiteral("0.00"), 0, 1000, 2);
   Grid()->SetCells(2, 1, QStringLiteral("0,00"));
-  Grid()->SetValues(2, 1, 0);
   Po->setFocus();
   Pockej();
+  // The first click of the two opens the editor over the cell, the second
+  // comes to the editor, behind the comma.
   Klik(2, 1);
-  Pockej();
   TStringEditV *editor = Grid()->InplaceEditor();
   ASSERT_TRUE(editor && editor->isVisible());
-  const QPoint zaCarkou(4 + editor->fontMetrics().horizontalAdvance(QStringLiteral("0,0")), editor->height() / 2);
+  const QPoint zaCarkou(editor->contentsRect().left() + editor->textMargins().left() + 2 +
+                            editor->fontMetrics().horizontalAdvance(QStringLiteral("0,0")),
+                        editor->height() / 2);
   QTest::mouseDClick(editor, Qt::LeftButton, {}, zaCarkou);
   Pockej();
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
