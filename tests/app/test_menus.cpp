@@ -39,7 +39,18 @@ QStringList VisibleButtons(const THlavniOkno &Window) {
 
 QAction *MenuItem(const THlavniOkno &Window, const QString &Name) { return Window.findChild<QAction *>(Name); }
 
-class Menus : public TReportDocumentTest {};
+class Menus : public TReportDocumentTest {
+protected:
+  // A general item window named Nazev, open and active in the work area.
+  TObecne *OtevriPolozku(const QString &Nazev) {
+    auto *item = new TObecne;
+    item->AfterConstruction();
+    item->edNazev->setText(Nazev);
+    window->MDIArea()->setActiveSubWindow(item->ZobrazV(window->MDIArea()));
+    QCoreApplication::processEvents();
+    return item;
+  }
+};
 
 TEST_F(Menus, AMissingHelpDocumentIsNamedAndAPresentOneIsOpened) {
   Open(0);
@@ -224,12 +235,8 @@ TEST_F(Menus, AnItemWindowKeepsItsSizeAfterThePreview) {
   Open(1);
   window->SetMaximalizovatOkna(false);
   QMdiArea *area = window->MDIArea();
-  auto *item = new TObecne;
-  item->AfterConstruction();
-  item->edNazev->setText(QStringLiteral("1. Garáž"));
-  QMdiSubWindow *polozka = item->ZobrazV(area);
-  area->setActiveSubWindow(polozka);
-  QCoreApplication::processEvents();
+  TObecne *item = OtevriPolozku(QStringLiteral("1. Garáž"));
+  QMdiSubWindow *polozka = area->activeSubWindow();
   const QSize velikost = polozka->size();
   item->Nahled();
   ASSERT_TRUE(window->OknoPosudku());
@@ -245,10 +252,8 @@ TEST_F(Menus, AnItemWindowKeepsItsSizeAfterThePreview) {
   EXPECT_EQ(polozka->size(), velikost);
   EXPECT_FALSE(window->MaximalizovatOkna());
 
-  auto *dalsi = new TObecne;
-  dalsi->AfterConstruction();
-  QMdiSubWindow *druha = dalsi->ZobrazV(area);
-  QCoreApplication::processEvents();
+  OtevriPolozku(QStringLiteral("2. Sklad"));
+  QMdiSubWindow *druha = area->activeSubWindow();
   EXPECT_FALSE(druha->isMaximized());
   EXPECT_EQ(druha->size(), velikost);
 }
@@ -263,12 +268,8 @@ TEST_F(Menus, AnOpenItemWindowStaysInFrontOfTheDisabledProjectWindow) {
   QMdiSubWindow *projekt = qobject_cast<QMdiSubWindow *>(window->Polozky()->parentWidget());
   ASSERT_TRUE(projekt);
   projekt->showMaximized();
-  auto *item = new TObecne;
-  item->AfterConstruction();
-  item->edNazev->setText(QStringLiteral("1. Garáž"));
-  QMdiSubWindow *polozka = item->ZobrazV(area);
-  area->setActiveSubWindow(polozka);
-  QCoreApplication::processEvents();
+  TObecne *item = OtevriPolozku(QStringLiteral("1. Garáž"));
+  QMdiSubWindow *polozka = area->activeSubWindow();
   ASSERT_FALSE(window->Polozky()->isEnabled());
   const auto vpredu = [&] {
     QCoreApplication::processEvents();
@@ -303,12 +304,8 @@ TEST_F(Menus, AnOpenItemWindowStaysInFrontOfTheDisabledProjectWindow) {
   EXPECT_TRUE(okna[1]->isChecked());
 
   // A second item window is reached through the menu, the first one as well.
-  auto *druhe = new TObecne;
-  druhe->AfterConstruction();
-  druhe->edNazev->setText(QStringLiteral("2. Sklad"));
-  QMdiSubWindow *druha = druhe->ZobrazV(area);
-  area->setActiveSubWindow(druha);
-  QCoreApplication::processEvents();
+  OtevriPolozku(QStringLiteral("2. Sklad"));
+  QMdiSubWindow *druha = area->activeSubWindow();
   Q_EMIT n.meOkna->aboutToShow();
   ASSERT_EQ(n.meOkna->actions().size(), 3);
   EXPECT_TRUE(n.meOkna->actions()[2]->isChecked());
