@@ -4,7 +4,8 @@
 // input's first eight bytes as a double. A finding is a sanitizer report, an
 // exception other than the EMatException of a dimension row, a position
 // outside the text, a result that is not finite where a value is given, or
-// two readers that disagree about one text.
+// two readers that disagree about one text (the input check also refuses a
+// valid expression beyond the largest typed amount).
 
 #include "FuzzSupport.h"
 #include "storage/engine/unErrors.h"
@@ -77,8 +78,11 @@ void CheckValidation(const QString &text) {
   QString copy = text;
   int errorPos = 0;
   const double evaluated = EvaluateExpression(copy, errorPos);
+  // Typed numbers beyond the largest amount are refused, as a negative one is
+  // where it is not allowed.
+  const bool withinLimit = errorPos == 0 && std::fabs(evaluated) <= kNejvetsiCislo;
   for (const bool allowNegative : {false, true}) {
-    const bool expected = errorPos == 0 && (allowNegative || evaluated >= 0);
+    const bool expected = withinLimit && (allowNegative || evaluated >= 0);
     double value = 0;
     if (ValidateNumberInput(text, false, value, allowNegative) != expected)
       Fail("ValidateNumberInput disagrees with EvaluateExpression", text);
