@@ -15,6 +15,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/unGlobals.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -34,7 +35,29 @@ THlavniOkno::THlavniOkno(QWidget *parent)
   FPolozkyOkno->hide();
   // Closing a window brings back the one active before it, not the next one made.
   FMDIArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  // A window becomes maximised when the user or the item-window setting
+  // says so, not because the window active before it was: closing the
+  // maximised preview would otherwise maximise the item window under it,
+  // and with it every item window opened after.
+  FMDIArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   connect(FMDIArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *Okno) {
+    // The window that comes back when the one before it closes takes the
+    // focus, where it left it, once the closing is over: maximised or not.
+    if (Okno)
+      QMetaObject::invokeMethod(
+          this,
+          [this, okno = QPointer<QMdiSubWindow>(Okno)] {
+            if (!okno || FMDIArea->activeSubWindow() != okno || okno->isAncestorOf(QApplication::focusWidget()))
+              return;
+            if (QWidget *okna = okno->widget()) {
+              QWidget *fokus = okna->focusWidget();
+              if (fokus && fokus->isEnabled() && fokus->isVisible())
+                fokus->setFocus(Qt::ActiveWindowFocusReason);
+              else
+                okna->nextInFocusChain()->setFocus(Qt::ActiveWindowFocusReason);
+            }
+          },
+          Qt::QueuedConnection);
     if (!Okno || Okno != FPolozkyOkno)
       return;
     // The project window is disabled while an item window is open: it stays

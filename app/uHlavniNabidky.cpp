@@ -21,6 +21,7 @@
 #include "items/summary/uUvod.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unSystem.h"
@@ -413,9 +414,11 @@ void THlavniOkno::VytvorNabidky() {
   };
   connect(n.Tlacitko("tbVzad"), &QAction::triggered, this, [posli] { posli(kPredchoziVzorekEvent); });
   connect(n.Tlacitko("tbVpred"), &QAction::triggered, this, [posli] { posli(kDalsiVzorekEvent); });
+  // As the window's own "Zavřít okno": a changed item window asks first.
   connect(n.Tlacitko("tbZavritOkno"), &QAction::triggered, this, [this] {
-    if (QMdiSubWindow *aktivni = FMDIArea->currentSubWindow(); aktivni && qobject_cast<TMyForm *>(aktivni->widget()))
-      aktivni->close();
+    if (QMdiSubWindow *aktivni = FMDIArea->currentSubWindow())
+      if (auto *okno = qobject_cast<TMyForm *>(aktivni->widget()))
+        RunShowingException([okno] { okno->ZavritOkno(); });
   });
 
   n.pmUlozitText = new QMenu(this);

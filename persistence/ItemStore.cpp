@@ -10,6 +10,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 
 #include <algorithm>
+#include <utility>
 
 bool ItemWindowLoading = false;
 
@@ -195,6 +196,86 @@ void StoreFieldsOf(const TFieldDescriptor &Fields, void *Owner, QWidget *Widget,
       window->SetPoziceVSouboru(moved);
   FollowMovedItemTable(Position, moved);
   Position = moved;
+}
+
+QByteArray StoredFieldBytes(const TFieldDescriptor &Fields, void *Owner) {
+  TVAIOEngine &engine = DM->IOEngine;
+  engine.ClearTable();
+  try {
+    Fields.Store(Owner, engine);
+  } catch (...) {
+    engine.ClearTable();
+    throw;
+  }
+  const TTable &table = std::as_const(engine).Table();
+  QByteArray bytes(reinterpret_cast<const char *>(table.data()), engine.TableSize());
+  engine.ClearTable();
+  return bytes;
+}
+
+QByteArray ItemWindowFieldBytes(IItemWindow &Window) {
+  const TItemDescriptor *descriptor = Window.Descriptor();
+  return descriptor ? StoredFieldBytes(*descriptor, descriptor->Owner(Window)) : QByteArray();
+}
+
+namespace {
+
+QByteArray CurrentTableBytes(const TVAIOEngine &Engine) {
+  return QByteArray(reinterpret_cast<const char *>(Engine.Table().data()), Engine.TableSize());
+}
+
+void PutTableBytes(TVAIOEngine &Engine, const QByteArray &Bytes) {
+  Engine.SetTableSize(int(Bytes.size()));
+  std::copy(Bytes.cbegin(), Bytes.cend(), Engine.Table().begin());
+}
+
+} // namespace
+
+void TTableSnapshot::Take(const QVector<int> &Ids) {
+  TVAIOEngine &engine = DM->IOEngine;
+  FTables.clear();
+  for (int id : Ids) {
+    const int position = engine.FindTableByID(id);
+    if (position < 0)
+      continue;
+    int tableId = 0;
+    int next = 0;
+    engine.OpenTable(position, tableId, next);
+    FTables.append(TTabulka{id, engine.TableTag(), CurrentTableBytes(engine)});
+  }
+}
+
+bool TTableSnapshot::Restore(const QVector<int> &Created) const {
+  TVAIOEngine &engine = DM->IOEngine;
+  bool written = false;
+  for (int id : Created)
+    if (const int position = engine.FindTableByID(id); position >= 0) {
+      engine.DeleteTable(position);
+      written = true;
+    }
+  for (const TTabulka &t : FTables) {
+    int position = engine.FindTableByID(t.Id);
+    int id = 0;
+    if (position < 0) {
+      engine.CreateTable(position, id, t.Tag);
+      PutTableBytes(engine, t.Data);
+      engine.WriteTable(position);
+      engine.WriteTableID(position, t.Id);
+      written = true;
+      continue;
+    }
+    int next = 0;
+    engine.OpenTable(position, id, next);
+    if (CurrentTableBytes(engine) == t.Data)
+      continue;
+    PutTableBytes(engine, t.Data);
+    const int old = position;
+    engine.WriteTable(position);
+    if (position != old)
+      FollowMovedItemTable(old, position);
+    written = true;
+  }
+  return written;
 }
 
 void LoadFieldsOf(const TFieldDescriptor &Fields, void *Owner, int Position) {

@@ -12,7 +12,9 @@
 
 #include "persistence/ItemWindow.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <concepts>
@@ -70,6 +72,35 @@ template <std::derived_from<QWidget> O> void StoreFields(const TFieldDescriptor 
 template <std::derived_from<QWidget> O> void LoadFields(const TFieldDescriptor &Fields, O &Owner, int Position) {
   LoadFieldsOf(Fields, static_cast<void *>(&Owner), Position);
 }
+
+// The bytes that Fields store for Owner, written into an empty table of the
+// open document's engine: two states of a window that store alike give equal
+// bytes, whatever the item's table held. The engine's current table is empty
+// afterwards. Raises what the store raises.
+QByteArray StoredFieldBytes(const TFieldDescriptor &Fields, void *Owner);
+// StoredFieldBytes of the window's descriptor; empty without a descriptor.
+QByteArray ItemWindowFieldBytes(IItemWindow &Window);
+
+// Tables of the open document as they were taken, to be put back: an item
+// window closed without storing leaves its item as the window found it.
+class TTableSnapshot {
+public:
+  // The live tables of Ids; an id without a table is left out.
+  void Take(const QVector<int> &Ids);
+  bool Empty() const { return FTables.isEmpty(); }
+  // Every table taken as it was: one whose bytes changed is rewritten, one
+  // deleted since is made again under its id; the tables of Created (made
+  // since) are deleted. True when the working file was written.
+  bool Restore(const QVector<int> &Created) const;
+
+private:
+  struct TTabulka {
+    int Id = 0;
+    int Tag = 0;
+    QByteArray Data;
+  };
+  QVector<TTabulka> FTables;
+};
 
 // The first step of a store: creates a new current table tagged Kind when
 // Position is negative (Position becomes the end of the working file), else

@@ -1,5 +1,6 @@
 #include "engine/land/uCenovaMapa.h"
 
+#include "engine/land/uRadkyParcel.h"
 #include "engine/land/uStavPozemku.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uParagrafy.h"
@@ -87,6 +88,7 @@ double PriceBuildingPlotByPriceMap(int Position, const TDataOddilu &Section) {
     Line(HeadingText(kind, Section), kParStandard);
   Line(QString());
   BeginReportTableKeepRow(Section, 2, {1000}, false);
+  KeepParcelNumbersWhole(L::Pozemky.Ident);
   Line(QStringLiteral("Pol.\tpopis\tZC\tvýměra\tcena\t"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t") + UB(5, Section) + QStringLiteral("\tpozemku ") + UB(2, Section) +
        QStringLiteral("\tpozemku ") + UB(0, Section) + QStringLiteral("\t}"));

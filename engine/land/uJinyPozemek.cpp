@@ -126,6 +126,7 @@ double PriceOwnParcel(int Position, int Row, int Code, double K, const TOwnColum
   const QString label2 = second ? QStringLiteral("úprava") : QString();
   const QString unit2 = second ? UB(kUnitPercent, Section) : QString();
   BeginReportTableKeepRow(Section, 2, {1000}, false);
+  KeepParcelNumbersWhole(kParcels, Row);
   WriteOwnParcelHeader(label1, unit1, label2, unit2, false, Section);
 
   TOwnParcelStart start = StartOtherLandParcel(Position, Row, Section);
@@ -346,6 +347,7 @@ void WriteAverageHeader(const TAgriculturalAverageRoute &Route, const TDataOddil
     return;
   }
   BeginReportTableKeepRow(Section, 2, {1000}, false);
+  KeepParcelNumbersWhole(kAgricultural);
   if (Route.OlderHeader) {
     Line(QStringLiteral("Pol.\tpopis\tZC\t\t\t\t\tvýměra\tcena\t"), kAverageTableParagraph);
     Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t\t\t\tpozemku ") +

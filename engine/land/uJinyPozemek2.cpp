@@ -157,6 +157,7 @@ double PriceOtherLandFromBasePrice(int Position, const TDataOddilu &Section) {
     Line(MinimumNote(minimum, Section) + QLatin1Char('\r'));
 
   BeginReportTableKeepRow(Section, 2, {adjusted ? 800 : 0}, false);
+  KeepParcelNumbersWhole(L::Pozemky.Ident);
   const QString label = adjusted ? QStringLiteral("úprava") : QString();
   const QString unit = adjusted ? UB(kUnitPercent, Section) : QString();
   Line(QStringLiteral("Pol.\tpopis\t") + label + QStringLiteral("\t\tvýměra\tcena\t"),

@@ -57,6 +57,7 @@ QString ParcelColumns(int Row) {
 
 void WriteSiteTypeHeader(const QString &Line1, const QByteArray &Prefix, const QString &Line2) {
   BeginReportTableKeepRow(2, {1000}, false);
+  KeepParcelNumbersWhole(kGrid);
   Line(Line1, Prefix);
   Line(Line2);
 }

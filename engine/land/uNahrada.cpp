@@ -34,6 +34,7 @@ double PriceTemporaryLandUseCompensation(int Position, const TDataOddilu &Sectio
          kParValues);
 
   BeginReportTableKeepRow(Section, 2, {1000}, false);
+  KeepParcelNumbersWhole(L::Pozemky.Ident);
   Line(QStringLiteral("Pol.\tpopis\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\tvýměra\tnáhrada\t"),
        "\\pard\\tx600\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitSquareMetre, Section) + u'\t' + UB(kUnitCrowns, Section) +

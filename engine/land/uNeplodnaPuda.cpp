@@ -100,6 +100,7 @@ double PriceUncultivatedLandByDecree(int Position, const TDataOddilu &Section) {
   Line(QString());
 
   BeginReportTableKeepRow(Section, 2, {1000, 1600}, false);
+  KeepParcelNumbersWhole(kGrid);
   Line(QStringLiteral("Pol.\tpopis\tZC\t\tkoeficient\tvýměra\tcena\t"),
        "\\pard\\tx600\\tqr\\tx3400\\tqr\\tx3600\\tx4000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\t") + UB(5, Section) + QStringLiteral("\t\t\tpozemku ") + UB(2, Section) +
@@ -175,6 +176,7 @@ void WriteUncultivatedLandAveragePriceTable(int Position, double &TotalPrice, do
   Line(QString(), kTotalOpening);
 
   BeginReportTableKeepRow(Section, 2, {1000}, false);
+  KeepParcelNumbersWhole(kGrid);
   Line(QStringLiteral("Pol.\tpopis\tprům. ZC\túprava\t\túprava\t\tvýměra\tcena\t"),
        "\\pard\\tx600\\tqr\\tx3600\\tqr\\tx4400\\tqr\\tx4600\\tqr\\tx5400\\tqr\\tx5600\\tqr\\tx7200\\tqr\\tx8600\\tqr"
        "\\tx8800\\f0 ");

@@ -31,6 +31,16 @@ QVector<int> ParcelRows(int GridIdent) {
   return rows;
 }
 
+void KeepParcelNumbersWhole(int GridIdent, int Row) {
+  TVAIOEngine &e = DM->IOEngine;
+  QStringList numbers;
+  const int from = Row >= 0 ? Row : 1;
+  const int to = Row >= 0 ? Row + 1 : StoredListCount(e, GridIdent, 0);
+  for (int r = from; r < to; ++r)
+    numbers.append(e.ReadText(GridIdent, QString(), 0, r));
+  FirstColumnHolds(numbers);
+}
+
 void WriteParcelTableTotal(double TotalArea, double TotalPrice, int AreaMinDecimals, const QByteArray &After) {
   BeginReportTableKeepRow(2, {1600}, true);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
@@ -44,6 +54,7 @@ void WriteParcelTableTotal(double TotalArea, double TotalPrice, int AreaMinDecim
 double WriteParcelsAtUnitPrice(double UnitPrice, double &TotalArea, const TDataOddilu &Section) {
   TVAIOEngine &e = DM->IOEngine;
   BeginReportTableKeepRow(Section, 2, {1600}, false);
+  KeepParcelNumbersWhole(kBuildingLandParcelTableIdent);
   Line(QStringLiteral("Pol.\tpopis\tvýměra\tcena\t"), "\\pard\\tx600\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("{Učíslo\t\tpozemku ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") +
        UB(kUnitCrowns, Section) + QStringLiteral("\t}"));

@@ -16,6 +16,10 @@
 // column-2 text is not empty.
 QVector<int> ParcelRows(int GridIdent);
 
+// The table just begun keeps the parcel numbers (column 0) of grid
+// GridIdent whole in its first column: those of every row, or of Row alone.
+void KeepParcelNumbersWhole(int GridIdent, int Row = -1);
+
 // The total row with its rule, in a table keeping the rows' index, and the
 // empty line after the table (with the paragraph prefix After, the justified
 // one when empty); the area with at least AreaMinDecimals.

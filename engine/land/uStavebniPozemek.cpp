@@ -6,6 +6,7 @@
 #include "decree/uPredpisy.h"
 #include "engine/land/uPozemkyPravidla.h"
 #include "engine/land/uPoznamkyPozemku.h"
+#include "engine/land/uRadkyParcel.h"
 #include "engine/land/uZCUPozemku.h"
 #include "engine/report/uDuvodyUprav.h"
 #include "engine/report/uKoeficienty.h"
@@ -136,8 +137,10 @@ struct TPlotState {
 double PriceParcel(int Position, int Row, int Code, const TColumns &C, bool StateProperty, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
-  if (!StateProperty)
+  if (!StateProperty) {
     BeginReportTableKeepRow(Section, 2, {1000}, false);
+    KeepParcelNumbersWhole(kParcels, Row);
+  }
   WriteTableHeader(C, StateProperty, Section);
 
   TSeznamUpravy reasons;

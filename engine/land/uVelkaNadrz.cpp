@@ -101,6 +101,7 @@ double PriceReservoirLandByBuildingTable(int Position, const TDataOddilu &Sectio
   return PriceOwnParcels(
       [&](int Row) {
         BeginReportTableKeepRow(Section, 2, {1000}, false);
+        KeepParcelNumbersWhole(kParcels, Row);
         WriteOwnParcelHeader(QString(), QString(), QString(), QString(), false, Section);
         TSeznamUpravy reasons;
         TSeznamPoznamky notes;
@@ -208,6 +209,7 @@ double PriceWaterAreaLandByParagraph(int Position, const TDataOddilu &Section) {
   return PriceOwnParcels(
       [&](int Row) {
         BeginReportTable(Section, 2, {1000});
+        KeepParcelNumbersWhole(kParcels, Row);
         WriteOwnParcelHeader(h1, u1, h2, u2, false, Section);
         TSeznamUpravy reasons;
         TSeznamPoznamky notes;

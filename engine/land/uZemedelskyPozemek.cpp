@@ -4,6 +4,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "engine/land/uKontrolyZemedelskych.h"
+#include "engine/land/uRadkyParcel.h"
 #include "engine/report/uDuvodyUprav.h"
 #include "engine/report/uKoeficienty.h"
 #include "engine/report/uNadpisPolozky.h"
@@ -144,6 +145,7 @@ void WriteHeader(TRegime Regime, bool WithAdjustment, const TDataOddilu &Section
     return;
   }
   BeginReportTableKeepRow(Section, 2, {1000}, false);
+  KeepParcelNumbersWhole(kParcels);
   Line(QStringLiteral("Pol.\tpopis\tBPEJ\tZC\t\t") + adjustment + QStringLiteral("\t\tvýměra\tcena\t"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\t\t") + adjustmentUnit +
        QStringLiteral("\t\tpozemku ") + UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") +

@@ -2,6 +2,7 @@
 
 #include "decree/uPredpisy.h"
 #include "engine/report/uZapisovac.h"
+#include "engine/report/uZlomek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 
@@ -17,6 +18,10 @@ namespace {
 
 // Every position a writer gives refers to this text width.
 constexpr int kReferenceWidth = 8800;
+// The gap of a table cell on each side of its text (\trgaph) and the room a
+// widened first column leaves before the next one, in twips.
+constexpr int kCellGap = 70;
+constexpr int kAir = 60;
 constexpr char kFieldLineBreak = '\x07';
 
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
@@ -101,6 +106,7 @@ void BeginTable(bool PrinciplesRegime, int HeaderLines) {
   st.FormatZahlaviZapati.clear();
   st.IndexZahlaviZapati = 0;
   st.TypRadku = HeaderLines >= 1 ? trZahlaviZapati : trRadekTabulky;
+  st.PrvniSloupec = 0;
 }
 
 void SetCellWidths(const QVector<int> &Widths) {
@@ -146,6 +152,48 @@ void BeginReportTableKeepRow(const TDataOddilu &Section, int HeaderLines, const 
 void EndReportTable() {
   StylTabulky.TypRadku = trNormalniRadek;
   StylTabulky.RadekTabulky = false;
+  StylTabulky.PrvniSloupec = 0;
+}
+
+void FirstColumnHolds(const QStringList &Texts) {
+  int widest = 0;
+  for (const QString &text : Texts)
+    widest = std::max(widest, ReportTextWidth(text));
+  // Pixels of the 96-dpi canvas in twips, the cell's gaps on both sides
+  // and a little air before the next column.
+  StylTabulky.PrvniSloupec = widest > 0 ? widest * 15 + 2 * kCellGap + kAir : 0;
+}
+
+QByteArray WidenFirstTabStop(const QByteArray &Prefix, int Position) {
+  qsizetype first = -1;
+  qsizetype next = -1;
+  bool leftStop = true;
+  for (qsizetype i = Prefix.indexOf('\\'); i >= 0; i = Prefix.indexOf('\\', i + 1)) {
+    if (ControlWordAt(Prefix, i, "\\tqr") || ControlWordAt(Prefix, i, "\\tqc") || ControlWordAt(Prefix, i, "\\tqdec")) {
+      if (first < 0)
+        leftStop = false;
+    } else if (ControlWordAt(Prefix, i, "\\tx")) {
+      if (first >= 0) {
+        next = i;
+        break;
+      }
+      first = i;
+    }
+  }
+  if (first < 0 || !leftStop)
+    return Prefix;
+  const auto stopAt = [&Prefix](qsizetype At, qsizetype &End) {
+    End = At + 3;
+    while (End < Prefix.size() && IsDigit(Prefix[End]))
+      ++End;
+    return Prefix.mid(At + 3, End - At - 3).toInt();
+  };
+  qsizetype end = 0;
+  const int stop = stopAt(first, end);
+  qsizetype nextEnd = 0;
+  if (stop >= Position || (next >= 0 && stopAt(next, nextEnd) <= Position + kAir))
+    return Prefix;
+  return Prefix.left(first + 3) + QByteArray::number(Position) + Prefix.mid(end);
 }
 
 QByteArray CellParagraphFormat(const TBunkaTabulky &Cell) {
@@ -309,6 +357,12 @@ TBunkyTabulky RozeberBunkyTabulky(const QByteArray &Prefix, const QByteArray &He
   }
   if (!anyColumn)
     cells[0].Pouzita = true;
+
+  // Parcel numbers stay whole: the first column reaches as far as they need.
+  const int prvni = StylTabulky.PrvniSloupec;
+  if (prvni > 0 && cells.size() > 1 && cells[0].Pouzita && !cells[0].Dopocitana && cells[0].CellX < prvni &&
+      cells[1].CellX > prvni + kAir)
+    cells[0].CellX = prvni;
 
   qsizetype width = 0;
   for (qsizetype c = 0; c < cells.size() && width < StylTabulky.SirkyBunek.size(); ++c) {

@@ -5,6 +5,7 @@
 // alternate shading and borders.
 
 #include <QByteArray>
+#include <QStringList>
 #include <QVector>
 
 struct TDataOddilu;
@@ -20,6 +21,7 @@ struct TStylTabulky {
   QByteArray TextZahlaviZapati;    // one TAB-separated field per column, lines joined by CR LF
   QByteArray FormatZahlaviZapati;  // the prefix of the first header line
   QVector<int> SirkyBunek;         // widths of the right-aligned number columns, scaled
+  int PrvniSloupec = 0;            // the least right edge of the first column in twips; 0: its tab stop
 
   // A copy; AIndexRadku >= 0 replaces its row number.
   static TStylTabulky Kopie(const TStylTabulky &AStylTabulky, int AIndexRadku);
@@ -38,6 +40,13 @@ void BeginReportTableByTabStops(const TDataOddilu &Section, int HeaderLines);
 void BeginReportTable(int HeaderLines, const QVector<int> &Widths);
 void BeginReportTable(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths);
 void EndReportTable();
+// The first column of the table begun holds Texts (parcel numbers), each to
+// stay whole on its line: its cell, or its tab stop, reaches out as far as
+// the widest of them needs, not only to the position the layout gives.
+void FirstColumnHolds(const QStringList &Texts);
+// Prefix with its first left tab stop moved out to Position when it stands
+// before it and the next stop leaves room; unchanged otherwise.
+QByteArray WidenFirstTabStop(const QByteArray &Prefix, int Position);
 // A position given for the 8800-twip reference width, scaled to the text
 // width of the report editor's page; unchanged while there is no report window.
 int ScaleToPageWidth(int Value);

@@ -223,6 +223,8 @@ void WriteMarkupLine(const QString &Text, const QByteArray &Prefix, int Colour, 
   TBunkyTabulky cells;
   if (inTable && !BeginTableLine(text, prefix, cells))
     return;
+  if (!inTable && StylTabulky.PrvniSloupec > 0)
+    prefix = WidenFirstTabStop(prefix, StylTabulky.PrvniSloupec);
 
   QByteArray out;
   out.reserve(prefix.size() + 2 * text.size() + 64);

@@ -78,7 +78,7 @@ void TInzenyr::VytvorStavbu(QWidget *Stranka) {
   edJednotka = Vytvor<QLineEdit>("edJednotka", gbStavba);
   edJednotka->setReadOnly(true);
   edJednotka->setFocusPolicy(Qt::NoFocus);
-  edJednotka->setFixedWidth(60);
+  SirkaPodleTextu(edJednotka, 60);
   edPocet = Vytvor<TEditV>("edPocet", gbStavba);
   edPocet->setFixedWidth(kSirkaKoeficientu);
   laV = Vytvor<QLabel>("laV", gbStavba);

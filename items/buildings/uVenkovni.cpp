@@ -103,7 +103,7 @@ TVenkovni::TVenkovni(QWidget *parent) : TOknoMalehoObjektu(QStringLiteral("Venko
   edCena->setFixedWidth(90);
   laCenaZa = new QLabel(QStringLiteral("Kč za "), g);
   edJednotka = Vytvor<QLineEdit>("edJednotka", g);
-  edJednotka->setFixedWidth(60);
+  SirkaPodleTextu(edJednotka, 60);
   laPocet = Popisek(QStringLiteral("Počet jednotek"), g);
   edPocet = Vytvor<TEditV>("edPocet", g);
   edPocet->setFixedWidth(90);

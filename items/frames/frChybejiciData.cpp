@@ -44,6 +44,14 @@ void TChybejiciData::Vymaz() {
 }
 
 void TChybejiciData::Aktualizuj() {
-  laText->setText(FOznameni.join(QLatin1Char('\n')));
+  if (!FOznameni.isEmpty()) {
+    laText->setText(FOznameni.join(QLatin1Char('\n')));
+    // Once shown, the strip keeps its room, text and all, while it is
+    // hidden: a notice that comes and goes as values are typed must not move
+    // the controls and grid cells below it.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+  }
   setVisible(!FOznameni.isEmpty());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The strip of a window that names the decree data files it could not read:
 // one line per file, saying which file is missing from the program folder
-// and what it holds. Hidden while every file was read.
+// and what it holds. Hidden while every file was read; once it has been
+// shown, its room stays reserved when it hides.
 
 #include <QFrame>
 #include <QStringList>

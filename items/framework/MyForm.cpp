@@ -8,9 +8,13 @@
 #include "items/framework/unZasobnik.h"
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
+#include "storage/document/uIOStrojOkna.h"
+#include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/engine/unStrazce.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
@@ -87,6 +91,23 @@ bool KeepsNavigationKeys(QWidget *Focused, const QWidget *Form) {
     if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->view() && combo->view()->isVisible())
       return true;
   }
+  return false;
+}
+
+// Whether Receiver is in a popup list that a control of Form opened (a
+// combo box's list, a completer's list), or holds such an open list.
+bool OtevrenySeznam(QWidget *Receiver, const QWidget *Form) {
+  QWidget *popup = QApplication::activePopupWidget();
+  if (!popup)
+    return false;
+  // A popup list belongs to the combo box it drops from; a completer's list
+  // sends its keys to the box it completes, which keeps the focus.
+  for (QWidget *w = Receiver; w; w = w->parentWidget())
+    if (w == Form)
+      return true;
+  for (QWidget *w = popup->parentWidget(); w; w = w->parentWidget())
+    if (w == Form)
+      return true;
   return false;
 }
 
@@ -254,23 +275,30 @@ QMdiSubWindow *TMyForm::ZobrazV(QMdiArea *Area) {
     if (Tag != 1 && HlavniOknoPolozek && ((before ^ now) & Qt::WindowMaximized))
       HlavniOknoPolozek->SetMaximalizovatOkna(now.testFlag(Qt::WindowMaximized));
   });
-  if (Tag != 1 && HlavniOknoPolozek && HlavniOknoPolozek->MaximalizovatOkna()) {
-    child->showMaximized();
-  } else {
-    child->show();
-    // The window keeps its own client size inside the child's frame, grown
-    // to what its controls need; a shown work area bounds both, so that no
-    // window opens beyond it.
-    const QSize ramec = child->size() - size();
-    QSize velikost = client.expandedTo(sizeHint());
-    if (Area->isVisible())
-      velikost = velikost.boundedTo(Area->viewport()->size() - ramec);
-    child->resize(velikost.expandedTo(minimumSizeHint()) + ramec);
+  child->show();
+  // The window keeps its own client size inside the child's frame, grown to
+  // what its controls need; a shown work area bounds both, so that no window
+  // opens beyond it. A report text takes the whole work area. A window that
+  // opens maximised gets the same size first: restoring it gives that back.
+  const QSize ramec = child->size() - size();
+  QSize velikost = client.expandedTo(sizeHint());
+  if (Area->isVisible()) {
+    const QSize plocha = Area->viewport()->size() - ramec;
+    velikost = Tag == 1 ? plocha : velikost.boundedTo(plocha);
   }
+  child->resize(velikost.expandedTo(minimumSizeHint()) + ramec);
+  if (Tag != 1 && HlavniOknoPolozek && HlavniOknoPolozek->MaximalizovatOkna())
+    child->showMaximized();
   return child;
 }
 
 void TMyForm::closeEvent(QCloseEvent *event) {
+  if (FBezUlozeni) {
+    if (StromPolozek)
+      StromPolozek->SetAktualniPolozka(PoziceVSouboru());
+    event->accept();
+    return;
+  }
   if (!LetGoOfFocus(*this)) {
     event->ignore();
     return;
@@ -304,6 +332,102 @@ QString TMyForm::NazevTridy() const { return QString::fromLatin1(metaObject()->c
 void TMyForm::ZadostOAktualizaciUdaju() {
   QMetaObject::invokeMethod(
       this, [this] { AktualizaceUdaju(); }, Qt::QueuedConnection);
+  // After the refresh: the window as it settles is the item it found.
+  QMetaObject::invokeMethod(
+      this, [this] { ZapamatujPuvodniStav(); }, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------- closing
+
+void TMyForm::OtevriTabulkuPolozky() {
+  if (!DM || PoziceVSouboru() <= 0)
+    return;
+  int id = 0;
+  int next = 0;
+  DM->IOEngine.OpenTable(PoziceVSouboru(), id, next);
+}
+
+QByteArray TMyForm::UlozeneUdaje() {
+  const QByteArray bytes = ItemWindowFieldBytes(*this);
+  OtevriTabulkuPolozky();
+  return bytes;
+}
+
+void TMyForm::ZapamatujPuvodniStav() {
+  FPuvodniStav = false;
+  // The report text windows close by their own rules.
+  if (Tag == 1 || !DM || PoziceVSouboru() <= 0)
+    return;
+  try {
+    FPuvodniUdaje = UlozeneUdaje();
+    FIdTabulky = DM->IOEngine.ReadTableID(PoziceVSouboru());
+    FPuvodniDalsi = DalsiTabulky();
+    FPuvodniTabulky.Take(QVector<int>{FIdTabulky} + FPuvodniDalsi);
+    OtevriTabulkuPolozky();
+    FPuvodniStav = true;
+  } catch (...) {
+    // Without what it found the window closes storing, as it always did;
+    // a store that fails says why when the window closes.
+    FPuvodniStav = false;
+  }
+}
+
+bool TMyForm::ZmenenoOdNacteni() {
+  if (!FPuvodniStav)
+    return false;
+  try {
+    return UlozeneUdaje() != FPuvodniUdaje;
+  } catch (...) {
+    // What cannot be stored now is no state the window found.
+    return true;
+  }
+}
+
+void TMyForm::Zavri() {
+  if (QMdiSubWindow *child = SubWindow())
+    child->close();
+  else
+    close();
+}
+
+void TMyForm::ZavritOkno() {
+  if (ZmenenoOdNacteni()) {
+    const int odpoved = ShowMessageDlgDefBtn(QStringLiteral("\rChcete uložit provedené změny položky\u00A0?"),
+                                             mtConfirmation, MsgButtons({mbYes, mbNo, mbCancel}), 0, mbYes);
+    if (odpoved == mrNo) {
+      ZavritBezUlozeni();
+      return;
+    }
+    if (odpoved != mrYes)
+      return;
+  }
+  Zavri();
+}
+
+void TMyForm::ZavritBezUlozeni() {
+  // Neither the change handlers nor the exit checks of the controls left
+  // behind may store or ask anything of the data being dropped.
+  const TValueGuard<bool> tise(ItemWindowLoading, true);
+  setProperty(kFormClosingUnstored, true);
+  try {
+    QVector<int> nove;
+    for (int id : DalsiTabulky())
+      if (!FPuvodniDalsi.contains(id))
+        nove.append(id);
+    if (FPuvodniTabulky.Restore(nove)) {
+      DM->IOEngine.Flush();
+      DocumentSaved = false;
+    }
+    const int pozice = DM->IOEngine.FindTableByID(FIdTabulky);
+    if (pozice > 0)
+      SetPoziceVSouboru(pozice);
+    OtevriTabulkuPolozky();
+  } catch (...) {
+    setProperty(kFormClosingUnstored, false);
+    throw;
+  }
+  FBezUlozeni = true;
+  Zavri();
 }
 
 void TMyForm::ZmenaVyhlasky() {}
@@ -412,6 +536,13 @@ void TMyForm::HlavniPCChange() {
 
 bool TMyForm::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
+  case QEvent::ShortcutOverride:
+    // ESC in an open list closes the list: the window's own ESC command
+    // would close the window under it.
+    if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+      if (auto *receiver = qobject_cast<QWidget *>(watched); receiver && OtevrenySeznam(receiver, this))
+        event->accept();
+    break;
   case QEvent::KeyPress: {
     auto *receiver = qobject_cast<QWidget *>(watched);
     if (KeyPreview && receiver && receiver == QApplication::focusWidget() && isAncestorOf(receiver))

@@ -2,9 +2,10 @@
 // The base of every item window and of the report text windows: one item
 // of the document shown as an MDI child of the main window. It gives them
 // one lifecycle (the project tree disabled while an item window is open,
-// closing always stores), the commit of the focused input before a price
-// or preview, the keyboard of the item windows, the name check, the main
-// page control's realignment and the text snippets of descriptions.
+// closing stores, unless "Zavřít okno" on a changed window is told not to),
+// the commit of the focused input before a price or preview, the keyboard
+// of the item windows, the name check, the main page control's realignment
+// and the text snippets of descriptions.
 //
 // A window class builds its controls in its constructor (member names as
 // the layouts name them, object names too: the base finds "edNazev" and
@@ -13,6 +14,7 @@
 
 #include "decree/uTabulkyPorovnavaci.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
+#include "persistence/ItemStore.h"
 #include "persistence/ItemWindow.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/unNabidky.h"
@@ -22,6 +24,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTabWidget>
+#include <QVector>
 #include <QWidget>
 
 #include <cstdint>
@@ -207,9 +210,19 @@ public:
   TTabulkaPorovnavaci *IndexPolohy() const { return FIndexPolohy; }
   TTabulkaPorovnavaci *Koeficienty() const { return FKoeficienty; }
 
-  // Shows the window as an MDI child at the top-left corner of Area
-  // (maximised when item windows open maximised); the child frees the
-  // window when it closes.
+  // "Zavřít okno" (Esc): a window whose data changed since it was filled
+  // asks "Chcete uložit provedené změny položky ?": Yes closes it, which
+  // stores it, No closes it without storing and leaves the item as the
+  // window found it, Cancel keeps it open. An unchanged window closes.
+  void ZavritOkno();
+  // Whether the window would store other data than it held when it was
+  // filled; false for a window never filled from its table.
+  bool ZmenenoOdNacteni();
+
+  // Shows the window as an MDI child at the top-left corner of Area, at the
+  // size its controls need (a report text window at the size of the work
+  // area), and then maximised when item windows open maximised, so that
+  // restoring it gives that size; the child frees the window when it closes.
   QMdiSubWindow *ZobrazV(QMdiArea *Area);
 
 protected:
@@ -224,6 +237,15 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+
+  // The tables besides the item's own that hold the window's data, by id
+  // (the samples of the market windows); none in the base.
+  virtual QVector<int> DalsiTabulky() const { return {}; }
+  // The bytes of what the window stores, to tell whether it changed; the
+  // item's table is the engine's current table again afterwards.
+  virtual QByteArray UlozeneUdaje();
+  // Makes the item's table the engine's current table (nothing without one).
+  void OtevriTabulkuPolozky();
 
   // Whether the guideline location coefficients are those of undeveloped
   // land (the urbanised-land window's check box); false elsewhere.
@@ -243,6 +265,13 @@ private:
   QMdiSubWindow *SubWindow() const;
   void ZavesHlavniStavbu(TTabulkaPorovnavaci *Tabulka, bool Urb);
   void ZmenaHlavniStavby(TTabulkaPorovnavaci *Tabulka, bool Urb, QObject *Sender);
+  // What the window holds once it has been filled and has settled: what
+  // it stores and the tables it found.
+  void ZapamatujPuvodniStav();
+  // Puts the item's tables back as the window found them and closes it
+  // without storing.
+  void ZavritBezUlozeni();
+  void Zavri();
 
   bool FZmenNaTecku = false;
   QPointer<QTabWidget> FHlavniPC;
@@ -255,4 +284,13 @@ private:
   // Whether the window's child in the work area is maximised: its own state
   // reads otherwise while the work area resizes it.
   bool FMaximalizovano = false;
+  // Filled from its table: what it stored then, its tables then (the
+  // item's own under FIdTabulky) and its further tables.
+  bool FPuvodniStav = false;
+  QByteArray FPuvodniUdaje;
+  TTableSnapshot FPuvodniTabulky;
+  int FIdTabulky = 0;
+  QVector<int> FPuvodniDalsi;
+  // Closing without storing.
+  bool FBezUlozeni = false;
 };

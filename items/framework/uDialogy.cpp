@@ -5,10 +5,20 @@
 #include "storage/helpers/unSystem.h"
 
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// What a title bar takes beside its caption: the icon, three buttons and margins.
+constexpr int kTitleBarRoom = 160;
+
+} // namespace
 
 void RozvrhniDialog(QDialog &Dialog, std::initializer_list<QWidget *> Radky, QPushButton *OK, QPushButton *Storno) {
   OK->setDefault(true);
@@ -34,6 +44,14 @@ bool InputQuery(QWidget *Parent, const QString &Caption, const QString &Prompt, 
   dialog.setTextValue(Value);
   dialog.setOkButtonText(QStringLiteral("OK"));
   dialog.setCancelButtonText(QStringLiteral("Storno"));
+  // The title bar shows the caption whole ("Přidat nový vzorek"): a window
+  // manager shortens it in the middle when the dialog is narrower than the
+  // caption, its icon and its buttons.
+  // The dialog keeps to the size of its layout: its edit is made that wide.
+  QFont titulek = dialog.font();
+  titulek.setBold(true);
+  if (auto *edit = dialog.findChild<QLineEdit *>())
+    edit->setMinimumWidth(QFontMetrics(titulek).horizontalAdvance(Caption) + kTitleBarRoom);
   if (dialog.exec() != QDialog::Accepted)
     return false;
   Value = dialog.textValue();

@@ -13,9 +13,9 @@ class QWidget;
 
 void RozvrhniDialog(QDialog &Dialog, std::initializer_list<QWidget *> Radky, QPushButton *OK, QPushButton *Storno);
 
-// The input box: Caption over Prompt and an edit holding Value; true and the
-// typed text in Value on OK (buttons "OK" and "Storno"), false and Value as
-// it was otherwise.
+// The input box: Caption over Prompt and an edit holding Value, wide enough
+// for its title bar to show Caption whole; true and the typed text in Value
+// on OK (buttons "OK" and "Storno"), false and Value as it was otherwise.
 bool InputQuery(QWidget *Parent, const QString &Caption, const QString &Prompt, QString &Value);
 
 // What the dialogs that edit one grid frame share.

@@ -3,9 +3,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 QLabel *Popisek(const QString &Text, QWidget *Parent) {
   auto *label = new QLabel(Text, Parent);
@@ -18,6 +22,23 @@ QToolButton *IkonoveTlacitko(QWidget *Parent, QStyle::StandardPixmap Icon) {
   button->setIcon(Parent->style()->standardIcon(Icon));
   button->setAutoRaise(false);
   return button;
+}
+
+void SirkaPodleTextu(QLineEdit *Edit, int Nejmensi) {
+  const auto prizpusob = [Edit, Nejmensi] {
+    QStyleOptionFrame volby;
+    volby.initFrom(Edit);
+    volby.lineWidth = Edit->hasFrame() ? Edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &volby, Edit) : 0;
+    const QMargins okraje = Edit->textMargins();
+    // QLineEdit keeps 2 pixels beside its text on each side, and the caret needs one.
+    const int text = Edit->fontMetrics().horizontalAdvance(Edit->text()) + okraje.left() + okraje.right() + 2 * 2 + 1;
+    const QSize potreba =
+        Edit->style()->sizeFromContents(QStyle::CT_LineEdit, &volby, QSize(text, Edit->sizeHint().height()), Edit);
+    // A unit typed by hand may be long: the edit stops growing and scrolls.
+    Edit->setFixedWidth(std::clamp(potreba.width(), Nejmensi, 4 * Nejmensi));
+  };
+  prizpusob();
+  QObject::connect(Edit, &QLineEdit::textChanged, Edit, prizpusob);
 }
 
 QHBoxLayout *Vedle(std::initializer_list<QWidget *> Widgets) {

@@ -21,6 +21,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QToolButton;
 class QWidget;
 
@@ -42,6 +43,10 @@ QToolButton *IkonoveTlacitko(QWidget *Parent, QStyle::StandardPixmap Icon);
 template <class F> auto Akce(F Function) {
   return [Function] { RunShowingException(Function); };
 }
+
+// Edit keeps Nejmensi pixels of width and grows with its text up to four
+// times that, so that a unit as long as "m2 pohl. pl." shows whole.
+void SirkaPodleTextu(QLineEdit *Edit, int Nejmensi);
 
 // Widgets side by side, the rest of the width left empty.
 QHBoxLayout *Vedle(std::initializer_list<QWidget *> Widgets);

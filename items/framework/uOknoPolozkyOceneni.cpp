@@ -84,10 +84,7 @@ void TOknoPolozkyOceneni::FormActivate() {
 void TOknoPolozkyOceneni::meZavritClick() {
   // The photo preview of the offers import, which this key closes first when
   // it is the active window, does not exist in this program.
-  if (auto *child = qobject_cast<QMdiSubWindow *>(parentWidget()))
-    child->close();
-  else
-    close();
+  ZavritOkno();
 }
 
 bool TOknoPolozkyOceneni::event(QEvent *Event) {

@@ -28,7 +28,8 @@ public:
 
   // The tool buttons of item windows with information and closing.
   virtual void FormActivate();
-  // "Zavřít okno": closes the window (which stores it).
+  // "Zavřít okno": closes the window (which stores it); a changed window
+  // asks first whether to store (TMyForm::ZavritOkno).
   void meZavritClick();
 
   QMenuBar *mmMenu = nullptr;

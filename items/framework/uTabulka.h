@@ -143,7 +143,12 @@ public:
   void sgTabulkaSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect);
   void sgTabulkaEnter(QObject *Sender);
   void sgTabulkaExit(QObject *Sender);
+  // ENTER on the last used row opens the next one; on any other row it
+  // commits the current cell where it stands.
   void sgTabulkaKeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+  // Checks the current cell as leaving it would (the grid's select-cell
+  // event for the cell itself), without leaving it.
+  void PotvrdBunku();
   void sgTabulkaDrawCell(QObject *Sender, int ACol, int ARow, const QRect &Rect, QPainter &Canvas);
   void ComboChange(QObject *Sender);
   void CheckBoxClick(QObject *Sender);

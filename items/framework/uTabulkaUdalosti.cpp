@@ -273,7 +273,17 @@ void TTabulka::sgTabulkaKeyDown(QObject *, int &Key, Qt::KeyboardModifiers Shift
     const int radek = sgTabulka->Row();
     if (radek == TRadkyTabulky(sgTabulka->Model(), Kontrolni).PosledniPouzity() && radek < sgTabulka->RowCount() - 1)
       sgTabulka->SetRow(radek + 1);
+    else
+      PotvrdBunku();
   }
+}
+
+void TTabulka::PotvrdBunku() {
+  TStringGridVModel &model = sgTabulka->Model();
+  if (model.Row() < model.FixedRows() || model.Col() < model.FixedCols())
+    return;
+  // The cell is checked as when it is left, and stays the current one.
+  model.SelectCell(model.Col(), model.Row());
 }
 
 void TTabulka::ZamerSloupec(int Sloupec) {
@@ -319,7 +329,16 @@ bool TTabulka::EditorKeyDown(QWidget *Control, QKeyEvent *Event) {
 }
 
 bool TTabulka::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == sgTabulka->viewport() && event->type() == QEvent::Wheel) {
+  if (event->type() == QEvent::MouseButtonDblClick && watched == sgTabulka->InplaceEditor()) {
+    // A double click into a default zero selects it whole, not the word
+    // under the mouse, so that typing replaces it.
+    const int col = sgTabulka->Col();
+    const int row = sgTabulka->Row();
+    if (Prvek(col).Vyraz && sgTabulka->Model().Values(col, row) == 0 && !sgTabulka->ChybnaHodnota()) {
+      VyberNulovyVyraz(row);
+      return true;
+    }
+  } else if (watched == sgTabulka->viewport() && event->type() == QEvent::Wheel) {
     const int radek = sgTabulka->Row();
     if (static_cast<QWheelEvent *>(event)->angleDelta().y() < 0 &&
         (radek >= sgTabulka->RowCount() - 1 || !TRadkyTabulky(sgTabulka->Model(), Kontrolni).Pouzity(radek + 1)))
@@ -352,6 +371,8 @@ void TTabulka::NastavKeyPreview(bool Value) {
 
 void TTabulka::sgTabulkaEnter(QObject *) {
   NastavKeyPreview(false);
+  if (QWidget *editor = sgTabulka->InplaceEditor())
+    editor->installEventFilter(this);
   sgTabulka->SetAktivni(true);
   // The editor may only now exist: a window activated after the click that
   // moved the editors had nothing to select then.
@@ -392,6 +413,8 @@ void TTabulka::OnFocusChanged(QWidget *Old, QWidget *Now) {
     if ((Now == nullptr || Now->window() != window()) && obsahuje(editor, window()->focusWidget()))
       continue;
     std::erase_if(FVstoupene, [editor](const QPointer<QWidget> &e) { return e == editor || !e; });
+    if (FormClosesUnstored(editor))
+      continue;
     RunShowingException([this, editor] { sgTabulkaExit(editor); });
   }
   for (QWidget *editor : editory) {

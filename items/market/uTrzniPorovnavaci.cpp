@@ -535,6 +535,22 @@ void TOknoTrzniPorovnavaci::SeradVzorky(int AId) {
 
 void TOknoTrzniPorovnavaci::Ulozit() { ::StoreItemWindow(*this, true); }
 
+QVector<int> TOknoTrzniPorovnavaci::DalsiTabulky() const {
+  QVector<int> vzorky;
+  for (int i = 0; i < PocetVzorku(); ++i)
+    vzorky.append(IdVzorku(i));
+  return vzorky;
+}
+
+QByteArray TOknoTrzniPorovnavaci::UlozeneUdaje() {
+  QByteArray udaje = TOknoPolozkyOceneni::UlozeneUdaje();
+  if (FAktivniVzorek >= 0) {
+    udaje += StoredFieldBytes(PoleVzorku(FClen), this);
+    OtevriTabulkuPolozky();
+  }
+  return udaje;
+}
+
 void TOknoTrzniPorovnavaci::PridejVzorek(const QString &AName) {
   // Checked before the table is made, so that a refusal leaves nothing behind.
   if (PocetVzorku() >= kMaximumVzorku)

@@ -85,6 +85,12 @@ public:
   bool UlozRealitniNabidku(TWWWServer AWWWServer, const QString &AURL) override;
   bool UlozFotografiiNabidky(TWWWServer AWWWServer, const QString &AURL) override;
 
+  // The samples keep their data in tables of their own: closing without
+  // storing puts them back too, and the active sample's fields count as
+  // the window's.
+  QVector<int> DalsiTabulky() const override;
+  QByteArray UlozeneUdaje() override;
+
   // Recomputes the samples' estimates and the value; AUlozitPolozku stores
   // the window first. Nothing while the window is being loaded.
   void CenyVzorku(bool AUlozitPolozku);

@@ -33,9 +33,11 @@
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uStringGridV.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -547,6 +549,31 @@ template <class F> int ForEveryWindowOfTheBase(F Check) {
   return count;
 }
 
+// The same, each window in its MDI child of a shown and active work area, as
+// the user meets it; Check may close the child.
+template <class F> int ForEveryWindowInAnActiveArea(F Check) {
+  QMdiArea area;
+  area.resize(900, 760);
+  area.show();
+  area.activateWindow();
+  if (!QTest::qWaitForWindowActive(&area)) {
+    ADD_FAILURE() << "the work area did not become active";
+    return 0;
+  }
+  return ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &, std::unique_ptr<IItemWindow> Window) {
+    auto *w = dynamic_cast<TOknoPolozkyOceneni *>(Window.release());
+    w->SetVCastiPosudku(2);
+    // Kept after closing, to be asked what it stored.
+    QMdiSubWindow *child = area.addSubWindow(w);
+    child->show();
+    area.setActiveSubWindow(child);
+    QApplication::processEvents();
+    Check(*w, *child);
+    area.removeSubWindow(child);
+    delete child;
+  });
+}
+
 // A window's own commands come first, then the common ones; every command
 // is a key of its window alone, since several item windows are open in one
 // main window. The description page follows the window's own page and
@@ -642,28 +669,15 @@ TEST_F(EveryItemWindow, EveryWindowOpensAtTheSizeItsControlsNeed) {
 
 // Esc in any control of a window closes its MDI child, which stores the item.
 TEST_F(EveryItemWindow, EscapeClosesTheWindowThroughTheBase) {
-  QMdiArea area;
-  area.resize(900, 760);
-  area.show();
-  area.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
-  const int windows = ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &, std::unique_ptr<IItemWindow> Window) {
-    auto *w = dynamic_cast<TOknoPolozkyOceneni *>(Window.release());
-    w->SetVCastiPosudku(2);
-    // Kept after closing, to be asked what it stored.
-    QMdiSubWindow *child = area.addSubWindow(w);
-    child->show();
-    area.setActiveSubWindow(child);
-    w->PageControl1->tabBar()->setFocus();
-    ASSERT_TRUE(w->isAncestorOf(QApplication::focusWidget()));
+  const int windows = ForEveryWindowInAnActiveArea([&](TOknoPolozkyOceneni &w, QMdiSubWindow &child) {
+    w.PageControl1->tabBar()->setFocus();
+    ASSERT_TRUE(w.isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(child->isVisible());
-    ASSERT_GT(w->PoziceVSouboru(), 0);
+    EXPECT_FALSE(child.isVisible());
+    ASSERT_GT(w.PoziceVSouboru(), 0);
     int id = 0, next = 0;
-    Data.IOEngine.OpenTable(w->PoziceVSouboru(), id, next);
-    EXPECT_EQ(Data.IOEngine.TableTag(), w->ItemKind());
-    area.removeSubWindow(child);
-    delete child;
+    Data.IOEngine.OpenTable(w.PoziceVSouboru(), id, next);
+    EXPECT_EQ(Data.IOEngine.TableTag(), w.ItemKind());
   });
   EXPECT_GE(windows, 5);
 }
@@ -671,21 +685,10 @@ TEST_F(EveryItemWindow, EscapeClosesTheWindowThroughTheBase) {
 // Esc while a grid cell holds a typed change undoes the change and leaves
 // the window open; a second Esc closes it.
 TEST_F(EveryItemWindow, EscapeInAChangedGridCellUndoesTheChangeOnly) {
-  QMdiArea area;
-  area.resize(900, 760);
-  area.show();
-  area.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
   int grids = 0;
-  ForEveryWindowOfTheBase([&](const TRegisteredItemWindow &, std::unique_ptr<IItemWindow> Window) {
-    auto *w = dynamic_cast<TOknoPolozkyOceneni *>(Window.release());
-    w->SetVCastiPosudku(2);
-    QMdiSubWindow *child = area.addSubWindow(w);
-    child->show();
-    area.setActiveSubWindow(child);
-    QApplication::processEvents();
+  ForEveryWindowInAnActiveArea([&](TOknoPolozkyOceneni &w, QMdiSubWindow &child) {
     TStringGridV *grid = nullptr;
-    for (TStringGridV *g : w->findChildren<TStringGridV *>())
+    for (TStringGridV *g : w.findChildren<TStringGridV *>())
       if (g->isVisible() && g->isEnabled()) {
         g->setFocus(Qt::OtherFocusReason);
         if (qobject_cast<TStringEditV *>(QApplication::focusWidget()) && !g->ProtectedCell(g->Col(), g->Row())) {
@@ -693,22 +696,85 @@ TEST_F(EveryItemWindow, EscapeInAChangedGridCellUndoesTheChangeOnly) {
           break;
         }
       }
-    if (grid) {
-      ++grids;
-      const QString before = grid->Cells(grid->Col(), grid->Row());
-      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-      ASSERT_NE(grid->Cells(grid->Col(), grid->Row()), before);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-      EXPECT_TRUE(child->isVisible());
-      EXPECT_EQ(grid->Cells(grid->Col(), grid->Row()), before);
-      EXPECT_EQ(grid->InplaceEditor()->text(), before);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-      EXPECT_FALSE(child->isVisible());
-    }
-    area.removeSubWindow(child);
-    delete child;
+    if (!grid)
+      return;
+    ++grids;
+    const QString before = grid->Cells(grid->Col(), grid->Row());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    ASSERT_NE(grid->Cells(grid->Col(), grid->Row()), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(child.isVisible());
+    EXPECT_EQ(grid->Cells(grid->Col(), grid->Row()), before);
+    EXPECT_EQ(grid->InplaceEditor()->text(), before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(child.isVisible());
   });
   EXPECT_GE(grids, 5);
+}
+
+// Every window filled from its table and settled holds what it found: Esc
+// closes it without a question. A change of its name is a change: Esc asks
+// whether to store it, and No leaves the item as the window found it.
+TEST_F(EveryItemWindow, EscapeInAChangedWindowAsksAndNoKeepsTheItemAsItWas) {
+  const QString otazka = QStringLiteral("Chcete uložit provedené změny položky");
+  int named = 0;
+  const int windows = ForEveryWindowInAnActiveArea([&](TOknoPolozkyOceneni &w, QMdiSubWindow &child) {
+    // As the factory fills a new item: stored, then read back.
+    ASSERT_TRUE(StoreItemWindow(w, true));
+    ASSERT_TRUE(LoadItemWindow(&w, w.PoziceVSouboru(), false));
+    for (int i = 0; i < 3; ++i)
+      QApplication::processEvents();
+    EXPECT_FALSE(w.ZmenenoOdNacteni());
+    const int position = w.PoziceVSouboru();
+    QLineEdit *nazev = w.Nazev();
+    if (!nazev || !nazev->isEnabled()) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      EXPECT_FALSE(child.isVisible());
+      return;
+    }
+    ++named;
+    const QString puvodni = nazev->text();
+    nazev->setFocus(Qt::OtherFocusReason);
+    nazev->setText(puvodni + QStringLiteral(" B"));
+    EXPECT_TRUE(w.ZmenenoOdNacteni());
+    const qsizetype shown = UI.Shown.size();
+    UI.ExpectMessage(mtConfirmation, otazka);
+    UI.Answer({mrNo});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(UI.Shown.size(), shown + 1);
+    EXPECT_TRUE(UI.Shown.last().Text.contains(otazka));
+    EXPECT_FALSE(child.isVisible());
+    int id = 0, next = 0;
+    Data.IOEngine.OpenTable(position, id, next);
+    EXPECT_EQ(Data.IOEngine.ReadText(kItemNameIdent, {}), puvodni);
+  });
+  EXPECT_GE(windows, 80);
+  EXPECT_GE(named, 80);
+}
+
+// ESC in an open list closes the list: the window under it stays open.
+TEST_F(EveryItemWindow, EscapeInAnOpenListClosesOnlyTheList) {
+  int lists = 0;
+  ForEveryWindowInAnActiveArea([&](TOknoPolozkyOceneni &w, QMdiSubWindow &child) {
+    QComboBox *seznam = nullptr;
+    for (QComboBox *c : w.tsData->findChildren<QComboBox *>())
+      if (c->isVisible() && c->isEnabled() && c->count() > 1) {
+        seznam = c;
+        break;
+      }
+    if (!seznam)
+      return;
+    ++lists;
+    seznam->setFocus(Qt::OtherFocusReason);
+    seznam->showPopup();
+    QApplication::processEvents();
+    ASSERT_TRUE(seznam->view()->isVisible());
+    QTest::keyClick(seznam->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(seznam->view()->isVisible());
+    EXPECT_TRUE(child.isVisible());
+  });
+  EXPECT_GE(lists, 20);
 }
 
 } // namespace

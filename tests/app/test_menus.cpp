@@ -39,7 +39,18 @@ QStringList VisibleButtons(const THlavniOkno &Window) {
 
 QAction *MenuItem(const THlavniOkno &Window, const QString &Name) { return Window.findChild<QAction *>(Name); }
 
-class Menus : public TReportDocumentTest {};
+class Menus : public TReportDocumentTest {
+protected:
+  // A general item window named Nazev, open and active in the work area.
+  TObecne *OtevriPolozku(const QString &Nazev) {
+    auto *item = new TObecne;
+    item->AfterConstruction();
+    item->edNazev->setText(Nazev);
+    window->MDIArea()->setActiveSubWindow(item->ZobrazV(window->MDIArea()));
+    QCoreApplication::processEvents();
+    return item;
+  }
+};
 
 TEST_F(Menus, AMissingHelpDocumentIsNamedAndAPresentOneIsOpened) {
   Open(0);
@@ -218,6 +229,35 @@ TEST_F(Menus, TheToolBarFollowsTheActiveWindow) {
   EXPECT_EQ(VisibleButtons(*window), main) << "the tree is active again";
 }
 
+// Closing the maximised preview leaves the item window under it at its own
+// size: neither it nor the item windows opened after it become maximised.
+TEST_F(Menus, AnItemWindowKeepsItsSizeAfterThePreview) {
+  Open(1);
+  window->SetMaximalizovatOkna(false);
+  QMdiArea *area = window->MDIArea();
+  TObecne *item = OtevriPolozku(QStringLiteral("1. Garáž"));
+  QMdiSubWindow *polozka = area->activeSubWindow();
+  const QSize velikost = polozka->size();
+  item->Nahled();
+  ASSERT_TRUE(window->OknoPosudku());
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window->OknoPosudku()->parentWidget()->isMaximized());
+  ui.Answer({mrNo});
+  window->meZavritPosudekClick();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(area->activeSubWindow(), polozka);
+  EXPECT_FALSE(polozka->isMaximized());
+  EXPECT_EQ(polozka->size(), velikost);
+  EXPECT_FALSE(window->MaximalizovatOkna());
+
+  OtevriPolozku(QStringLiteral("2. Sklad"));
+  QMdiSubWindow *druha = area->activeSubWindow();
+  EXPECT_FALSE(druha->isMaximized());
+  EXPECT_EQ(druha->size(), velikost);
+}
+
 // The project window stays disabled behind an open item window, also
 // maximised: closing the item's preview gives the item window back, and the
 // project window activated by hand gives way to it again. The menu "Okna"
@@ -228,12 +268,8 @@ TEST_F(Menus, AnOpenItemWindowStaysInFrontOfTheDisabledProjectWindow) {
   QMdiSubWindow *projekt = qobject_cast<QMdiSubWindow *>(window->Polozky()->parentWidget());
   ASSERT_TRUE(projekt);
   projekt->showMaximized();
-  auto *item = new TObecne;
-  item->AfterConstruction();
-  item->edNazev->setText(QStringLiteral("1. Garáž"));
-  QMdiSubWindow *polozka = item->ZobrazV(area);
-  area->setActiveSubWindow(polozka);
-  QCoreApplication::processEvents();
+  TObecne *item = OtevriPolozku(QStringLiteral("1. Garáž"));
+  QMdiSubWindow *polozka = area->activeSubWindow();
   ASSERT_FALSE(window->Polozky()->isEnabled());
   const auto vpredu = [&] {
     QCoreApplication::processEvents();
@@ -268,12 +304,8 @@ TEST_F(Menus, AnOpenItemWindowStaysInFrontOfTheDisabledProjectWindow) {
   EXPECT_TRUE(okna[1]->isChecked());
 
   // A second item window is reached through the menu, the first one as well.
-  auto *druhe = new TObecne;
-  druhe->AfterConstruction();
-  druhe->edNazev->setText(QStringLiteral("2. Sklad"));
-  QMdiSubWindow *druha = druhe->ZobrazV(area);
-  area->setActiveSubWindow(druha);
-  QCoreApplication::processEvents();
+  OtevriPolozku(QStringLiteral("2. Sklad"));
+  QMdiSubWindow *druha = area->activeSubWindow();
   Q_EMIT n.meOkna->aboutToShow();
   ASSERT_EQ(n.meOkna->actions().size(), 3);
   EXPECT_TRUE(n.meOkna->actions()[2]->isChecked());

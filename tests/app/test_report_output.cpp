@@ -114,6 +114,25 @@ TEST_F(ReportOutput, GeneratesIntoTheReportWindowAndPrintsItToThePdfTheUserChose
   EXPECT_EQ(Text().size(), length);
 }
 
+// The report text opens maximised in the work area, and restoring it leaves
+// it as large as the work area at its top-left corner, not a small window.
+TEST_F(ReportOutput, TheReportWindowOpensAsLargeAsTheWorkArea) {
+  Open(5);
+  window->meZobrazitPosudekClick();
+  for (int i = 0; i < 3; ++i)
+    QCoreApplication::processEvents();
+  ASSERT_NE(window->OknoPosudku(), nullptr);
+  auto *podokno = qobject_cast<QMdiSubWindow *>(window->OknoPosudku()->parentWidget());
+  ASSERT_NE(podokno, nullptr);
+  EXPECT_TRUE(podokno->isMaximized());
+  podokno->showNormal();
+  QCoreApplication::processEvents();
+  const QSize plocha = window->MDIArea()->viewport()->size();
+  EXPECT_EQ(podokno->pos(), QPoint(0, 0));
+  EXPECT_GE(podokno->width(), plocha.width() - 1);
+  EXPECT_GE(podokno->height(), plocha.height() - 1);
+}
+
 // A report whose run stopped before its end goes to PDF only when the user
 // confirms it; a whole run asks nothing again.
 TEST_F(ReportOutput, AReportThatStoppedGoesToPdfOnlyWhenConfirmed) {

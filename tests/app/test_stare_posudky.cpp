@@ -45,10 +45,6 @@ QString Mezery(QString Text) {
   return Text;
 }
 
-// What the windows of the sample's buildings may say on opening: the flat
-// in the house finds no shares of its type.
-bool ZnamaMezeraDat(const QString &Chyba) { return Chyba == QStringLiteral("SYS001"); }
-
 class StarePosudky : public THlavniOknoTest {
 protected:
   QString Zapis(const QString &Nazev, const TLegacyDocument &Dokument) {
@@ -144,7 +140,6 @@ protected:
 // name, whose coefficient files are not shipped, the report stops naming the
 // missing file. A stopped report leaves the document open as it was.
 TEST_F(StarePosudky, KazdaVerzeSeOteviraVOknechATiskneDoPdf) {
-  TScriptedUserInterface::ExpectMessage(mtError, QStringLiteral("SYS001"));
   for (const bool tisk : {true, false}) {
     for (const TLegacySample &vzorek : LegacySampleDocuments()) {
       SCOPED_TRACE(vzorek.Name.toStdString() + (tisk ? " 178/1994" : " own decree"));
@@ -179,9 +174,10 @@ TEST_F(StarePosudky, KazdaVerzeSeOteviraVOknechATiskneDoPdf) {
         EXPECT_TRUE(okno->isVisible());
         Obrazek(*okno->window(), QStringLiteral("%1_%2.png").arg(vzorek.Name, uzel.FNazevPolozky.left(2)));
         Zavri(okno);
+        // A window gets its size before it is filled: opening it recomputes
+        // nothing, also where the item's shares have a gap.
         for (const QString &chyba : Chyby())
-          if (!ZnamaMezeraDat(chyba))
-            ADD_FAILURE() << "kind " << uzel.FIDPolozky << ": " << chyba.toStdString();
+          ADD_FAILURE() << "kind " << uzel.FIDPolozky << ": " << chyba.toStdString();
       }
 
       if (tisk && vzorek.Name != QLatin1String("land-310")) {

@@ -5,6 +5,7 @@
 #include "decree/uDreviny.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uLokality.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uTypyStaveb.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
@@ -160,9 +161,11 @@ INSTANTIATE_TEST_SUITE_P(
     Bands, ListsHallTypes,
     ::testing::Values(
         TTypeRowCase{kDecree441of2013, 15, 2, "C. budovy pro obchod", 1996},
-        TTypeRowCase{kDecree441of2013, 15, 4,
-                     "D. budovy ostatní jinde neuvedené (kulturní nebo historické památky, ostatní občanská výstavba)",
+        TTypeRowCase{kDecree441of2013, 15, 3, "D. budovy ostatní jinde neuvedené (kulturní nebo historické památky)",
                      2379},
+        TTypeRowCase{kDecree441of2013, 15, 4, "D. budovy ostatní jinde neuvedené (ostatní občanská výstavba)", 2379},
+        TTypeRowCase{kDecree456of2008, 14, 3, "D. ostatní jinde neuvedené (kulturní nebo historické památky)", 2379},
+        TTypeRowCase{kDecree460of2009, 15, 4, "D. ostatní jinde neuvedené (ostatní občanská výstavba)", 2379},
         TTypeRowCase{kDecree441of2013, 15, 10, "I. budovy pro opravu, údržbu vozidel", 2124},
         TTypeRowCase{kDecree450of2012, 15, 2, "C. budovy pro obchod (společné stravování)", 1996},
         TTypeRowCase{kDecree460of2009, 15, 9, "I. garáže", 2124},
@@ -174,6 +177,24 @@ INSTANTIATE_TEST_SUITE_P(
         TTypeRowCase{kPrinciples14Feb2008, 13, 3, "D. ostatní jinde neuvedené (ostatní občanská výstavba)", 2379},
         TTypeRowCase{kDecree325of2002, 13, 0, "A. kulturní účely", 2055},
         TTypeRowCase{kDecree295of1995, 13, 10, "K. skladování zemědělských produktů", 1468}));
+
+// A valuer tells every line of the hall purposes from the others: the
+// decree's row D with its two CZ-CC codes gives two lines of their own.
+TEST_F(ListsTest, NoTwoLinesOfAHallListReadAlike) {
+  for (int band : kAllBands) {
+    InForce(band);
+    const std::vector<QString> texts = Texts(HallTypeList());
+    EXPECT_EQ(std::set<QString>(texts.begin(), texts.end()).size(), texts.size()) << band;
+  }
+  for (int band : {kDecree456of2008, kDecree460of2009, kDecree441of2013, kDecree53of2016}) {
+    InForce(band);
+    const TStringList list = HallTypeList();
+    EXPECT_TRUE(list.Strings(3).endsWith(U("(kulturní nebo historické památky)"))) << band;
+    EXPECT_TRUE(list.Strings(4).endsWith(U("(ostatní občanská výstavba)"))) << band;
+    EXPECT_EQ(GetCzCcCodeForDecreeHall(3), QStringLiteral("1273")) << band;
+    EXPECT_EQ(GetCzCcCodeForDecreeHall(4), QStringLiteral("1274")) << band;
+  }
+}
 
 TEST_F(ListsTest, StructuralSystemsCarryTheirCoefficientsNegative) {
   const TStringList buildings = BuildingStructureList();

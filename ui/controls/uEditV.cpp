@@ -43,9 +43,19 @@ QWidget *ParentForm(QWidget *Control) {
   return w;
 }
 
+bool FormClosesUnstored(const QWidget *Control) {
+  for (const QWidget *w = Control; w; w = w->parentWidget()) {
+    if (w->property(kFormClosingUnstored).toBool())
+      return true;
+    if (w->isWindow() || qobject_cast<const QMdiSubWindow *>(w))
+      break;
+  }
+  return false;
+}
+
 bool FormIsBeingLeft(QWidget *Control) {
   QWidget *form = ParentForm(Control);
-  if (!form || form->focusWidget() == Control)
+  if (!form || form->focusWidget() == Control || FormClosesUnstored(Control))
     return true;
   // A deactivated MDI child clears its focus itself, after dropping its
   // active state.

@@ -80,6 +80,11 @@ QWidget *ParentForm(QWidget *Control);
 // (window deactivated, another item window activated, a popup opened), so the
 // control stays the form's focused control and no exit happens.
 bool FormIsBeingLeft(QWidget *Control);
+// The property that marks a form closing without storing: its controls are
+// left without exit checks, since what they hold is dropped.
+constexpr const char *kFormClosingUnstored = "ZaviraSeBezUlozeni";
+// Whether Control or a widget holding it up to its form is so marked.
+bool FormClosesUnstored(const QWidget *Control);
 
 // The error box of a value refused where it was typed.
 void ShowRefusal(const QString &message);

@@ -711,6 +711,9 @@ void TStringGridV::OnFocusChanged(QWidget *old, QWidget *now) {
   if ((now == nullptr || now->window() != window()) && Contains(window()->focusWidget()))
     return;
   FEntered = false;
+  // A form closing without storing drops what the grid holds: no exit checks it.
+  if (FormClosesUnstored(this))
+    return;
   HandleUserAction([this] { DoExit(); });
 }
 

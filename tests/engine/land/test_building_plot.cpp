@@ -8,8 +8,11 @@
 #include "engine/land/uStavPozemku.h"
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/report/uRozcestnik.h"
+#include "engine/report/uZlomek.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
+
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -173,6 +176,33 @@ TEST_F(BuildingPlotTest, TwoParcelsUnder460of2009) {
                                           {"", kStandard}})));
   EXPECT_FALSE(text.contains("103")) << "a row without a base price is no parcel";
   EXPECT_EQ(text.count("Pol.\\tab popis"), 2);
+}
+
+// A parcel number longer than the four characters the layout gives its
+// column stays whole on its line: the first tab stop, or in a report of
+// real tables the first cell, reaches as far as the number needs.
+TEST_F(BuildingPlotTest, ALongParcelNumberStaysWholeInItsColumn) {
+  const TStylOceneni styl = ReportStyle;
+  // The number's width and the gaps of a cell on both sides.
+  const int potreba = ReportTextWidth(QStringLiteral("1234/5")) * 15 + 2 * 70;
+  const auto prvni = [](const QByteArray &Text, const char *Start, const char *Word) {
+    const qsizetype row = Text.lastIndexOf(Start, Text.indexOf("1234/5"));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\\\%1(\\d+)").arg(QLatin1String(Word)))
+                                          .match(QString::fromLatin1(Text), row);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+  };
+  const TPlot plot{.Code = 0, .Parcels = {{.Number = "1234/5", .Description = "zahrada", .ZC = 1000, .Area = 100}}};
+  for (const bool tabulky : {false, true}) {
+    SCOPED_TRACE(tabulky);
+    ReportStyle.Tabulky = tabulky;
+    Price(Plot(plot));
+    const QByteArray text = Taken();
+    const int okraj = tabulky ? prvni(text, "\\trowd", "cellx") : prvni(text, "\\pard", "tx");
+    EXPECT_GE(okraj, potreba) << text.toStdString();
+    // The column after it keeps room of its own.
+    EXPECT_LT(okraj, 2000);
+  }
+  ReportStyle = styl;
 }
 
 TEST_F(BuildingPlotTest, OneParcelHasNoTotalAndTheShareComesLast) {

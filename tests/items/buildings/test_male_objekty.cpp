@@ -424,6 +424,10 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   auto plot = Plot131();
   EXPECT_DOUBLE_EQ(plot->edCena->Value, 240);
   EXPECT_EQ(plot->edJednotka->text(), QStringLiteral("m2 pohl. pl."));
+  // The unit shows whole after "Kč za ", not cut to its end.
+  EXPECT_GE(plot->edJednotka->contentsRect().width() - plot->edJednotka->textMargins().left() -
+                plot->edJednotka->textMargins().right(),
+            plot->edJednotka->fontMetrics().horizontalAdvance(plot->edJednotka->text()) + 4);
   EXPECT_EQ(plot->edCZCC->currentText(), QStringLiteral("2420"));
   EXPECT_EQ(plot->edSKP->text(), QStringLiteral("46.21.64.4"));
   EXPECT_EQ(plot->edPZ->text(), QStringLiteral("10 - 30"));

@@ -20,11 +20,14 @@
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uInfoPanel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -347,6 +350,36 @@ TEST_F(KiBoxTest, AnotherPickIsConfirmed) {
   EXPECT_TRUE(UI.Shown[0].Text.contains(QStringLiteral("koeficient Ki")));
   EXPECT_EQ(Box.cbKiList->currentIndex(), 0);
   EXPECT_DOUBLE_EQ(Box.edKi->Value, 1.5);
+}
+
+// The strip that names a missing data file keeps its room once it has been
+// shown: a notice that comes and goes as a value is typed does not move
+// the grid cells and controls under it.
+TEST(ChybejiciDataStrip, KeepsItsRoomOnceShown) {
+  QWidget okno;
+  auto *sloupec = new QVBoxLayout(&okno);
+  auto *nahore = new QLabel(QStringLiteral("Typ úpravy"));
+  auto *pruh = new TChybejiciData;
+  auto *dole = new QLineEdit;
+  sloupec->addWidget(nahore);
+  sloupec->addWidget(pruh);
+  sloupec->addWidget(dole);
+  sloupec->addStretch();
+  okno.resize(480, 300);
+  okno.show();
+  QApplication::processEvents();
+  // Never shown, it takes no room.
+  const int bezPruhu = dole->y();
+  pruh->Pridej(QStringLiteral("Chybí soubor data.0B9 (seznam koeficientů změny cen Ki podle CZ-CC a SKP) – patří do "
+                              "složky programu /opt/valmira/"));
+  QApplication::processEvents();
+  const int sPruhem = dole->y();
+  EXPECT_GT(sPruhem, bezPruhu);
+  pruh->Vymaz();
+  QApplication::processEvents();
+  EXPECT_TRUE(pruh->isHidden());
+  EXPECT_TRUE(pruh->Oznameni().isEmpty());
+  EXPECT_EQ(dole->y(), sPruhem);
 }
 
 } // namespace

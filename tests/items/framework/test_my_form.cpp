@@ -4,6 +4,7 @@
 
 #include "engine/report/uVypocet.h"
 #include "items/framework/MyForm.h"
+#include "items/framework/uDialogy.h"
 #include "items/framework/unZasobnik.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
@@ -14,11 +15,14 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QTimer>
 #include <QtEndian>
 
 #include <array>
@@ -265,6 +269,100 @@ TEST_F(FrameworkTest, AnOpenItemWindowDisablesTheTreeAndClosingStoresIt) {
   EXPECT_EQ(dm.IOEngine.ReadText(kItemNameIdent, {}), QStringLiteral("1. Zavřená"));
 }
 
+// ---------------------------------------------------------------- closing by "Zavřít okno"
+
+class ZavreniOkna : public FrameworkTest {
+protected:
+  // A window filled from its table, as the factory opens an item, and
+  // settled: what it holds now is what it found.
+  TTestOkno *Otevrena(const QString &Nazev) {
+    auto *window = Open();
+    window->edNazev->setText(Nazev);
+    window->StoreItemWindow(true);
+    window->LoadItemWindow(window->PoziceVSouboru(), false);
+    QApplication::processEvents();
+    Child = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    return window;
+  }
+  QString UlozenyNazev(int Position) {
+    int id = 0, next = 0;
+    dm.IOEngine.OpenTable(Position, id, next);
+    return dm.IOEngine.ReadText(kItemNameIdent, {});
+  }
+  bool Zavreno() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Child.isNull();
+  }
+  static const QString &Otazka() {
+    static const QString text = QStringLiteral("\rChcete uložit provedené změny položky\u00A0?");
+    return text;
+  }
+  QPointer<QMdiSubWindow> Child;
+};
+
+TEST_F(ZavreniOkna, AnUnchangedWindowClosesWithoutAQuestion) {
+  auto *window = Otevrena(QStringLiteral("1. Beze změny"));
+  const int position = window->PoziceVSouboru();
+  EXPECT_FALSE(window->ZmenenoOdNacteni());
+  window->ZavritOkno();
+  EXPECT_TRUE(Zavreno());
+  EXPECT_TRUE(ui.Shown.isEmpty());
+  EXPECT_EQ(UlozenyNazev(position), QStringLiteral("1. Beze změny"));
+}
+
+// A changed window asks: Cancel keeps it open with what was typed, Yes
+// stores what was typed.
+TEST_F(ZavreniOkna, AChangedWindowAsksAndYesStores) {
+  ui.ExpectMessage(mtConfirmation, Otazka(), 2);
+  auto *window = Otevrena(QStringLiteral("1. Hala"));
+  const int position = window->PoziceVSouboru();
+  window->edCena->setText(QStringLiteral("0"));
+  window->edNazev->setText(QStringLiteral("1. Hala za nulu"));
+  EXPECT_TRUE(window->ZmenenoOdNacteni());
+  ui.Answer({mrCancel});
+  window->ZavritOkno();
+  EXPECT_FALSE(Zavreno());
+  EXPECT_EQ(window->edNazev->text(), QStringLiteral("1. Hala za nulu"));
+  ASSERT_EQ(ui.Shown.size(), 1);
+  EXPECT_EQ(ui.Shown[0].DefaultButton, int(mbYes));
+  ui.Answer({mrYes});
+  window->ZavritOkno();
+  EXPECT_TRUE(Zavreno());
+  EXPECT_EQ(UlozenyNazev(position), QStringLiteral("1. Hala za nulu"));
+}
+
+// No closes without storing: the item is as the window found it, also after
+// the window stored itself meanwhile (as the building windows do on each
+// change, or a preview does), and the document counts as changed.
+TEST_F(ZavreniOkna, NoLeavesTheItemAsTheWindowFoundIt) {
+  ui.ExpectMessage(mtConfirmation, Otazka());
+  auto *window = Otevrena(QStringLiteral("1. Hala"));
+  const int position = window->PoziceVSouboru();
+  window->edNazev->setText(QStringLiteral("1. Hala za nulu"));
+  window->StoreItemWindow(true);
+  ASSERT_EQ(UlozenyNazev(position), QStringLiteral("1. Hala za nulu"));
+  DocumentSaved = true;
+  // What is typed, valid or not, is dropped without the exit check of its box.
+  Focus(window->edCena);
+  window->edCena->setText(QStringLiteral("*"));
+  ui.Answer({mrNo});
+  window->ZavritOkno();
+  EXPECT_TRUE(Zavreno());
+  EXPECT_EQ(UlozenyNazev(position), QStringLiteral("1. Hala"));
+  EXPECT_FALSE(DocumentSaved);
+  EXPECT_EQ(Tree.Aktualni, QList<int>{position});
+}
+
+// Taking back the change by hand is no change.
+TEST_F(ZavreniOkna, AChangeTakenBackIsNone) {
+  auto *window = Otevrena(QStringLiteral("1. Hala"));
+  window->edNazev->setText(QStringLiteral("1. Jiná"));
+  EXPECT_TRUE(window->ZmenenoOdNacteni());
+  window->edNazev->setText(QStringLiteral("1. Hala"));
+  EXPECT_FALSE(window->ZmenenoOdNacteni());
+}
+
 TEST_F(FrameworkTest, AWindowWhoseInputIsRefusedStaysOpen) {
   ui.ExpectMessage(mtError, QStringLiteral("Chyba v matematickém výrazu !"));
   auto *window = Open();
@@ -298,6 +396,21 @@ TEST_F(FrameworkTest, MaximisingAnItemWindowIsRememberedForTheNextOnes) {
   EXPECT_FALSE(Host.Maximalizovat);
   // Item windows cannot be minimised.
   EXPECT_FALSE(child->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+// A window that opens maximised has its own size behind it: restored, it is
+// as large as its controls need at the top-left corner of the work area.
+TEST_F(FrameworkTest, AWindowOpenedMaximisedRestoresToItsOwnSize) {
+  Host.Maximalizovat = true;
+  auto *window = Open();
+  auto *child = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+  ASSERT_TRUE(child->isMaximized());
+  child->showNormal();
+  QApplication::processEvents();
+  EXPECT_EQ(child->pos(), QPoint(0, 0));
+  const QSize plocha = Host.Area->viewport()->size() - (child->size() - window->size());
+  EXPECT_GE(window->width(), std::min(window->sizeHint().width(), plocha.width()));
+  EXPECT_GE(window->height(), std::min(window->sizeHint().height(), plocha.height()));
 }
 
 TEST_F(FrameworkTest, TheDataRefreshComesOnceTheLoopResumes) {
@@ -479,6 +592,33 @@ TEST_F(SnippetTest, ARecordBeyondTheEndIsNoSnippet) {
   EXPECT_FALSE(SnippetText(SnippetStorePath(), -1, text));
   EXPECT_TRUE(SnippetText(SnippetStorePath(), 5, text));
   EXPECT_EQ(text, QStringLiteral("Břeh potoka"));
+}
+
+// ---------------------------------------------------------------- input box
+
+// The input box is wide enough for its title bar to show its caption whole
+// beside the icon and the buttons: a window manager cuts a longer caption in
+// the middle ("Přidat… vzorek").
+TEST(InputBox, ShowsItsCaptionWhole) {
+  const QString caption = QStringLiteral("Přidat nový vzorek");
+  int width = 0;
+  int needed = 0;
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    width = dialog->width();
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    needed = QFontMetrics(bold).horizontalAdvance(caption) + 3 * 24 + 2 * 16;
+    dialog->reject();
+  });
+  QString value = QStringLiteral("vzorek 1");
+  EXPECT_FALSE(InputQuery(nullptr, caption, QStringLiteral("Zadejte název vzorku"), value));
+  EXPECT_EQ(value, QStringLiteral("vzorek 1"));
+  EXPECT_EQ(title, caption);
+  EXPECT_GE(width, needed);
 }
 
 } // namespace

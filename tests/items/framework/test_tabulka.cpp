@@ -1021,6 +1021,62 @@ TEST_F(TabulkaOkno, TheDownArrowCannotOpenANewRowButEnterCan) {
   EXPECT_EQ(Grid()->Row(), 2);
 }
 
+// ENTER commits the cell also on a row that is not the last used one: its
+// expression is checked and evaluated, the result column and the total
+// follow, and the cell stays the current one.
+TEST_F(TabulkaOkno, EnterCommitsTheCellWhereItStands) {
+  NaplnTri();
+  Klik(2, 1);
+  TStringEditV *editor = Grid()->InplaceEditor();
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("4*25"));
+  const int zmeny = ZmenyTabulky;
+  QTest::keyClick(editor, Qt::Key_Return);
+  Pockej();
+  EXPECT_EQ(Grid()->Row(), 1);
+  EXPECT_EQ(Grid()->Col(), 2);
+  EXPECT_DOUBLE_EQ(Model().Values(2, 1), 100);
+  EXPECT_EQ(Model().Cells(3, 1), QStringLiteral("100,00"));
+  EXPECT_EQ(Tabulka->edCelkovaVymera->text(), QStringLiteral("127,50"));
+  EXPECT_GT(ZmenyTabulky, zmeny);
+  // A value beyond the limit is refused as on leaving the cell.
+  UI.ExpectMessage(mtError, QStringLiteral("Maximální hodnota je stanovena na 1000 !"));
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("2000"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  Pockej();
+  EXPECT_EQ(Grid()->Row(), 1);
+  EXPECT_TRUE(Grid()->ChybnaHodnota());
+}
+
+// A double click into a default zero selects it whole, not the word of its
+// digits under the mouse: typing replaces it.
+TEST_F(TabulkaOkno, ADoubleClickIntoADefaultZeroSelectsItWhole) {
+  // The default of the building windows' expression columns.
+  Tabulka->PridejVyraz2(2, 3, QStringLiteral("0.00"), 0, 1000, 2);
+  Grid()->SetCells(2, 1, QStringLiteral("0,00"));
+  Po->setFocus();
+  Pockej();
+  // The first click of the two opens the editor over the cell, the second
+  // comes to the editor, behind the comma.
+  Klik(2, 1);
+  TStringEditV *editor = Grid()->InplaceEditor();
+  ASSERT_TRUE(editor && editor->isVisible());
+  const QPoint zaCarkou(editor->contentsRect().left() + editor->textMargins().left() + 2 +
+                            editor->fontMetrics().horizontalAdvance(QStringLiteral("0,0")),
+                        editor->height() / 2);
+  QTest::mouseDClick(editor, Qt::LeftButton, {}, zaCarkou);
+  Pockej();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+  EXPECT_EQ(Model().Cells(2, 1), QStringLiteral("5"));
+  // A value of its own is the user's: the double click selects the word only.
+  Napln(2, QStringLiteral("garáž"), 12.5);
+  Klik(2, 2);
+  Pockej();
+  QTest::mouseDClick(Grid()->InplaceEditor(), Qt::LeftButton, {}, QPoint(4, Grid()->InplaceEditor()->height() / 2));
+  EXPECT_NE(Grid()->InplaceEditor()->selectedText(), QStringLiteral("12,5"));
+}
+
 TEST_F(TabulkaOkno, TheWheelDoesNotScrollPastTheBlockOfUsedRows) {
   for (int r = 1; r < Radku; ++r)
     Napln(r, QStringLiteral("místnost %1").arg(r), r);

@@ -123,6 +123,39 @@ TEST_F(TrzniPorovnavaciTest, SampleNamesSortNaturallyAndTheNewOneIsActive) {
   EXPECT_EQ(TablesOfKind(kMarketRealEstateSampleKind), 3);
 }
 
+// Closed without storing, the window leaves its samples as it found them:
+// a sample added meanwhile goes with its table, a sample removed comes back
+// with its values.
+TEST_F(TrzniPorovnavaciTest, ClosingWithoutStoringPutsTheSamplesBack) {
+  TStavbaTrzniPorovnavaci &w = Create();
+  w.SetVCastiPosudku(2);
+  w.PridejVzorek(QStringLiteral("A"));
+  SetEditNumber(w.edNabidkovaCena, 0, false, 1500000);
+  w.PridejVzorek(QStringLiteral("B"));
+  ASSERT_TRUE(::StoreItemWindow(w, true));
+  ASSERT_TRUE(::LoadItemWindow(&w, w.PoziceVSouboru(), false));
+  QCoreApplication::processEvents();
+  const int position = w.PoziceVSouboru();
+  const int a = w.IdVzorku(0);
+  EXPECT_FALSE(w.ZmenenoOdNacteni());
+
+  w.PridejVzorek(QStringLiteral("C"));
+  w.OdeberVzorek(a);
+  ASSERT_EQ(Names(w), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+  UI.ExpectMessage(mtConfirmation, QStringLiteral("Chcete uložit provedené změny položky"));
+  UI.Answer({mrNo});
+  w.ZavritOkno();
+  EXPECT_EQ(TablesOfKind(kMarketRealEstateSampleKind), 2);
+
+  TStavbaTrzniPorovnavaci &znovu = Create();
+  ASSERT_TRUE(::LoadItemWindow(&znovu, position, false));
+  ASSERT_EQ(Names(znovu), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+  znovu.cbNazevVzorku->setCurrentIndex(0);
+  znovu.cbNazevVzorkuChanged();
+  EXPECT_EQ(znovu.AktivniVzorek(), a);
+  EXPECT_DOUBLE_EQ(znovu.edNabidkovaCena->Value, 1500000);
+}
+
 TEST_F(TrzniPorovnavaciTest, ASixteenthSampleIsRefusedAndMakesNoTable) {
   TBytTrzniPorovnavaci &w = Create<TBytTrzniPorovnavaci>();
   for (int i = 1; i <= 15; ++i)
@@ -797,7 +830,8 @@ TEST_F(TrzniPorovnavaciTest, EveryLabelShowsWholeAtEverySizeTheWindowTakes) {
           // parents, up to a page that scrolls to the rest.
           QRect videt = l->rect();
           for (const QWidget *rodic = l->parentWidget(); rodic && rodic != &w; rodic = rodic->parentWidget()) {
-            if (qobject_cast<const QScrollArea *>(rodic->parentWidget() ? rodic->parentWidget()->parentWidget() : nullptr))
+            if (qobject_cast<const QScrollArea *>(rodic->parentWidget() ? rodic->parentWidget()->parentWidget()
+                                                                        : nullptr))
               break;
             videt = videt.intersected(QRect(l->mapFrom(rodic, QPoint(0, 0)), rodic->size()));
           }
