@@ -106,9 +106,11 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
                    mtWarning, MsgButtons({mbOK}));
   PuvodniDatum = datum;
   const int predpis = DecreeIdForDate(CurrentDocumentType, datum);
-  // Told once, when the user's date comes into the newest decree's time.
-  if (const QString poznamka = NewestDecreeNote(CurrentDocumentType, predpis);
-      !Tise && !poznamka.isEmpty() && (puvodni < 0 || predpis != DecreeIdForDate(CurrentDocumentType, puvodni)))
+  // Told once, when the user's date goes past what the newest decree governs.
+  if (const QString poznamka = NewestDecreeNote(CurrentDocumentType, predpis, datum);
+      !Tise && !poznamka.isEmpty() &&
+      (puvodni < 0 ||
+       NewestDecreeNote(CurrentDocumentType, DecreeIdForDate(CurrentDocumentType, puvodni), puvodni).isEmpty()))
     ShowMessageDlg(QStringLiteral("\r") + poznamka, mtWarning, MsgButtons({mbOK}));
   if (cbPredpis->count() == 0)
     return;

@@ -1,6 +1,7 @@
 #include "app/unInstalace.h"
 
 #include "app/uMapaFotografie.h"
+#include "app/uPanelPolohy.h"
 #include "app/uVyrobce.h"
 #include "convert/vacrt.h"
 #include "decree/uSluzbyOceneni.h"
@@ -24,6 +25,7 @@
 #include "items/vegetation/uOknaVegetace.h"
 #include "storage/document/uSlouceni.h"
 #include "storage/engine/unCodePage.h"
+#include "storage/helpers/unGlobals.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
 
@@ -65,4 +67,6 @@ void InstallValmira() {
   InstalujMapuDoFotografii();
   // The building-land price dialog opens the municipality's public pages.
   TDialogZCStavebniho::OtevritPortaly() = [](const QString &Obec) { OtevriPortaly(Obec); };
+  // The lists made from the state's code lists give neither population nor neighbours.
+  TDialogZCStavebniho::DataZnakuZnama() = [] { return KatastryCR().ZnameSousedy && CurrentPopulation > 0; };
 }

@@ -49,6 +49,10 @@ struct TAgriculturalSupplementCategory {
 constexpr int kAgriculturalSupplementCategoryCount = 20;
 extern const TAgriculturalSupplementCategory kAgriculturalSupplementCategories[kAgriculturalSupplementCategoryCount];
 constexpr int kIsolatedTerritoryBit = 0x1;
+// Set where the program's data could not tell a territory's flags (they
+// give no neighbouring territories, no population): its supplement is not
+// known, which is not the same as none.
+constexpr int kUnknownTerritoryFlagsBit = 1 << 30;
 constexpr double kIsolatedSupplementCoefficient = 0.65;
 // The set category of the highest supplement (the later of equal ones), or
 // nullptr when Flags set none.

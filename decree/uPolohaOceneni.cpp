@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uNazvyObci.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSmerneHodnoty.h"
 #include "storage/helpers/uMat.h"
@@ -1126,6 +1127,8 @@ TPriznakyKU ZjistiPriznaky(int Datum, int KatastrIndex, const TKatastryCR &Katas
     }
     v.Chyba = QStringLiteral("Příznaky katastrálního území nelze určit: data programu neuvádějí sousední katastrální "
                              "území ani počet obyvatel obcí.");
+    // Not none: unknown, which the supplement's text and check say.
+    v.Priznaky = kUnknownTerritoryFlagsBit;
     return v;
   }
   const auto obyvatel = [&](int I) {

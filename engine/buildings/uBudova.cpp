@@ -29,7 +29,6 @@ using namespace ReportNotation;
 constexpr const char *kStandardPrefix = CostParagraphs::kStandard;
 constexpr const char *kCharacteristicsPrefix = CostParagraphs::kCharacteristics;
 
-constexpr int kBuildingBasePriceAnnex = 3;
 constexpr int kConstructionAnnex = 11;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
@@ -320,7 +319,7 @@ double PriceBuildingWithRules(int Position, const TBuildingRules &Rules, const T
   const double zc = ReadFieldNumber(e, TBudovaRozvrzeni::Uziti);
   WriteAnnexLine(QStringLiteral("ZC = {B") + M(zc, 2) + U(6, Section) +
                      QStringLiteral("}\tzákladní cena podle přílohy č.\u00a0"),
-                 kBuildingBasePriceAnnex, Rules.BaseAnnex, Section);
+                 Rules.BaseAnnexRef, Rules.BaseAnnex, Section);
   const double k1 = ReadFieldNumber(e, TBudovaRozvrzeni::Konstrukce);
   Line(QStringLiteral("Konstrukce\t{B") + EscapeMarkupText(ReadFieldText(e, TBudovaRozvrzeni::Konstrukce)) +
        QStringLiteral("}"));

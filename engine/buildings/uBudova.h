@@ -165,6 +165,9 @@ struct TBuildingRules {
   bool StateProperty = false;
   QString FixedLegalPrefix;
   QString BaseAnnex;
+  // The annex citation id of the base price table (GetAnnexNumber): the
+  // buildings' table, or the halls' of their own.
+  int BaseAnnexRef = 3;
   QString ConstructionAnnex;
   QString ZcuEquals;
   TClosingSteps (*ClosingSteps)(const TDataOddilu &) = BuildingClosingSteps;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kMinimumEnclosedSpace = 400;
 constexpr int kHallMinimumSpaceAnnex = 2;
+// The halls' base prices have an annex of their own beside the buildings'.
+constexpr int kHallBasePriceAnnex = 4;
 
 // A hall below the minimum enclosed space of the annex is priced all the
 // same; the user is only told.
@@ -26,6 +28,7 @@ void CheckHallEnclosedSpace(int Position, double Space, const TDataOddilu &Secti
 TBuildingRules HallRules(bool HeightWithMinimum) {
   TBuildingRules rules;
   rules.Word = QStringLiteral("haly");
+  rules.BaseAnnexRef = kHallBasePriceAnnex;
   rules.CzCcCode = GetCzCcCodeForDecreeHall;
   rules.SkpCode = GetSkpCodeForDecreeHall;
   rules.Floors.K2Ending = QStringLiteral("\tkoef. přepočtu ZC podle prům. ZP podlaží");

@@ -9,6 +9,7 @@
 #include "engine/report/uZakladniCena.h"
 #include "engine/report/uZnaceni.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
 #include "storage/helpers/unDruhyPolozek.h"
@@ -90,6 +91,33 @@ double PriceUnitInFamilyHouse(int Position, int Kind, double HousePrice, bool St
   return price;
 }
 
+// § 35 odst. 1 of 441/2013 (in every wording up to 53/2016): a completed
+// family house, recreational cottage or recreational house up to this
+// enclosed space is priced by comparison, not by the cost method.
+constexpr double kComparisonMaximumEnclosedSpace = 1100;
+
+// A house that § 35 odst. 1 would price by comparison, priced here by § 13,
+// is told in the messages: only a house of an original farmstead (which the
+// item does not record) and the cases of § 35 odst. 4 take the cost method.
+void WarnWhenPricedByComparison(int Position, const TDataOddilu &Section) {
+  if (!IsDecreeAtLeast(Section, kDecree441of2013) || IsCostValueSectionActive(Section))
+    return;
+  const double space = GetEnclosedSpaceOrFloorArea(Section, Position, false);
+  if (space <= 0 || space > kComparisonMaximumEnclosedSpace ||
+      ReadFieldChecked(Engine(), TRodinnyRozvrzeni::Nedokoncena))
+    return;
+  const QString prefix = GetLegalReferencePrefix(Section);
+  const QString comparison = prefix + GetParagraphNumber(Section, kFamilyHouseByPriceIndexKind);
+  WarnAboutItemOnce(QStringLiteral("dokončená stavba s obestavěným prostorem ") + FormatNumber(2, false, 2, space) +
+                        QStringLiteral(" m3 (do 1 100 m3 včetně) se jako rodinný dům, rekreační chalupa nebo "
+                                       "rekreační domek oceňuje podle ") +
+                        comparison + QStringLiteral(" odst. 1 porovnávacím způsobem; nákladovým způsobem podle ") +
+                        prefix + GetParagraphNumber(Section, kFamilyHouseKind) +
+                        QStringLiteral(" jen patří-li k původní zemědělské usedlosti nebo v případech ") + comparison +
+                        QStringLiteral(" odst. 4 !"),
+                    tzVarovani, Position);
+}
+
 } // namespace
 
 void GetFlatOrNonResidentialWord(int Kind, QString &Word) {
@@ -160,5 +188,7 @@ double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty, co
 }
 
 double PriceFamilyHouseByDecree(int Position, const TDataOddilu &Section) {
+  // Told before the price, which may stop on what the house lacks.
+  WarnWhenPricedByComparison(Position, Section);
   return PriceFamilyHouse(Position, CostPeriodOfDecree(Section), false, Section);
 }

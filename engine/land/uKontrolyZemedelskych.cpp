@@ -1,5 +1,6 @@
 #include "engine/land/uKontrolyZemedelskych.h"
 
+#include "decree/uPevneTexty.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uZnaceni.h"
 #include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
@@ -32,6 +33,14 @@ void CheckAverageAgriculturalBasePrice(int ItemPosition, double Value, const TDa
 }
 
 void CheckAgriculturalLocationSurcharge(int ItemPosition, double Value, const TDataOddilu &Section) {
+  // A territory whose flags the data could not tell has no surcharge to
+  // hold the value against: it is not called wrong.
+  if ((Section.PriznakyKU & kUnknownTerritoryFlagsBit) != 0) {
+    WarnAboutItemOnce(QStringLiteral("polohovou přirážku zemědělských pozemků nelze ověřit: data programu neuvádějí "
+                                     "sousední katastrální území ani počet obyvatel obcí !"),
+                      tzVarovani, ItemPosition);
+    return;
+  }
   if (!FloatsDiffer(Value, Section.PrirazkaZem))
     return;
   WarnAboutItem(Percent(Value, Section) +

@@ -577,12 +577,13 @@ void WriteValuationSection(TOddilyPosudku &RunList, int Index, QIODevice &File, 
   LoadReportIntoWindow(File, DecreeTitle, RecapTextToRtf(TrimText(recap), QByteArray()));
 }
 
-// The sections priced by the newest decree the program carries are told,
-// once a run, that its decrees end there.
+// The sections priced by the newest decree the program carries at a date it
+// no longer governs are told, once a run, that its decrees end there.
 void WarnAboutNewestDecree(const TOddilyPosudku &RunList) {
   for (const TOddilPosudku &section : RunList) {
     ReadProjectHeader(section.IDOddilu);
-    if (const QString note = NewestDecreeNote(CurrentDocumentType, CurrentDecreeId); !note.isEmpty()) {
+    if (const QString note = NewestDecreeNote(CurrentDocumentType, CurrentDecreeId, CurrentValuationDate);
+        !note.isEmpty()) {
       AddMessage(note, tzVarovani);
       return;
     }

@@ -96,6 +96,19 @@ QString MainBuildingKindLabel(int Kind) {
   }
 }
 
+// What keeps the residential area from being checked: no territory chosen,
+// or a municipality whose population the program's lexicon does not give.
+QString UnknownPopulationWarning(const TDataOddilu &Section) {
+  const QString unchecked = QStringLiteral(", oblast rezidenční stavby v tabulce indexu polohy nelze ověřit !");
+  if (Section.KodKU == 0)
+    return QStringLiteral("není vybráno katastrální území, počet obyvatel obce není znám") + unchecked;
+  const QString municipality = Section.NazevObce.trimmed().isEmpty()
+                                   ? QStringLiteral("obce")
+                                   : QStringLiteral("obce ") + Section.NazevObce.trimmed();
+  return QStringLiteral("počet obyvatel ") + municipality +
+         QStringLiteral(" není znám (lexikon obcí programu jej neuvádí)") + unchecked;
+}
+
 void LocationIndexRules(const TDataOddilu &Section, TIndexRules &Rules, int Position, int OwnerPosition,
                         int MainBuildingKind, const QString &Prefix, const TIndexBands &Bands) {
   int kind = Engine().ReadInteger(kLocationIndexIdent, 0, -1, -1);
@@ -116,13 +129,13 @@ void LocationIndexRules(const TDataOddilu &Section, TIndexRules &Rules, int Posi
   // A table the program lacks stops the price with its own message before
   // the kind is judged against the municipality.
   Bands(kLocationIndexIdent, kind, Rules.Table);
+  // Every item that refers to this table reads it again: the finding is the
+  // table's, told once.
   if ((kind == 0 || kind == 1) && Section.PocetObyvatel <= 0)
-    WarnAboutItem(QStringLiteral("chybí počet obyvatel obce (není vybráno katastrální území nebo chybí lexikon obcí), "
-                                 "oblast rezidenční stavby v tabulce indexu polohy nelze ověřit !"),
-                  tzVarovani, Position);
+    WarnAboutItemOnce(UnknownPopulationWarning(Section), tzVarovani, Position);
   else if ((kind == 0 && Section.PocetObyvatel > 2000) || (kind == 1 && Section.PocetObyvatel <= 2000))
-    WarnAboutItem(QStringLiteral("chybně definována oblast rezidenční stavby v tabulce indexu polohy !"), tzChyba,
-                  Position);
+    WarnAboutItemOnce(QStringLiteral("chybně definována oblast rezidenční stavby v tabulce indexu polohy !"), tzChyba,
+                      Position);
   Rules.Heading = QStringLiteral("Výpočet indexu polohy I{DP}\t") + Annex(QStringLiteral("3, tabulka č.")) + kNbsp +
                   (kind >= kPrvniDruhTabulky4 ? QStringLiteral("4") : QStringLiteral("3"));
   Rules.IsProductRow = [](int Row) { return Row == 0; };

@@ -5,6 +5,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uHlavaZpravy.h"
 #include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uUzivatelskeTexty.h"
@@ -133,9 +134,11 @@ void WriteK4Explanation(const TDataOddilu &Section, double C) {
   Line(QString(), "\\pard\\li600 ");
   Line(QStringLiteral("K{D4} = 1 + (") + N(0.54, 2, 2) + QStringLiteral(" x n),"));
   Line(QStringLiteral("kde"), AddKeepWithNext(list));
-  Line(QStringLiteral("n\tje součet objemových podílů konstrukcí a\u00a0vybavení s\u00a0nadstandardním vybavením "
-                      "snížený o\u00a0součet objemových podílů konstrukcí a\u00a0vybavení s\u00a0podstandardním "
-                      "vybavením."),
+  const QString stem = ConstructionShareStem(Section);
+  const QString shares = stem + QStringLiteral("ých podílů");
+  Line(QStringLiteral("n\tje součet ") + shares +
+           QStringLiteral(" konstrukcí a\u00a0vybavení s\u00a0nadstandardním vybavením snížený o\u00a0součet ") +
+           shares + QStringLiteral(" konstrukcí a\u00a0vybavení s\u00a0podstandardním vybavením."),
        list);
   Line(QString(), standard);
   if (!IsDecreeLaterThan(Section, kDecree295of1995))
@@ -155,15 +158,18 @@ void WriteK4Explanation(const TDataOddilu &Section, double C) {
              QStringLiteral(" a\u00a0odečte se od součtu objemových podílů."),
          list);
   } else {
-    Line(QStringLiteral("a)\tobjemový podíl přebývající konstrukce se vynásobí koeficientem ") + cText +
-             QStringLiteral(" a\u00a0připočte se k součtu objemových podílů,"),
+    const QString share = stem + QStringLiteral("ý podíl");
+    Line(QStringLiteral("a)\t") + share + QStringLiteral(" přebývající konstrukce se vynásobí koeficientem ") + cText +
+             QStringLiteral(" a\u00a0připočte se k součtu ") + shares + QLatin1Char(','),
          list);
     Line(QStringLiteral("b)\tje-li ve stavbě konstrukce, jejíž náklady na pořízení činí více než dvojnásobek "
-                        "nákladů standardního provedení, odečte se její objemový podíl příslušející "
-                        "standardnímu provedení jako v\u00a0případě konstrukce chybějící podle bodu c) "
-                        "a\u00a0stanoví se pro ni nový objemový podíl postupem podle bodu a),"));
-    Line(QStringLiteral("c)\tobjemový podíl chybějící konstrukce se vynásobí koeficientem ") + cText +
-         QStringLiteral(" ") + QStringLiteral("a\u00a0odečte se od součtu objemových podílů."));
+                        "nákladů standardního provedení, odečte se její ") +
+         share +
+         QStringLiteral(" příslušející standardnímu provedení jako v\u00a0případě konstrukce chybějící podle bodu c) "
+                        "a\u00a0stanoví se pro ni nový ") +
+         share + QStringLiteral(" postupem podle bodu a),"));
+    Line(QStringLiteral("c)\t") + share + QStringLiteral(" chybějící konstrukce se vynásobí koeficientem ") + cText +
+         QStringLiteral(" ") + QStringLiteral("a\u00a0odečte se od součtu ") + shares + QLatin1Char('.'));
   }
   Line(QString(), standard);
 }
@@ -203,10 +209,11 @@ public:
     if (FFormulaName.isEmpty())
       FFormulaName = FormulaName;
   }
-  void Write() const {
+  void Write(const TDataOddilu &Section) const {
     if (FNotes.isEmpty())
       return;
-    Line(QStringLiteral("Výše objemového podílu konstrukce se vypočte z ceny konstrukce CK podle vzorce"));
+    Line(QStringLiteral("Výše ") + ConstructionShareStem(Section) +
+         QStringLiteral("ého podílu konstrukce se vypočte z ceny konstrukce CK podle vzorce"));
     Line(FFormulaName);
     Line(QString());
     for (const QString &note : FNotes)
@@ -449,7 +456,8 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
   QByteArray rowPrefix;
   if (table) {
     BeginReportTableKeepRow(Section, 2, {}, false);
-    Line(QStringLiteral("Pol.\tnázev konstrukce,\tzařazení\tobjemový podíl\t"),
+    Line(QStringLiteral("Pol.\tnázev konstrukce,\tzařazení\t") + ConstructionShareStem(Section) +
+             QStringLiteral("ý podíl\t"),
          "\\pard\\qj\\tx600\\tx3600\\tx5600\\tqr\\tx8800\\f0 ");
     Line(QStringLiteral("{Učíslo\tvybavení\tkonstrukce\tupravený\t}"));
     rowPrefix = K4RowPrefix();
@@ -578,7 +586,7 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
       Line(QStringLiteral("{H*)} neuvedené konstrukce a vybavení jsou standardní a na výši koef. K{D4} nemají vliv"));
   }
 
-  footnotes.Write();
+  footnotes.Write(Section);
 
   const double k4 = RoundToDecimals(p + 2, 1 + 0.54 * n);
   Line(QStringLiteral("K{D4} = 1 + (") + N(0.54, 2, 2) + QStringLiteral(" x ") + N(n, p + 2, 2) +

@@ -74,7 +74,9 @@ double WriteCompletionTable(const TDataOddilu &Section) {
   const QByteArray totalPrefix =
       realTable ? "\\pard\\qj\\tx7600\\tqr\\tx8800\\f0 " : "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
 
-  Line(QStringLiteral("Pol.\tnázev konstrukce,\tobjemový\tstupeň\tdokončeno\t"), headerPrefix);
+  Line(QStringLiteral("Pol.\tnázev konstrukce,\t") + ConstructionShareStem(Section) +
+           QStringLiteral("ý\tstupeň\tdokončeno\t"),
+       headerPrefix);
   Line(QStringLiteral("{Učíslo\tvybavení\tpodíl upravený\tdok. ") + UnitSuffix(7, true) + QLatin1Char('\t') +
        UnitSuffix(7, true) + QStringLiteral("\t}"));
 

@@ -112,6 +112,23 @@ void WarnAboutItemById(const QString &Text, TTypZpravy Kind, int Id) {
     OknoZpravy->PridejZpravu(Id, prefix + Text, Kind);
 }
 
+// The message about the item at Position, named as the current table names it.
+TZprava ItemMessage(const QString &Text, TTypZpravy Kind, int Position) {
+  QString prefix;
+  GetItemMessagePrefix(prefix);
+  return {Position < 0 ? -1 : Engine().ReadTableID(Position), prefix + Text, Kind};
+}
+
+// Only the group of the latest heading counts: the same finding of an
+// earlier run must not stand in for this one.
+bool HeldSinceLatestHeading(const TZprava &Message) {
+  const TZpravy &zpravy = OknoZpravy->Zpravy();
+  for (qsizetype i = zpravy.size() - 1; i >= 0 && zpravy[i].Typ != tzTitulek; --i)
+    if (zpravy[i] == Message)
+      return true;
+  return false;
+}
+
 } // namespace
 
 void WarnAboutItem(const QString &Text, TTypZpravy Kind, int Position) {
@@ -127,17 +144,19 @@ void WarnAboutItemAlways(const QString &Text, TTypZpravy Kind, int Position) {
   }
   if (!OknoZpravy)
     return;
-  QString prefix;
-  GetItemMessagePrefix(prefix);
-  const TZprava zprava{Position < 0 ? -1 : Engine().ReadTableID(Position), prefix + Text, Kind};
-  // Only the group of the latest heading counts: the same finding of an
-  // earlier run must not stand in for this one.
-  const TZpravy &zpravy = OknoZpravy->Zpravy();
-  for (qsizetype i = zpravy.size() - 1; i >= 0 && zpravy[i].Typ != tzTitulek; --i)
-    if (zpravy[i] == zprava)
-      return;
+  const TZprava zprava = ItemMessage(Text, Kind, Position);
+  if (HeldSinceLatestHeading(zprava))
+    return;
   OknoZpravy->PridejZpravu(zprava.IDPolozky, zprava.Zprava, zprava.Typ);
   OknoZpravy->AktualizujZpravy();
+}
+
+void WarnAboutItemOnce(const QString &Text, TTypZpravy Kind, int Position) {
+  if (!ReportRunning || SuppressReportText || !OknoZpravy)
+    return;
+  const TZprava zprava = ItemMessage(Text, Kind, Position);
+  if (!HeldSinceLatestHeading(zprava))
+    OknoZpravy->PridejZpravu(zprava.IDPolozky, zprava.Zprava, zprava.Typ);
 }
 
 void InstallDecreeDataWarning() {

@@ -44,6 +44,9 @@ void WarnAboutCurrentItem(const QString &Text, TTypZpravy Kind);
 // or the preview, when no report runs; a message the messages window holds
 // already is not added again, however often the tree is priced.
 void WarnAboutItemAlways(const QString &Text, TTypZpravy Kind, int Position);
+// As WarnAboutItem, but once a run: a finding about a table that several
+// items read (an index they refer to) is told for that table once.
+void WarnAboutItemOnce(const QString &Text, TTypZpravy Kind, int Position);
 // Sends the warnings of the decree data lookups to the messages window, as
 // warnings about the item being priced, and the notes of items converted to
 // another decree when copied or pasted; called once at start-up.

@@ -4,6 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uNadpisPolozky.h"
+#include "engine/report/uParagrafy.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
@@ -73,7 +74,7 @@ void WriteLinearExplanation(const QByteArray &ClosingPrefix) {
   Line(QString(), ClosingPrefix);
 }
 
-void WriteAnalyticExplanation() {
+void WriteAnalyticExplanation(const TDataOddilu &Section) {
   if (!FirstUseOrReferComputation(kAnalyticBlock, QStringLiteral("opotřebení analytickou metodou"), kParStandard))
     return;
   Line(QStringLiteral("Výše opotřebení jednotlivých konstrukcí a vybavení v procentech se zjistí analytickou "
@@ -84,8 +85,9 @@ void WriteAnalyticExplanation() {
   Line(QStringLiteral("— x 100 x A,"));
   Line(QStringLiteral("C"), kParIndent);
   Line(QStringLiteral("kde"), AddKeepWithNext(kParLegend));
-  Line(QStringLiteral("A\tobjemové podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
-                      "v\u00a0návaznosti na výpočet koeficientu vybavení K{D4},"),
+  Line(QStringLiteral("A\t") + ConstructionShareStem(Section) +
+           QStringLiteral("é podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
+                          "v\u00a0návaznosti na výpočet koeficientu vybavení K{D4},"),
        kParLegend);
   Line(QStringLiteral("B\tskutečné stáří jednotlivých konstrukcí a vybavení,"));
   Line(QStringLiteral("C\tpředpokládaná celková životnost příslušné konstrukce a vybavení."));
@@ -178,7 +180,7 @@ double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, doubl
   if (PriceWithoutWear)
     return WithoutWear(Price);
   WriteHead();
-  WriteAnalyticExplanation();
+  WriteAnalyticExplanation(Section);
 
   BeginReportTableKeepRow(Section, 2, {600}, false);
   const bool realTable = StylTabulky.RadekTabulky;

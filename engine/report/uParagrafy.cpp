@@ -670,7 +670,12 @@ void AgriculturalLandSupplementText(const TDataOddilu &Section, int Flags, doubl
     else
       Text += QStringLiteral(" %");
   }
-  if (category == nullptr)
+  if (category == nullptr && (Flags & kUnknownTerritoryFlagsBit) != 0)
+    Text = QStringLiteral("Přirážky základních cen zemědělských pozemků ") + prefix + paragraph +
+           QStringLiteral(" podle přílohy č. ") + annex +
+           QStringLiteral(" nejsou známy: data programu neuvádějí sousední katastrální území ani počet obyvatel "
+                          "obcí");
+  else if (category == nullptr)
     Text = QStringLiteral("Žádné přirážky základních cen zemědělských pozemků ") + prefix + paragraph +
            QStringLiteral(" se podle přílohy č. ") + annex + QStringLiteral(" neuplatňují");
   if (isolated)
@@ -683,4 +688,8 @@ QString FormatKpNote(const TDataOddilu &Section) {
   return QStringLiteral("Koeficient prodejnosti Kp je roven ") + FormatNumber(2, false, 2, 1.0) +
          QStringLiteral(" (viz příloha č. ") + GetAnnexNumber(Section, kForestSaleabilityAnnexRef) +
          QStringLiteral(" poznámky).");
+}
+
+QString ConstructionShareStem(const TDataOddilu &Section) {
+  return IsDecreeAtLeast(Section, kDecree441of2013) ? QStringLiteral("cenov") : QStringLiteral("objemov");
 }

@@ -44,3 +44,8 @@ void AgriculturalLandSupplementText(const TDataOddilu &Section, int Flags, doubl
 // "Koeficient prodejnosti Kp je roven 1,00 (viz příloha č. N poznámky)."
 QString FormatKpNote();
 QString FormatKpNote(const TDataOddilu &Section);
+
+// The stem of the decree's word for a construction's share of the price:
+// "objemov" ("objemový podíl") up to 450/2012, "cenov" ("cenový podíl") from
+// 441/2013 on, whose annexes speak of shares of the cost.
+QString ConstructionShareStem(const TDataOddilu &Section);

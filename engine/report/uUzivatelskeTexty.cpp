@@ -67,119 +67,31 @@ struct TDecreeTitle {
   const char *Title;
 };
 
-// The official titles, letter for letter as the decrees give them.
+// The official titles of the decrees that the amendments change, and of the
+// principles, letter for letter as they give them.
 constexpr TDecreeTitle kDecreeTitles[] = {
     {kDecree182of1988,
      "Vyhláška ministerstva financí, cen a mezd České socialistické republiky č.\u00a0182/1988\u00a0Sb. ze "
      "dne 13.\u00a0října\u00a01988 o\u00a0cenách staveb, pozemků, trvalých porostů, úhradách za zřízení "
      "práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
-    {kDecree316of1990,
-     "Vyhláška ministerstva financí České republiky č. 316/1990 Sb. ze dne 27. července 1990, kterou se mění "
-     "a doplňuje vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení "
-     "práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
-    {kDecree589of1990,
-     "Vyhláška ministerstva financí České republiky č. 589/1990 Sb. ze dne 27. prosince 1990, kterou se mění a "
-     "doplňuje vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení práva "
-     "osobního užívání pozemků a náhradách za dočasné užívání pozemků, ve znění vyhlášky č. 316/1990 Sb."},
-    {kDecree40of1991,
-     "Vyhláška ministerstva financí České republiky č. 40/1991 Sb. ze dne 11. ledna 1991, kterou se mění a doplňuje "
-     "vyhláška č. 182/1988 Sb., o cenách staveb, pozemků, trvalých porostů, úhradách za zřízení práva osobního užívání "
-     "pozemků a náhradách za dočasné užívání pozemků, ve znění vyhlášky č. 316/1990 Sb. a vyhlášky č. 589/1990 Sb."},
     {kDecree393of1991,
      "Vyhláška ministerstva financí České republiky č. 393/1991 Sb. ze dne 5. září 1991 o cenách staveb, pozemků, "
      "trvalých porostů, úhradách za zřízení práva osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
-    {kDecree110of1992,
-     "Vyhláška ministerstva financí České republiky č. 110/1992 Sb. ze dne 21. února 1992, kterou se "
-     "doplňuje vyhláška č. 393/1991 Sb., o cenách staveb, trvalých porostů, úhradách za zřízení práva "
-     "osobního užívání pozemků a náhradách za dočasné užívání pozemků"},
-    {kDecree611of1992,
-     "Vyhláška ministerstva financí České republiky č. 611/1992 Sb. ze dne 7. prosince 1992, kterou se mění "
-     "o doplňuje vyhláška ministerstva financí České republiky č. 393/1991 Sb., o cenách staveb, pozemků, "
-     "trvalých porostů, úhradách za zřízení práva osobního užívání pozemků a náhradách za dočasné užívání "
-     "pozemků, ve znění vyhlášky č. 110/1992 Sb."},
     {kDecree178of1994,
      "Vyhláška Ministerstva financí č. 178/1994 Sb. ze dne 25. srpna 1994 o oceňování staveb, pozemků a "
      "trvalých porostů"},
-    {kDecree295of1995,
-     "Vyhláška Ministerstva financí č. 295/1995 Sb. ze dne 17. listopadu 1995, kterou se mění a doplňuje "
-     "vyhláška Ministerstva financí č. 178/1994 Sb., o oceňování staveb, pozemků a trvalých porostů"},
     {kDecree279of1997,
-     "Vyhláška Ministerstva financí č. 279/1997 Sb. ze dne 31. října 1997, kterou se provádějí někrerá ustanovení "
+     "Vyhláška Ministerstva financí č. 279/1997 Sb. ze dne 31. října 1997, kterou se provádějí některá ustanovení "
      "zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
-    {kDecree127of1999,
-     "Vyhláška Ministerstva financí č. 127/1999 Sb. ze dne 16. června 1999, kterou se mění vyhláška "
-     "Ministerstva financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o "
-     "oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
-    {kDecree173of2000,
-     "Vyhláška Ministerstva financí č. 173/2000 Sb. ze dne 15. června 2000, kterou se mění vyhláška Ministerstva "
-     "financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
-     "změně některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 127/1999 Sb."},
-    {kDecree338of2001,
-     "Vyhláška Ministerstva financí č. 338/2001 Sb. ze dne 14. září 2001, kterou se mění vyhláška Ministerstva financí "
-     "č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně "
-     "některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 127/1999 Sb. a vyhlášky č. 173/2000 Sb."},
-    {kDecree325of2002,
-     "Vyhláška Ministerstva financí č. 325/2002 Sb. ze dne 3. července 2002, kterou se mění vyhláška Ministerstva "
-     "financí č. 279/1997 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
-     "změně některých zákonů (zákon o oceňování majetku), ve znění pozdějších předpisů"},
     {kDecree540of2002,
      "Vyhláška č. 540/2002 Sb. ze dne 10. prosince 2002, kterou se provádějí některá ustanovení zákona č. "
      "151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"},
-    {kDecree452of2003,
-     "Vyhláška č. 452/2003 Sb. ze dne 11. prosince 2003, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
-     "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
-     "(zákon o oceňování majetku)"},
-    {kDecree640of2004,
-     "Vyhláška č. 640/2004 Sb. ze dne 13. prosince 2004, kterou se mění vyhláška Ministerstva financí č. "
-     "540/2002 Sb., kterou se provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o "
-     "změně některých zákonů (zákon o oceňování majetku), ve znění vyhlášky č. 452/2003 Sb."},
-    {kDecree617of2006,
-     "Vyhláška č. 617/2006 Sb. ze dne 20. prosince 2006, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
-     "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
-     "(zákon o oceňování majetku), ve znění pozdějších předpisů"},
-    {kDecree76of2007,
-     "Vyhláška č. 76/2007 Sb. ze dne 6. dubna 2007, kterou se mění vyhláška č. 540/2002 Sb., kterou se "
-     "provádějí některá ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů "
-     "(zákon o oceňování majetku), ve znění pozdějších předpisů"},
     {kDecree3of2008,
      "Vyhláška č.\u00a03/2008\u00a0Sb. ze dne 3.\u00a0ledna\u00a02008 o\u00a0provedení některých ustanovení "
      "zákona č.\u00a0151/1997\u00a0Sb., o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve "
      "znění pozdějších předpisů, (oceňovací vyhláška)"},
-    {kDecree456of2008,
-     "Vyhláška č.\u00a0456/2008\u00a0Sb. ze dne 16.\u00a0prosince\u00a02008, kterou se mění vyhláška "
-     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-     "(oceňovací vyhláška)"},
-    {kDecree460of2009, "Vyhláška č.\u00a0460/2009\u00a0Sb. ze dne 14.\u00a0prosince 2009, kterou se mění vyhláška "
-                       "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997 Sb., "
-                       "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-                       "(oceňovací vyhláška), ve znění vyhlášky č.\u00a0456/2008\u00a0Sb."},
-    {kDecree364of2010,
-     "Vyhláška č.\u00a0364/2010\u00a0Sb. ze dne 6.\u00a0prosince\u00a02010, kterou se mění vyhláška "
-     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-     "(oceňovací vyhláška), ve znění pozdějších předpisů"},
-    {kDecree387of2011,
-     "Vyhláška č.\u00a0387/2011\u00a0Sb. ze dne 30.\u00a0listopadu\u00a02011, kterou se mění vyhláška "
-     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-     "(oceňovací vyhláška), ve znění pozdějších předpisů"},
-    {kDecree450of2012,
-     "Vyhláška č.\u00a0450/2012\u00a0Sb. ze dne 5.\u00a0prosince\u00a02012, kterou se mění vyhláška "
-     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-     "(oceňovací vyhláška), ve znění pozdějších předpisů."},
     {kDecree441of2013, "Vyhláška č.\u00a0441/2013\u00a0Sb. ze dne 17.\u00a0prosince\u00a02013 k\u00a0provedení zákona "
                        "o\u00a0oceňování majetku (oceňovací vyhláška)"},
-    {kDecree199of2014,
-     "Vyhláška č.\u00a0199/2014\u00a0Sb. ze dne 19.\u00a0září\u00a02014, kterou se mění vyhláška "
-     "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
-    {kDecree345of2015,
-     "Vyhláška č.\u00a0345/2015\u00a0Sb. ze dne 18.\u00a0prosince\u00a02015, kterou se mění vyhláška "
-     "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
-    {kDecree53of2016,
-     "Vyhláška č.\u00a053/2016\u00a0Sb. ze dne 12.\u00a0února\u00a02016, kterou se mění vyhláška "
-     "č.\u00a0441/2013\u00a0Sb., k\u00a0provedení zákona o\u00a0oceňování majetku (oceňovací vyhláška)"},
     {kPrinciples14Feb2008, "Zásady oceňování majetku státu dle ÚZSVM s platností od 14.2.2008."},
     {kPrinciples1May2008, "Zásady oceňování majetku státu dle ÚZSVM s platností od 1.5.2008."},
     {kPrinciples30Jan2009, "Zásady oceňování majetku státu dle ÚZSVM s platností od 30.1.2009."},
@@ -187,6 +99,54 @@ constexpr TDecreeTitle kDecreeTitles[] = {
      "Zásady oceňování majetku státu dle ÚZSVM s platností od 30.1.2009 s použitím koeficientků Ki a Kp "
      "vyhlášky č. 460/2009 Sb."},
 };
+
+// An amendment in force is cited as the decree it changes "ve znění" every
+// amendment of that decree up to it, as the amendments cite their decree.
+struct TDecreeAmendment {
+  int Id;
+  int Amends;
+  const char *Number;
+};
+
+// Each decree's amendments in the order they took effect, as the last of them
+// lists the earlier ones (40/1991, 611/1992, 325/2002, 76/2007, 450/2012;
+// for 441/2013 the list of 443/2016).
+constexpr TDecreeAmendment kDecreeAmendments[] = {
+    {kDecree316of1990, kDecree182of1988, "316/1990"}, {kDecree589of1990, kDecree182of1988, "589/1990"},
+    {kDecree40of1991, kDecree182of1988, "40/1991"},   {kDecree110of1992, kDecree393of1991, "110/1992"},
+    {kDecree611of1992, kDecree393of1991, "611/1992"}, {kDecree295of1995, kDecree178of1994, "295/1995"},
+    {kDecree127of1999, kDecree279of1997, "127/1999"}, {kDecree173of2000, kDecree279of1997, "173/2000"},
+    {kDecree338of2001, kDecree279of1997, "338/2001"}, {kDecree325of2002, kDecree279of1997, "325/2002"},
+    {kDecree452of2003, kDecree540of2002, "452/2003"}, {kDecree640of2004, kDecree540of2002, "640/2004"},
+    {kDecree617of2006, kDecree540of2002, "617/2006"}, {kDecree76of2007, kDecree540of2002, "76/2007"},
+    {kDecree456of2008, kDecree3of2008, "456/2008"},   {kDecree460of2009, kDecree3of2008, "460/2009"},
+    {kDecree364of2010, kDecree3of2008, "364/2010"},   {kDecree387of2011, kDecree3of2008, "387/2011"},
+    {kDecree450of2012, kDecree3of2008, "450/2012"},   {kDecree199of2014, kDecree441of2013, "199/2014"},
+    {kDecree345of2015, kDecree441of2013, "345/2015"}, {kDecree53of2016, kDecree441of2013, "53/2016"},
+};
+
+QString TitleOf(int DecreeId) {
+  for (const TDecreeTitle &entry : kDecreeTitles)
+    if (entry.Id == DecreeId)
+      return QString::fromUtf8(entry.Title);
+  return {};
+}
+
+// The decree in force as the report cites it: a decree by its title, an
+// amendment as the decree it changes in the wording up to that amendment.
+QString DecreeInForceTitle(int DecreeId) {
+  const auto amendment = std::find_if(std::begin(kDecreeAmendments), std::end(kDecreeAmendments),
+                                      [&](const TDecreeAmendment &A) { return A.Id == DecreeId; });
+  if (amendment == std::end(kDecreeAmendments))
+    return TitleOf(DecreeId);
+  QStringList wording;
+  for (auto a = std::begin(kDecreeAmendments); a != std::next(amendment); ++a)
+    if (a->Amends == amendment->Amends)
+      wording << QStringLiteral("vyhlášky č.\u00a0") + QString::fromLatin1(a->Number) + QStringLiteral("\u00a0Sb.");
+  const QString last = wording.takeLast();
+  return TitleOf(amendment->Amends) + QStringLiteral(", ve znění ") +
+         (wording.isEmpty() ? last : wording.join(QStringLiteral(", ")) + QStringLiteral(" a ") + last);
+}
 
 constexpr char kMarketValuationTitle[] =
     "Odhad tržní hodnoty dle Mezinárodních oceňovacích standardů IVS (The International Valuation Standards), "
@@ -658,15 +618,23 @@ void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph) {
   }
 }
 
+QString ValuationActTitle() {
+  if (CurrentDocumentType != dpUredni && CurrentDocumentType != dpMajetekStatu)
+    return {};
+  const int decree = EffectiveDecreeForRegime(CurrentDecreeId, CurrentValuationDate);
+  if (decree < kDecree279of1997 || decree >= kFirstRegimeId)
+    return {};
+  QString title = QStringLiteral("Zákon č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon "
+                                 "o oceňování majetku)");
+  // 325/2002 is the first decree to cite the act as amended (by 121/2000).
+  if (decree >= kDecree325of2002)
+    title += QStringLiteral(", ve znění pozdějších předpisů");
+  return ApplyCzechNoBreakSpaces(title);
+}
+
 void TitulVyhlasky(QString &Title) {
   Title.clear();
-  const int decree = EffectiveDecreeForRegime(CurrentDecreeId, CurrentValuationDate);
-  for (const TDecreeTitle &entry : kDecreeTitles) {
-    if (entry.Id == decree) {
-      Title = QString::fromUtf8(entry.Title);
-      break;
-    }
-  }
+  Title = DecreeInForceTitle(EffectiveDecreeForRegime(CurrentDecreeId, CurrentValuationDate));
   switch (CurrentDocumentType) {
   case dpTrzni:
     Title = QString::fromUtf8(kMarketValuationTitle);
@@ -823,6 +791,7 @@ QSet<QString> EmptyPlaceholders(const QString &DecreeTitle, const QByteArray &It
   plain("<%cisloposudku%>", ReportNumber);
   plain("<%cislodokladu%>", InvoiceNumber);
   plain(kDecreePlaceholder, DecreeTitle);
+  plain("<%zakon%>", ValuationActTitle());
   rich("<%seznampolozek%>", ItemList);
   plain("<%datumvyhotoveni%>", FormatDateText(PreparationDate));
   plain("<%ku%>", CurrentCadastralAreaName);
@@ -937,6 +906,7 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
       plain("<%cisloposudku%>", [&] { return ReportNumber; });
       plain("<%cislodokladu%>", [&] { return InvoiceNumber; });
       rich(kDecreePlaceholder, [&] { return ToCp1250(DecreeTitle); });
+      plain("<%zakon%>", [&] { return ValuationActTitle(); });
       rich("<%seznampolozek%>", [&] { return ItemList; });
       plain("<%datumvyhotoveni%>", [&] { return FormatDateText(PreparationDate); });
       plain("<%datum%>", [&] { return TodayText(); });

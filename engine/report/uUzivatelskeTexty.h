@@ -36,7 +36,12 @@ QString EmbeddedTextMarker(int Index);
 void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph);
 
 // The full title of the decree or procedure in force; empty when unknown.
+// An amendment in force is cited as the decree it changes in the wording up
+// to that amendment ("…, ve znění vyhlášky č. …").
 void TitulVyhlasky(QString &Title);
+// The valuation act that the decree in force carries out, for an official
+// or state-property valuation by a decree from 279/1997 on; empty otherwise.
+QString ValuationActTitle();
 
 // Puts every embedded text in place of its marker, then fills the
 // placeholders; of the text from position From on, the text before it being

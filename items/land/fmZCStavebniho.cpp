@@ -250,9 +250,21 @@ TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
   layout->addWidget(ZCStavebniho, 1);
   layout->addLayout(tlacitka);
 
-  ZCStavebniho->ipZnaky->SetCaption(QStringLiteral(
-      "- znaky O1 a O2 jsou stanoveny automaticky, znaky O3 a O4 jsou stanoveny orientačně (O4 "
-      "vychází z dat roku 2010, nové nebyly publikovány), uživatel tedy musí znaky O3 až O6 ověřit !!!"));
+  // Without the population and the neighbours the program sets at most O2,
+  // where the municipality's status alone decides it.
+  FZnakyZDat = !DataZnakuZnama() || DataZnakuZnama()();
+  if (FZnakyZDat) {
+    ZCStavebniho->ipZnaky->SetCaption(QStringLiteral(
+        "- znaky O1 a O2 jsou stanoveny automaticky, znaky O3 a O4 jsou stanoveny orientačně (O4 "
+        "vychází z dat roku 2010, nové nebyly publikovány), uživatel tedy musí znaky O3 až O6 ověřit !!!"));
+  } else {
+    ZCStavebniho->ipZnaky->SetCaption(QStringLiteral(
+        "- data programu neuvádějí počet obyvatel obcí, sousední katastrální území ani vybavenost obcí, znaky O1 až "
+        "O4 proto nejsou známy a program je nestanoví (kromě znaku O2, určuje-li jej postavení obce), uživatel "
+        "tedy musí znaky O1 až O6 zvolit a ověřit !!!"));
+    laOvereno->setText(
+        QStringLiteral("Potvrďte, že znaky O1 až O6 byly uživatelsky ověřeny a odpovídají skutečnosti:"));
+  }
   cbOverenoClick();
 
   connect(btClose, &QPushButton::clicked, this, [this] { btCloseClick(); });
@@ -308,6 +320,11 @@ std::function<void(const QString &)> &TDialogZCStavebniho::OtevritPortaly() {
   return otevrit;
 }
 
+std::function<bool()> &TDialogZCStavebniho::DataZnakuZnama() {
+  static std::function<bool()> znama;
+  return znama;
+}
+
 void TDialogZCStavebniho::btPortalyClick() {
   if (OtevritPortaly())
     OtevritPortaly()(FObec);
@@ -330,6 +347,9 @@ void TDialogZCStavebniho::NastavOblasti(const std::vector<TOblastMapy> &Oblasti)
 void TDialogZCStavebniho::ObarviZnaky() {
   const std::vector<TVstupPorovnavaci> &vstupy = ZCStavebniho->TabulkaUpravy->Vstupy;
   if (vstupy.size() < 3)
+    return;
+  // What the data cannot tell the program did not set: no colour says it did.
+  if (!FZnakyZDat)
     return;
   const bool overit = MapaKOvereni() && !OblastiOvereny(FOblasti);
   for (std::size_t i = 0; i < std::min<std::size_t>(vstupy.size(), 4); ++i) {

@@ -62,6 +62,8 @@ private:
 
   bool FNacitaniDat = false;
   bool FPouzitUpravy = false;
+  // The data set O1 to O4 (DataZnakuZnama when the dialog was made).
+  bool FZnakyZDat = true;
   TPolePorovnavaci FUpravyZCStavebniho;
 };
 
@@ -120,6 +122,10 @@ public:
   // Opens the public pages of a municipality; the button is shown once the
   // application installs it.
   static std::function<void(const QString &Obec)> &OtevritPortaly();
+  // Whether the program's location data give the municipalities' population
+  // and the territories' neighbours, from which the program sets O1 to O4;
+  // the application installs it. Not installed, they are taken as given.
+  static std::function<bool()> &DataZnakuZnama();
   void btPortalyClick();
   void cbOverenoClick();
   // Escape and the title bar's close button are the close button.
@@ -140,6 +146,8 @@ private:
   bool MapaKOvereni() const;
 
   bool FPouzitUpravy = false;
+  // The data set O1 to O4 (DataZnakuZnama when the dialog was made).
+  bool FZnakyZDat = true;
   std::vector<TOblastMapy> FOblasti;
   QString FObec;
 };

@@ -55,9 +55,9 @@ int NormalizeRegimeDecreeId(int DecreeId) {
   }
 }
 
-QString NewestDecreeNote(int Methodology, int DecreeId) {
+QString NewestDecreeNote(int Methodology, int DecreeId, double Date) {
   const TDatedId &newest = kDecreeDates.front();
-  if (Methodology != dpUredni || DecreeId != newest.Id)
+  if (Methodology != dpUredni || DecreeId != newest.Id || std::trunc(Date) < kFirstDayAfterNewestDecree)
     return {};
   const QString number = QString::number(newest.Id % 10000) + QLatin1Char('/') + QString::number(newest.Id / 10000);
   return QStringLiteral("Oceňovací předpisy programu končí vyhláškou č. ") + number +

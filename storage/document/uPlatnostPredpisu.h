@@ -102,7 +102,12 @@ int AgriculturalDecreeForDate(int Date);
 int EffectiveDecreeForRegime(int DecreeId, int Date);
 // The decrees from 460/2009 to 450/2012 as the procedure that replaced them.
 int NormalizeRegimeDecreeId(int DecreeId);
-// For an official valuation by the newest decree the program carries, the
-// note that its decrees end there (a later date is priced by that decree);
-// empty for any other document type or decree.
-QString NewestDecreeNote(int Methodology, int DecreeId);
+// The first day the newest decree the program carries no longer governs:
+// 443/2016, the amendment that followed 53/2016, took effect on 1.1.2017.
+inline constexpr int kFirstDayAfterNewestDecree = DayNumber(2017, 1, 1);
+static_assert(kFirstDayAfterNewestDecree > kDecreeDates.front().FirstDay);
+// For an official valuation by the newest decree the program carries at a
+// date its decrees no longer reach, the note that its decrees end there (that
+// date is priced by that decree); empty for any other document type, decree
+// or date.
+QString NewestDecreeNote(int Methodology, int DecreeId, double Date);

@@ -35,6 +35,7 @@ constexpr char kUvod[] = R"rtf({\rtf1\ansi\ansicpg1250\deff0\deflang1029{\fonttb
 \pard\qj\sa60\plain\f0\fs20 Prohl\'eddky se z\'fa\'e8astnili: <%zapritomnosti%>\par
 \pard\qj\sa60\plain\f0\fs20 Podkladem pro vypracov\'e1n\'ed posudku byly v\'fdpis z katastru nemovitost\'ed, sn\'edmek katastr\'e1ln\'ed mapy, dokumentace p\'f8edlo\'9een\'e1 objednatelem a skute\'e8nosti zji\'9at\'ecn\'e9 p\'f8i prohl\'eddce.\par
 \pard\ql\sb120\sa60\keepn\plain\f0\b\fs20 4. Pou\'9eit\'e9 pr\'e1vn\'ed p\'f8edpisy\par
+\pard\qj\li284\fi-284\tx284\sa60\plain\f0\fs20 \'96\tab <%zakon%>\par
 \pard\qj\li284\fi-284\tx284\sa60\plain\f0\fs20 \'96\tab <%vyhlaska%>\par
 \pard\ql\sb120\sa60\keepn\plain\f0\b\fs20 5. Popis nemovitosti\par
 \pard\qj\sa60\plain\f0\fs20 <%nalez%>\par

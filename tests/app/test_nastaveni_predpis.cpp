@@ -139,7 +139,6 @@ TEST_F(NastaveniTest, ADateUnderAKpDecreeAppliesWithoutItsKpFile) {
   EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{chybi});
 
   // Back under a decree without Kp the line goes.
-  ui.ExpectMessage(mtWarning, N(QStringLiteral("Oceňovací předpisy programu končí vyhláškou č. 53/2016 Sb.")));
   ZadejDatum(*Okno, QDate(2016, 3, 1));
   EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
   EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
@@ -174,9 +173,10 @@ TEST_F(NastaveniTest, ADateBefore2006WarnsAndStillApplies) {
   EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree640of2004);
 }
 
-// A date that the newest decree the program carries prices is told, once
-// when it comes into that decree's time, that the program's decrees end there.
-TEST_F(NastaveniTest, ADateIntoTheNewestDecreesTimeIsToldThatTheDecreesEndThere) {
+// A date past the time of the newest decree the program carries is told,
+// once when it goes past it, that the program's decrees end there; a date in
+// that decree's own time is priced by it without a word.
+TEST_F(NastaveniTest, ADatePastTheNewestDecreesTimeIsToldThatTheDecreesEndThere) {
   const QString note = N(QStringLiteral("\rOceňovací předpisy programu končí vyhláškou č. 53/2016 Sb. platnou od "
                                         "12.2.2016: ocenění k pozdějšímu datu se provádí podle ní, novější předpisy "
                                         "program neobsahuje !"));
@@ -188,14 +188,18 @@ TEST_F(NastaveniTest, ADateIntoTheNewestDecreesTimeIsToldThatTheDecreesEndThere)
   };
   Dokument(dpUredni, kDecree345of2015, DayNumber(2016, 1, 15));
   ui.ExpectMessage(mtWarning, note, 2);
-  ZadejDatum(*Okno, QDate(2024, 5, 1));
+  ZadejDatum(*Okno, QDate(2016, 2, 12));
+  EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree53of2016);
+  ZadejDatum(*Okno, QDate(2016, 12, 31));
+  EXPECT_EQ(told(), 0) << "53/2016's own time";
+  ZadejDatum(*Okno, QDate(2017, 1, 1));
   EXPECT_EQ(told(), 1);
   EXPECT_EQ(Ulozene(1).Vyhlaska, kDecree53of2016);
   ZadejDatum(*Okno, QDate(2025, 1, 1));
-  EXPECT_EQ(told(), 1) << "once while the date stays in that time";
-  ZadejDatum(*Okno, QDate(2015, 6, 1));
+  EXPECT_EQ(told(), 1) << "once while the date stays past that time";
+  ZadejDatum(*Okno, QDate(2016, 6, 1));
   EXPECT_EQ(told(), 1);
-  ZadejDatum(*Okno, QDate(2016, 2, 12));
+  ZadejDatum(*Okno, QDate(2024, 5, 1));
   EXPECT_EQ(told(), 2);
 }
 
@@ -295,8 +299,6 @@ TEST_F(NastaveniTest, ACancelledDecreeChangeKeepsTheMissingFileLinesOfTheDecreeI
         ui.ExpectMessage(mtError, N(QStringLiteral("převod na nový předpis se nezdařil")));
       if (p.Cesta == kDatumSelze && p.Nove < QDate(2006, 1, 1))
         ui.ExpectMessage(mtWarning, N(QStringLiteral("Územní členění")));
-      if (p.Nove >= QDate(2016, 2, 1))
-        ui.ExpectMessage(mtWarning, N(QStringLiteral("Oceňovací předpisy programu končí")));
       ui.Answer({p.Cesta == kDatumNe ? mrNo : mrYes});
       ZadejDatum(*Okno, p.Nove);
     }
@@ -321,6 +323,8 @@ TEST_F(NastaveniTest, AChangeOfTheDateOnlyKeepsTheDecreeAndUpdatesTheLifetimes) 
                          .Double(kFurtherLifeIdent, 54)
                          .Write();
   ui.Answer({mrYes});
+  // 2018 is past 53/2016's time: priced by it, with the note.
+  ui.ExpectMessage(mtWarning, N(QStringLiteral("Oceňovací předpisy programu končí")));
   ZadejDatum(*Okno, QDate(2018, 3, 1));
   EXPECT_EQ(VybranyPredpis(*Okno), kDecree53of2016);
   EXPECT_EQ(Ulozene(1).OceneniKDatu, DayNumber(2018, 3, 1));

@@ -10,6 +10,7 @@
 #include "decree/annex/uVyberUprav.h"
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uSluzbyOceneni.h"
 #include "decree/uTabulkyPorovnavaci.h"
 #include "engine/report/uParagrafy.h"
@@ -26,6 +27,7 @@
 #include "tests/support/ShippedData.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
+#include "ui/controls/uInfoPanel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -778,4 +780,22 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsKurimIsFoundByTypingAndItsPlaceFollo
   EXPECT_NE(Prosty(Panel.meInformace->toPlainText()).find("vyjmenovaná 1 840"), std::string::npos)
       << Prosty(Panel.meInformace->toPlainText());
   EXPECT_FALSE(Panel.meInformace->toPlainText().contains(U("není pro tuto vyhlášku podporováno")));
+
+  // What needs the neighbours and the population is said not to be known,
+  // not asserted: no "no supplement", no characteristics "set automatically".
+  EXPECT_NE(CurrentCadastralAreaFlags & kUnknownTerritoryFlagsBit, 0);
+  EXPECT_FALSE(Panel.meInformace->toPlainText().contains(U("Žádné přirážky")));
+  EXPECT_TRUE(Panel.meInformace->toPlainText().contains(U("nejsou známy"))) << Prosty(Panel.meInformace->toPlainText());
+  InstallValmira();
+  QString znaky;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<TDialogZCStavebniho *>(QApplication::activeModalWidget());
+    if (!dialog)
+      return;
+    znaky = dialog->ZCStavebniho->ipZnaky->Caption();
+    dialog->done(QDialog::Accepted);
+  });
+  Panel.btZCStavebniho->click();
+  EXPECT_FALSE(znaky.contains(U("stanoveny automaticky"))) << znaky.toStdString();
+  EXPECT_TRUE(znaky.contains(U("znaky O1 až O4 proto nejsou známy"))) << znaky.toStdString();
 }

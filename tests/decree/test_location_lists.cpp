@@ -7,6 +7,7 @@
 #include "decree/uKatastry.h"
 #include "decree/uLokalityCR.h"
 #include "decree/uNazvyObci.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uPolohaOceneni.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/unFormat.h"
@@ -104,7 +105,8 @@ TEST_F(LocationListsTest, TheProgramReadsTheTerritoriesAndEveryLexiconEdition) {
 }
 
 TEST(LocationListsRefused, ListsThatDoNotHoldTogetherNameTheFileAndLine) {
-  const QByteArray dvakrat = QByteArray(kMale.Katastry) + "\"677655\",\"Kuřim\",\"583251\",\"\",\"\",\"\",\"\",\"\",\"\"\n";
+  const QByteArray dvakrat =
+      QByteArray(kMale.Katastry) + "\"677655\",\"Kuřim\",\"583251\",\"\",\"\",\"\",\"\",\"\",\"\"\n";
   const QByteArray cizi = QByteArray(kMale.Katastry) + "\"600001\",\"Cizí\",\"999999\",\"\",\"\",\"\",\"\",\"\",\"\"\n";
   const QByteArray bezOkresu = QByteArray(kMale.Obce) + "\"500001\",\"Obec\",\"\",\"\",\"9999\",\"CZ0000\",\"\"\n";
   const QByteArray kratky = QByteArray(kMale.Katastry) + "\"600002\",\"Krátký\"\n";
@@ -112,10 +114,14 @@ TEST(LocationListsRefused, ListsThatDoNotHoldTogetherNameTheFileAndLine) {
     TCsv Csv;
     const char *Zprava;
   } cases[] = {
-      {{kMale.Okresy, kMale.Obce, dvakrat.constData()}, "Číselník katastralni_uzemi.csv, řádek 6: kód 677655 je uveden dvakrát"},
-      {{kMale.Okresy, kMale.Obce, cizi.constData()}, "Číselník katastralni_uzemi.csv, řádek 6: obec 999999 není v číselníku obcí"},
-      {{kMale.Okresy, bezOkresu.constData(), kMale.Katastry}, "Číselník obce.csv, řádek 5: okres 9999 není v číselníku okresů"},
-      {{kMale.Okresy, kMale.Obce, kratky.constData()}, "Číselník katastralni_uzemi.csv, řádek 6: jiný počet hodnot než v záhlaví"},
+      {{kMale.Okresy, kMale.Obce, dvakrat.constData()},
+       "Číselník katastralni_uzemi.csv, řádek 6: kód 677655 je uveden dvakrát"},
+      {{kMale.Okresy, kMale.Obce, cizi.constData()},
+       "Číselník katastralni_uzemi.csv, řádek 6: obec 999999 není v číselníku obcí"},
+      {{kMale.Okresy, bezOkresu.constData(), kMale.Katastry},
+       "Číselník obce.csv, řádek 5: okres 9999 není v číselníku okresů"},
+      {{kMale.Okresy, kMale.Obce, kratky.constData()},
+       "Číselník katastralni_uzemi.csv, řádek 6: jiný počet hodnot než v záhlaví"},
       {{"\"kod\",\"jmeno\"\n", kMale.Obce, kMale.Katastry}, "Číselník okresy.csv, řádek 1: chybí sloupec nazev"},
   };
   for (const auto &c : cases) {
@@ -153,12 +159,13 @@ TEST_F(LocationListsTest, WhatTheListsCannotTellStaysUndecided) {
   // that is no statutory city, district town or spa.
   const TVyjmenovaneObce obce = SestavVyjmenovaneObce(datum, data);
   EXPECT_EQ(TridyPolohy(datum, katastr, 583251, kurim, obce), (std::array<int, 4>{-1, -1, -1, -1}));
-  const std::array<int, 4> tridyBrna = TridyPolohy(datum, data.Katastry[data.Index(610771)], 582786,
-                                                   lexikon.Polozky[lexikon.Index(582786)], obce);
+  const std::array<int, 4> tridyBrna =
+      TridyPolohy(datum, data.Katastry[data.Index(610771)], 582786, lexikon.Polozky[lexikon.Index(582786)], obce);
   EXPECT_EQ(tridyBrna[1], 0);
 
+  // Flags the lists cannot tell are unknown, not none.
   const TPriznakyKU priznaky = ZjistiPriznaky(datum, data.Index(677655), data, lexikon);
-  EXPECT_EQ(priznaky.Priznaky, 0);
+  EXPECT_EQ(priznaky.Priznaky, kUnknownTerritoryFlagsBit);
   EXPECT_FALSE(priznaky.Chyba.isEmpty());
 
   // Before 441/2013 the paragraph turns on the neighbours: none is chosen.

@@ -110,6 +110,7 @@ struct TCostItemData {
   bool Radon = false;
   double Age = 30;
   double FurtherLife = 10;
+  bool Unfinished = false;
 };
 inline void AddCostItemData(TTableBuilder &t, const TCostItemData &D) {
   t.Grid(kEnclosedSpaceTableIdent,
@@ -120,7 +121,7 @@ inline void AddCostItemData(TTableBuilder &t, const TCostItemData &D) {
   t.Bool(kRadonIdent, D.Radon).Bool(kWithoutFoundationsIdent, false).Bool(kAnalyticMethodIdent, D.Analytic);
   t.Number(kAgeIdent, {QString::number(D.Age), D.Age});
   t.Number(kFurtherLifeIdent, {QString::number(D.FurtherLife), D.FurtherLife});
-  t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
+  t.Bool(kUnfinishedIdent, D.Unfinished).String(kItemDescriptionIdent, QByteArray());
   t.String(kK4DescriptionIdent, QByteArray());
 }
 

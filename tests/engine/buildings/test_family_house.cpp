@@ -10,6 +10,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unFormat.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -124,6 +125,62 @@ TEST_F(FamilyHouseTest, WarningsNameTheItem) {
   TScriptedUserInterface ui;
   PriceFamilyHouseByDecree(House());
   EXPECT_TRUE(ui.Messages.isEmpty());
+}
+
+// A completed house up to 1 100 m3 falls under § 35 odst. 1 of 441/2013
+// (the comparison method) in each of its wordings up to 53/2016: priced by
+// § 13 it is told so in the messages, once a run; a larger or unfinished
+// house, an earlier decree or a cost-value section are not.
+TEST_F(FamilyHouseTest, AHouseTheComparisonMethodPricesIsToldSo) {
+  const auto told = [](double Space) {
+    return T("Položka~\"Rodinný~dům\":~") + QStringLiteral("dokončená stavba s obestavěným prostorem ") +
+           FormatNumber(2, false, 2, Space) +
+           QStringLiteral(" m3 (do 1 100 m3 včetně) se jako rodinný dům, rekreační chalupa nebo rekreační domek "
+                          "oceňuje podle §\u00a035 odst. 1 porovnávacím způsobem; nákladovým způsobem podle "
+                          "§\u00a013 jen patří-li k původní zemědělské usedlosti nebo v případech §\u00a035 "
+                          "odst. 4 !");
+  };
+  const struct {
+    const char *Name;
+    int Decree;
+    double Space;
+    bool Unfinished, CostValue, Told;
+  } cases[] = {
+      {"441/2013", kDecree441of2013, 500, false, false, true},
+      {"199/2014", kDecree199of2014, 800, false, false, true},
+      {"53/2016 at the limit", kDecree53of2016, 1100, false, false, true},
+      {"above the limit", kDecree53of2016, 1100.01, false, false, false},
+      {"unfinished", kDecree53of2016, 500, true, false, false},
+      {"cost value", kDecree53of2016, 500, false, true, false},
+      {"3/2008", kDecree3of2008, 500, false, false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Document.Decree(c.Decree);
+    CurrentCostValueMode = c.CostValue;
+    TScriptedUserInterface ui;
+    if (OknoZpravy)
+      OknoZpravy->PridejZpravu(-1, QStringLiteral("běh"), tzTitulek);
+    const int position = House({.Cost = {.Space = c.Space, .Unfinished = c.Unfinished}});
+    // Outside a cost-value section 441/2013 stops here on the indexes the
+    // fixture lacks: the message is told all the same.
+    for (int run = 0; run < 2; ++run)
+      try {
+        PriceFamilyHouseByDecree(position);
+      } catch (const Exception &) {
+      }
+    QList<TScriptedUserInterface::TMessage> comparison;
+    for (const auto &m : ui.Messages)
+      if (m.Text.contains(QStringLiteral("porovnávacím")))
+        comparison << m;
+    ASSERT_EQ(comparison.size(), c.Told ? 1 : 0);
+    if (c.Told) {
+      EXPECT_EQ(comparison[0].Text, told(c.Space));
+      EXPECT_EQ(comparison[0].Typ, tzVarovani);
+      EXPECT_EQ(comparison[0].IdPolozky, lastId);
+    }
+  }
+  CurrentCostValueMode = false;
 }
 
 TEST_F(FamilyHouseTest, MissingUnitFlagRaises) {

@@ -95,6 +95,12 @@ TEST_F(HallTest, ReportTextByPeriod) {
   const auto k2 = [] {
     return TMarkupLine("K{D2} = 0,92 + 6,60 / 120,00 = {B0,975}\tkoef. přepočtu ZC podle prům. ZP podlaží", {});
   };
+  // The halls' base prices are an annex of their own: 3 beside the
+  // buildings' 2 up to 450/2012, 9 beside 8 from 441/2013 on.
+  const auto zc = [&](const char *Annex) {
+    return std::vector<TMarkupLine>{
+        {T("ZC = {B2~000,00") + m3 + T("}\tzákladní cena podle přílohy č.~") + QString::fromLatin1(Annex), {}}};
+  };
   const struct {
     const char *Golden;
     int Decree;
@@ -109,6 +115,7 @@ TEST_F(HallTest, ReportTextByPeriod) {
                    T("}. Základní cena haly se násobí koeficienty K{D1} až K{D5} podle vzorce"),
                body}},
              {{"{BCharakteristika haly}", body}},
+             zc("3"),
              {k2(), {"K{D3} = 2,50 / 3,00 + 0,30 = {B1,13333}\tkoef. přepočtu ZC podle průměrné výšky podlaží", {}}},
              {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,13333 x 1,00 x 1,10 =~{B2~430,993") + m3 + T("}\r"),
                {}}},
@@ -123,6 +130,7 @@ TEST_F(HallTest, ReportTextByPeriod) {
                    T("}. Základní cena haly se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
                body}},
              {{"{BCharakteristika haly}", body}},
+             zc("3"),
              {{"K{D2} = 0,92 + 6,60 / 120,00 = {B0,975}\tkoef. přepočtu ZC podle prům. ZP podlaží", {}},
               {"K{D3} = 2,80 / 10,00 + 0,30 = {B0,60{H *)}}\tkoef. přepočtu ZC podle prům. výšky podlaží", {}},
               {"\r{H*)} minimální hodnota koeficientu K{D3} je stanovena na 0,60", {}}},
@@ -140,6 +148,7 @@ TEST_F(HallTest, ReportTextByPeriod) {
                    T("} určí podle vzorce"),
                body}},
              {{"{BCharakteristika haly}", body}},
+             zc("9"),
              {k2(), {"K{D3} = 2,80 / 3,00 + 0,30 = {B1,23333}\tkoef. přepočtu ZC podle prům. výšky podlaží", {}}},
              {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,23333 x 1,00 x 1,10 x 2,00 = {B5~290,986") + m3 +
                    T("}\r"),

@@ -3,6 +3,7 @@
 // in state-property valuations and as a guideline value, and the report text.
 
 #include "decree/uKontrolaInstalace.h"
+#include "decree/uPevneTexty.h"
 #include "engine/land/uKontrolyZemedelskych.h"
 #include "engine/land/uZemedelskyPozemek.h"
 #include "engine/report/uParagrafy.h"
@@ -167,6 +168,23 @@ TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Text, Warning("10~% je chybná polohová přirážka zemědělských pozemků (odpovídající "
                                          "přirážka pro zvolené k.ú. a cenový předpis je 12,5~%) !"));
+}
+
+// A territory whose flags the program's data could not tell has no known
+// surcharge: a value is not called wrong against a 0 that nobody knows, the
+// valuer is told once that it cannot be checked.
+TEST_F(AgriculturalLandTest, ASurchargeOfATerritoryOfUnknownFlagsIsNotCalledWrong) {
+  const int item = Land({});
+  TScriptedUserInterface ui;
+  CurrentAgriculturalSurcharge = 0;
+  CurrentCadastralAreaFlags = kUnknownTerritoryFlagsBit;
+  for (const double value : {40.0, 0.0, 280.0})
+    CheckAgriculturalLocationSurcharge(item, value, CurrentSectionSettings());
+  CurrentCadastralAreaFlags = 0;
+  ASSERT_EQ(ui.Messages.size(), 1);
+  EXPECT_EQ(ui.Messages[0].Typ, tzVarovani);
+  EXPECT_EQ(ui.Messages[0].Text, Warning("polohovou přirážku zemědělských pozemků nelze ověřit: data programu "
+                                         "neuvádějí sousední katastrální území ani počet obyvatel obcí !"));
 }
 
 // The surcharge of a row is its first itemised adjustment numbered "1.x".

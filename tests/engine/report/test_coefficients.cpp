@@ -444,7 +444,8 @@ TEST_F(CoefficientsTest, CompletionTableInTabLayout) {
                                {"", ""},
                                {citation, kStd},
                                {"", ""},
-                               {"Pol.\tnázev konstrukce,\tobjemový\tstupeň\tdokončeno\t",
+                               // The share of the cost, as 441/2013 words it.
+                               {"Pol.\tnázev konstrukce,\tcenový\tstupeň\tdokončeno\t",
                                 "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 "},
                                {"{Učíslo\tvybavení\tpodíl upravený\tdok. [%]\t[%]\t}", ""},
                                {"1.\tZáklady\t0,05\t100\t5,00\t", row},

@@ -2,6 +2,7 @@
 // the saleability coefficient, with their citations.
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uPevneTexty.h"
 #include "engine/report/uParagrafy.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
@@ -69,6 +70,22 @@ TEST_F(ExplanationsTest, NoSupplementAndUnsupportedDecree) {
                           QStringLiteral(" se podle přílohy č. ") + GetAnnexNumber(24) + QStringLiteral(" neuplatňují"))
           << type;
     }
+  }
+
+  // Flags the program's data could not tell are no flags: no supplement is
+  // asserted, it is said not to be known.
+  for (const int type : {int(dpUredni), int(dpSmernaHodnota)}) {
+    Section(type, type == dpUredni ? kDecree441of2013 : kDecree419of2013);
+    double percent = -1;
+    QString text;
+    AgriculturalLandSupplementText(kUnknownTerritoryFlagsBit, percent, text);
+    EXPECT_EQ(percent, 0) << type;
+    EXPECT_EQ(text, QStringLiteral("Přirážky základních cen zemědělských pozemků ") + GetLegalReferencePrefix() +
+                        GetParagraphNumber(kAgriculturalLandKind) + QStringLiteral(" podle přílohy č. ") +
+                        GetAnnexNumber(24) +
+                        QStringLiteral(" nejsou známy: data programu neuvádějí sousední katastrální území ani počet "
+                                       "obyvatel obcí"))
+        << type;
   }
 
   const struct {

@@ -474,9 +474,12 @@ TEST_F(ComparisonIndexTest, MissingBandValuesAreNotPricedAsZero) {
 // program has; a table it lacks or a population it does not know is said so.
 TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
   const QString wrong = T("Položka~\"A\":~chybně definována oblast rezidenční stavby v tabulce indexu polohy !");
-  const QString unknown =
-      T("Položka~\"A\":~chybí počet obyvatel obce (není vybráno katastrální území nebo chybí lexikon obcí), oblast "
-        "rezidenční stavby v tabulce indexu polohy nelze ověřit !");
+  // What is missing is said as it is: the territory, or the population of
+  // the chosen territory's municipality that the lexicon does not give.
+  const QString noTerritory = T("Položka~\"A\":~není vybráno katastrální území, počet obyvatel obce není znám, "
+                                "oblast rezidenční stavby v tabulce indexu polohy nelze ověřit !");
+  const QString notInLexicon = T("Položka~\"A\":~počet obyvatel obce Kuřim není znám (lexikon obcí programu jej "
+                                 "neuvádí), oblast rezidenční stavby v tabulce indexu polohy nelze ověřit !");
   const auto texts = [](const TScriptedUserInterface &Ui) {
     QStringList out;
     for (const auto &m : Ui.Messages)
@@ -487,22 +490,30 @@ TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
     int Decree;
     int Kind;
     int Population;
-    bool Wrong, Unknown;
+    int Territory;
+    bool Wrong, NoTerritory, NotInLexicon;
   } cases[] = {
-      {kDecree53of2016, 1, 500, true, false},   {kDecree53of2016, 0, 5000, true, false},
-      {kDecree53of2016, 1, 5000, false, false}, {kDecree53of2016, 1, 0, false, true},
-      {kDecree53of2016, 0, 0, false, true},     {kDecree53of2016, 2, 0, false, false},
+      {kDecree53of2016, 1, 500, 0, true, false, false},      {kDecree53of2016, 0, 5000, 0, true, false, false},
+      {kDecree53of2016, 1, 5000, 0, false, false, false},    {kDecree53of2016, 1, 0, 0, false, true, false},
+      {kDecree53of2016, 0, 0, 0, false, true, false},        {kDecree53of2016, 2, 0, 0, false, false, false},
+      {kDecree53of2016, 0, 0, 677655, false, false, true},   {kDecree53of2016, 1, 0, 677655, false, false, true},
+      {kDecree53of2016, 1, 500, 677655, true, false, false},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.Kind << " " << c.Population);
+    SCOPED_TRACE(testing::Message() << c.Kind << " " << c.Population << " " << c.Territory);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
     CurrentPopulation = c.Population;
+    CurrentCadastralAreaCode = c.Territory;
+    CurrentMunicipalityName = c.Territory ? QStringLiteral("Kuřim") : QString();
     const int a = Item([&](TTableBuilder &t) { t.Int(kLocationIndexIdent, c.Kind, -1, -1); }, "A");
     ComputePriceComparisonIndex(a, a, kLocationIndexIdent, false, true, -1);
     EXPECT_EQ(texts(ui).contains(wrong), c.Wrong) << texts(ui).join('\n').toStdString();
-    EXPECT_EQ(texts(ui).contains(unknown), c.Unknown) << texts(ui).join('\n').toStdString();
+    EXPECT_EQ(texts(ui).contains(noTerritory), c.NoTerritory) << texts(ui).join('\n').toStdString();
+    EXPECT_EQ(texts(ui).contains(notInLexicon), c.NotInLexicon) << texts(ui).join('\n').toStdString();
   }
+  CurrentCadastralAreaCode = 0;
+  CurrentMunicipalityName.clear();
   // 441/2013 as first published lacks a residential column: its stop is the one message.
   Document.Decree(kDecree441of2013);
   for (const int kind : {0, 1}) {
@@ -519,6 +530,41 @@ TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
     EXPECT_FALSE(texts(ui).contains(wrong)) << kind;
   }
   CurrentPopulation = 0;
+}
+
+// A location index that the house holds and the garage, the fence and the
+// well refer to is read for each of them, and for the house twice: what it
+// lacks is the index's finding, told once a run, not at every reading.
+TEST_F(ComparisonIndexTest, AReferencedLocationIndexTellsItsFindingOnceARun) {
+  Document.Decree(kDecree53of2016);
+  CurrentPopulation = 0;
+  Item([](TTableBuilder &t) { t.Int(kLocationIndexIdent, 1, -1, -1); }, "Dům");
+  const int holderId = lastId;
+  QList<int> owners;
+  for (const char *name : {"Garáž", "Oplocení", "Studna"})
+    owners << Item(
+        [&](TTableBuilder &t) {
+          t.Bool(kIndexesByReferenceIdent, true).ValueComboRow(kItemReferencesIdent, "Dům", holderId, 1);
+        },
+        name);
+  const int holder = dm.IOEngine.FindTableByID(holderId);
+  for (int run = 0; run < 2; ++run) {
+    TScriptedUserInterface ui;
+    if (OknoZpravy)
+      OknoZpravy->PridejZpravu(-1, QStringLiteral("běh"), tzTitulek);
+    for (int reading = 0; reading < 2; ++reading)
+      ComputePriceComparisonIndex(holder, holder, kLocationIndexIdent, false, true, -1);
+    for (const int owner : owners)
+      ComputePriceComparisonIndex(holder, owner, kLocationIndexIdent, false, true, -1);
+    int told = 0;
+    for (const auto &m : ui.Messages)
+      if (m.Text.contains(QStringLiteral("oblast rezidenční stavby"))) {
+        ++told;
+        EXPECT_EQ(m.IdPolozky, holderId);
+        EXPECT_TRUE(m.Text.startsWith(T("Položka~\"Dům\":~"))) << m.Text.toStdString();
+      }
+    EXPECT_EQ(told, 1) << "run " << run;
+  }
 }
 
 TEST_F(ComparisonIndexTest, StoredKindOfMainBuildingOutsideTheTableIsWarned) {

@@ -507,6 +507,9 @@ TEST_F(K4Test, ExplanationByDecree) {
       {kDecree279of1997, true, "zlomkem 1/K", "1.852\\tab"},
       {kDecree76of2007, true, "se jej\\'ed objemov\\'fd pod\\'edl n\\'e1sob\\'ed koeficientem 1.852", "1.852\\tab"},
       {kDecree450of2012, true, "je-li ve stavb", "1.852\\tab"},
+      // 441/2013 speaks of shares of the cost, not of the volume.
+      {kDecree441of2013, true, "a)\\tab cenov\\'fd pod\\'edl p\\'f8eb\\'fdvaj\\'edc\\'ed konstrukce", "1.852\\tab"},
+      {kDecree53of2016, true, "sou\\'e8et cenov\\'fdch pod\\'edl\\'f9 konstrukc\\'ed", "1.852\\tab"},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
@@ -520,6 +523,7 @@ TEST_F(K4Test, ExplanationByDecree) {
     // The missing row multiplies by the decree's coefficient.
     EXPECT_TRUE(rtf.contains(QByteArray("x ") + c.Coefficient)) << c.Decree << rtf.constData();
     EXPECT_EQ(rtf.contains("zlomkem"), c.Decree == kDecree279of1997) << c.Decree;
+    EXPECT_EQ(rtf.contains("objemov"), c.Decree < kDecree441of2013) << c.Decree;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/report/uZapisovac.h"
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
+#include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uTextoveCasti.h"
 #include "storage/document/uVlastnici.h"
@@ -773,20 +774,26 @@ TEST_F(ReportGenerationTest, AnItemThatMakesTheTotalTooLargeToWriteIsRefused) {
   }
 }
 
-// A run priced by the newest decree the program carries says once, under its
-// own heading, that the program's decrees end there; an older decree does not.
-TEST_F(ReportGenerationTest, ARunByTheNewestDecreeSaysOnceThatTheDecreesEndThere) {
+// A run priced by the newest decree the program carries at a date past its
+// time says once, under its own heading, that the program's decrees end
+// there; a date in that decree's own time, or an older decree, does not.
+TEST_F(ReportGenerationTest, ARunPastTheNewestDecreesTimeSaysOnceThatTheDecreesEndThere) {
   const QString note = QStringLiteral("Oceňovací předpisy programu končí vyhláškou č. 53/2016 Sb. platnou od "
                                       "12.2.2016: ocenění k pozdějšímu datu se provádí podle ní, novější předpisy "
                                       "program neobsahuje !");
   const struct {
     int Decree;
+    int Date;
     int Told;
-  } cases[] = {{kDecree53of2016, 1}, {kDecree345of2015, 0}};
+  } cases[] = {{kDecree53of2016, DayNumber(2017, 1, 1), 1},
+               {kDecree53of2016, DayNumber(2016, 12, 31), 0},
+               {kDecree53of2016, DayNumber(2016, 6, 1), 0},
+               {kDecree345of2015, DayNumber(2016, 1, 15), 0}};
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Decree);
-    Build({{QStringLiteral("Stavby"), kA, Settings(dpUredni, c.Decree)},
-           {QStringLiteral("Pozemky"), kB, Settings(dpUredni, c.Decree)}});
+    SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Date);
+    TDataOddilu settings = Settings(dpUredni, c.Decree);
+    settings.OceneniKDatu = c.Date;
+    Build({{QStringLiteral("Stavby"), kA, settings}, {QStringLiteral("Pozemky"), kB, settings}});
     Priced(1003, QStringLiteral("Dům"), kA, 1000);
     for (int run = 0; run < 2; ++run) {
       ui.Messages.clear();

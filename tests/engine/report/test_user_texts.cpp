@@ -145,26 +145,45 @@ TEST_F(UserTextsTest, DecreeTitleByDocumentTypeAndDecree) {
   const QString t441 =
       QStringLiteral("Vyhláška č.\u00a0441/2013\u00a0Sb. ze dne 17.\u00a0prosince\u00a02013 k\u00a0provedení zákona "
                      "o\u00a0oceňování majetku (oceňovací vyhláška)");
-  const QString t450 =
-      QStringLiteral("Vyhláška č.\u00a0450/2012\u00a0Sb. ze dne 5.\u00a0prosince\u00a02012, kterou se mění vyhláška "
-                     "č.\u00a03/2008\u00a0Sb., o\u00a0provedení některých ustanovení zákona č.\u00a0151/1997\u00a0Sb., "
-                     "o\u00a0oceňování majetku a\u00a0o\u00a0změně některých zákonů, ve znění pozdějších předpisů, "
-                     "(oceňovací vyhláška), ve znění pozdějších předpisů.");
+  // An amendment in force is cited as the decree it changes, in the wording
+  // of every amendment up to it, as the amendments cite their decree.
+  const QString t3 =
+      QStringLiteral("Vyhláška č.\u00a03/2008\u00a0Sb. ze dne 3.\u00a0ledna\u00a02008 o\u00a0provedení některých "
+                     "ustanovení zákona č.\u00a0151/1997\u00a0Sb., o\u00a0oceňování majetku a\u00a0o\u00a0změně "
+                     "některých zákonů, ve znění pozdějších předpisů, (oceňovací vyhláška)");
+  const QString t450 = ApplyCzechNoBreakSpaces(
+      t3 + QStringLiteral(", ve znění vyhlášky č.\u00a0456/2008\u00a0Sb., vyhlášky "
+                          "č.\u00a0460/2009\u00a0Sb., vyhlášky č.\u00a0364/2010\u00a0Sb., vyhlášky "
+                          "č.\u00a0387/2011\u00a0Sb. a vyhlášky č.\u00a0450/2012\u00a0Sb."));
+  const QString t387 =
+      ApplyCzechNoBreakSpaces(t3 + QStringLiteral(", ve znění vyhlášky č.\u00a0456/2008\u00a0Sb., vyhlášky "
+                                                  "č.\u00a0460/2009\u00a0Sb., vyhlášky č.\u00a0364/2010\u00a0Sb. "
+                                                  "a vyhlášky č.\u00a0387/2011\u00a0Sb."));
   const struct {
     int Type, Decree, Regime;
     QString Expected;
   } cases[] = {
       {dpUredni, kDecree441of2013, 0, t441},
+      {dpUredni, kDecree199of2014, 0, t441 + QStringLiteral(", ve znění vyhlášky č.\u00a0199/2014\u00a0Sb.")},
+      {dpUredni, kDecree53of2016, 0,
+       ApplyCzechNoBreakSpaces(t441 + QStringLiteral(", ve znění vyhlášky č.\u00a0199/2014\u00a0Sb., vyhlášky "
+                                                     "č.\u00a0345/2015\u00a0Sb. a vyhlášky č.\u00a053/2016\u00a0Sb."))},
+      {dpUredni, kDecree387of2011, 0, t387},
       {dpUredni, kDecree110of1992, 0,
        ApplyCzechNoBreakSpaces(QStringLiteral(
-           "Vyhláška ministerstva financí České republiky č. 110/1992 Sb. ze dne 21. února 1992, kterou se "
-           "doplňuje vyhláška č. 393/1991 Sb., o cenách staveb, trvalých porostů, úhradách za zřízení práva "
-           "osobního užívání pozemků a náhradách za dočasné užívání pozemků"))},
+           "Vyhláška ministerstva financí České republiky č. 393/1991 Sb. ze dne 5. září 1991 o cenách staveb, "
+           "pozemků, trvalých porostů, úhradách za zřízení práva osobního užívání pozemků a náhradách za dočasné "
+           "užívání pozemků, ve znění vyhlášky č.\u00a0110/1992\u00a0Sb."))},
       {dpUredni, kDecree279of1997, 0,
        ApplyCzechNoBreakSpaces(QStringLiteral(
-           "Vyhláška Ministerstva financí č. 279/1997 Sb. ze dne 31. října 1997, kterou se provádějí někrerá "
+           "Vyhláška Ministerstva financí č. 279/1997 Sb. ze dne 31. října 1997, kterou se provádějí některá "
            "ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování "
            "majetku)"))},
+      {dpUredni, kDecree173of2000, 0,
+       ApplyCzechNoBreakSpaces(QStringLiteral(
+           "Vyhláška Ministerstva financí č. 279/1997 Sb. ze dne 31. října 1997, kterou se provádějí některá "
+           "ustanovení zákona č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování "
+           "majetku), ve znění vyhlášky č.\u00a0127/1999\u00a0Sb. a vyhlášky č.\u00a0173/2000\u00a0Sb."))},
       {dpMajetekStatu, kPrinciples14Feb2008, 0,
        QStringLiteral("Zásady oceňování majetku státu dle ÚZSVM s\u00a0platností od 14.2.2008.")},
       {dpMajetekStatu, kDecree450of2012, kProcedures1Apr2010,
@@ -191,6 +210,55 @@ TEST_F(UserTextsTest, DecreeTitleByDocumentTypeAndDecree) {
     QString title = QStringLiteral("old");
     TitulVyhlasky(title);
     EXPECT_EQ(title, c.Expected) << c.Type << " " << c.Decree;
+  }
+}
+
+// The act that the decrees from 279/1997 on carry out is a legal source of
+// an official or state-property valuation by them, cited as amended from
+// 325/2002 on, the first decree to cite it so; no other document names it.
+TEST_F(UserTextsTest, TheValuationActByDocumentTypeAndDecree) {
+  const QString act = ApplyCzechNoBreakSpaces(QStringLiteral(
+      "Zákon č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon o oceňování majetku)"));
+  const QString amended = act + QStringLiteral(", ve znění pozdějších předpisů");
+  const struct {
+    int Type, Decree, Regime;
+    QString Expected;
+  } cases[] = {
+      {dpUredni, kDecree53of2016, 0, amended},
+      {dpUredni, kDecree387of2011, 0, amended},
+      {dpUredni, kDecree325of2002, 0, amended},
+      {dpUredni, kDecree338of2001, 0, act},
+      {dpUredni, kDecree279of1997, 0, act},
+      {dpUredni, kDecree295of1995, 0, QString()},
+      {dpMajetekStatu, kDecree450of2012, kProcedures1Apr2010, amended},
+      {dpMajetekStatu, kPrinciples14Feb2008, 0, QString()},
+      {dpTrzni, kDecree441of2013, 0, QString()},
+      {dpSmernaHodnota, kDecree419of2013, 0, QString()},
+      {dpUredni, 0, 0, QString()},
+  };
+  for (const auto &c : cases) {
+    Document.DocumentType(c.Type);
+    Document.Decree(c.Decree);
+    Document.Regime(c.Regime);
+    EXPECT_EQ(ValuationActTitle(), c.Expected) << c.Type << " " << c.Decree;
+  }
+  // The introduction lists it before the decree, and drops the line where
+  // there is none.
+  for (const bool official : {true, false}) {
+    Document.DocumentType(official ? dpUredni : dpTrzni);
+    Document.Decree(kDecree53of2016);
+    Document.Regime(0);
+    QTextDocument document;
+    ASSERT_TRUE(ReadRtf(BuiltInText(QStringLiteral("UVOD")), document));
+    DokonciPosudek(document, QStringLiteral("Vyhláška"), QByteArray());
+    const QString text = document.toPlainText();
+    const qsizetype sources = text.indexOf(QStringLiteral("Použité právní předpisy\n"));
+    ASSERT_GE(sources, 0) << text.toStdString();
+    const QString listed = text.mid(sources).section(QLatin1Char('\n'), 1, official ? 2 : 1);
+    // The plain text gives the no-break spaces as blanks.
+    const QString act = QString(amended).replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_EQ(listed, official ? QStringLiteral("\u2013\t") + act + QStringLiteral("\n\u2013\tVyhláška")
+                               : QStringLiteral("\u2013\tVyhláška"));
   }
 }
 

@@ -368,7 +368,8 @@ TEST_F(WearTest, AnalyticWearTableInTabLayout) {
               {"— x 100 x A,", ""},
               {"C", "\\pard\\li600 "},
               {"kde", kLegendKeep},
-              {"A\tobjemové podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
+              // 441/2013 (annex 21 point 6) speaks of shares of the cost.
+              {"A\tcenové podíly konstrukcí a vybavení upravené podle skutečně zjištěného stavu "
                "v~návaznosti na výpočet koeficientu vybavení K{D4},",
                kLegend},
               {"B\tskutečné stáří jednotlivých konstrukcí a vybavení,", ""},

@@ -26,8 +26,10 @@
 #include "tests/support/UrlCatcher.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
+#include "ui/controls/uInfoPanel.h"
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uStringGridV.h"
+#include "ui/controls/uStringGridVModel.h"
 #include "ui/helpers/unVstupyWidgets.h"
 
 #include <QApplication>
@@ -293,6 +295,34 @@ TEST_F(ZCStavebnihoTest, TheDialogDoesNotCloseWhileACharacteristicHasNoBand) {
   d.btCloseClick();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_GT(d.ZCStavebniho->ZjistiZCUpravenou(), 0);
+}
+
+// Where the program's data give no population and no neighbours, the
+// dialog neither says that it set O1 to O4 nor colours them as set.
+TEST_F(ZCStavebnihoTest, WithoutThePlaceDataTheCharacteristicsAreNotSaidToBeSet) {
+  const auto puvodni = TDialogZCStavebniho::DataZnakuZnama();
+  const QColor zelena = GridColorToQColor(0xC0DCC0);
+  for (const bool znama : {true, false}) {
+    SCOPED_TRACE(znama);
+    TDialogZCStavebniho::DataZnakuZnama() = [znama] { return znama; };
+    const std::unique_ptr<TDialogZCStavebniho> d = TDialogZCStavebniho::Priprav(
+        nullptr, QStringLiteral("583251 - Kuřim"), QStringLiteral("Brno - venkov"), 1840, true, QString(), false);
+    const QString popis = d->ZCStavebniho->ipZnaky->Caption();
+    if (znama) {
+      EXPECT_EQ(popis, QStringLiteral("- znaky O1 a O2 jsou stanoveny automaticky, znaky O3 a O4 jsou stanoveny "
+                                      "orientačně (O4 vychází z dat roku 2010, nové nebyly publikovány), uživatel "
+                                      "tedy musí znaky O3 až O6 ověřit !!!"));
+    }
+    EXPECT_EQ(popis.contains(QStringLiteral("znaky O1 a O2 jsou stanoveny automaticky")), znama);
+    EXPECT_EQ(popis.contains(QStringLiteral("znaky O1 až O4 proto nejsou známy")), !znama);
+    EXPECT_EQ(d->laOvereno->text().contains(QStringLiteral("O1 až O6")), !znama);
+    for (int znak : {0, 1, 3})
+      EXPECT_EQ(d->ZCStavebniho->TabulkaUpravy->Vstupy[size_t(znak)].ComboBox->palette().color(QPalette::Base) ==
+                    zelena,
+                znama)
+          << znak;
+  }
+  TDialogZCStavebniho::DataZnakuZnama() = puvodni;
 }
 
 TEST_F(ZCStavebnihoTest, WithoutAdjustingTheListedPriceRoundedTo2Decimals) {
