@@ -72,8 +72,9 @@ def enclosing_brackets(text, at):
     return found
 
 
-def enclosing_call(text, at):
-    """The name of the innermost call whose parentheses hold offset at, or None."""
+def outer_chars(text, at):
+    """The characters before offset at that stand outside any bracket closed before it,
+    nearest first, as (offset, character); an open bracket holding at ends the walk."""
     depth = 0
     for i in range(at - 1, -1, -1):
         c = text[i]
@@ -81,12 +82,20 @@ def enclosing_call(text, at):
             depth += 1
         elif c in "([{":
             if depth == 0:
-                if c != "(":
-                    return None
-                m = NAME_BEFORE_PAREN.search(text[:i])
-                return m.group(1) if m else None
+                yield i, c
+                return
             depth -= 1
-        elif c == ";" and depth == 0:
+        elif depth == 0:
+            yield i, c
+
+
+def enclosing_call(text, at):
+    """The name of the innermost call whose parentheses hold offset at, or None."""
+    for i, c in outer_chars(text, at):
+        if c == "(":
+            m = NAME_BEFORE_PAREN.search(text[:i])
+            return m.group(1) if m else None
+        if c in "[{;":
             return None
     return None
 
@@ -162,20 +171,10 @@ def bounds_something(text, name, member):
 
 def assigned_name(text, at):
     """(name, member, declared) of what the expression holding offset at is assigned to, or None."""
-    depth = 0
-    for i in range(at - 1, -1, -1):
-        c = text[i]
-        if c in ")]}":
-            depth += 1
-        elif c in "([{":
-            if depth == 0:
-                return None
-            depth -= 1
-        elif depth > 0:
-            continue
-        elif c in ";,":
+    for i, c in outer_chars(text, at):
+        if c in "([{;,":
             return None
-        elif c == "=" and text[i - 1] not in "=!<>" and text[i + 1] != "=":
+        if c == "=" and text[i - 1] not in "=!<>" and text[i + 1] != "=":
             m = ASSIGNED.search(text[: i + 1].rstrip())
             if not m:
                 return None
