@@ -2,37 +2,29 @@
 double Ki) and the saleability coefficients Kp (files "data.0x7": short
 string area name, 13 doubles) of the decrees, as the program reads them.
 
-Sources, each only for its own period:
+Sources, each only for its own period. The Ki annexes are read from the
+decree texts in ../shared/decrees, the amending decrees in full (1999-127.md,
+2000-173.md, 2003-452.md, 2008-456.md, 2009-460.md, 2010-364.md,
+2011-387.md, 2014-199.md, 2015-345.md), each at its annex:
 
 Ki, by SKP code (the annexes before 3/2008):
-- data.018, 127/1999: 127/1999 point 98, annex 32 of 279/1997 (read_file,
-  zakony/1999/127-1999.md, offsets 32 000 and 48 000; cached as
-  1999-127-ki.md).
-- data.028, 173/2000: 173/2000 point 55, annex 32 of 279/1997 (read_file,
-  zakony/2000/173-2000.md, offsets 48 000 and 64 000; the annex only, kept
-  in the cache as 2000-173-ki.md).
-- data.038, 338/2001 and 325/2002: annex 32 of 279/1997 in its last wording.
-  338/2001 point 58 printed it (read_file, zakony/2001/338-2001.md, offset
-  32 000: the same values), and 325/2002 replaces no annex 32 (offset 0, the
-  whole text of 1 868 characters), so it holds for both.
-- data.058, 452/2003: 452/2003 point 53, annex 35 of 540/2002 (read_file,
-  zakony/2003/452-2003.md, offsets 32 000 and 48 000; cached as
-  2003-452-ki.md).
+- data.018, 127/1999: 127/1999 point 98, annex 32 of 279/1997.
+- data.028, 173/2000: 173/2000 point 55, annex 32 of 279/1997.
+- data.038, 338/2001 and 325/2002: annex 32 of 279/1997 in its last wording
+  (1997-279.md). 338/2001 point 58 printed it (2001-338.md: the same values,
+  with slips of its own, "46.21. 11.3" and "46.2.14.2.3"), and 325/2002
+  replaces no annex 32, so it holds for both.
+- data.058, 452/2003: 452/2003 point 53, annex 35 of 540/2002.
 - data.068, 640/2004: 640/2004 point 49, annex 35 of 540/2002 (2005).
 - data.078, 617/2006 and 76/2007: annex 35 of 540/2002 in its last wording.
   76/2007 amends annex 36 only (read with read_file, zakony/2007/76-2007.md,
   offset 0, 3 655 characters), and the values differ from 640/2004's, so the
   last wording is 617/2006's.
 Ki, by CZ-CC code with its SKP codes (3/2008 and later):
-- data.098, 456/2008: 456/2008 point 76, annex 38 of 3/2008 (read_file,
-  zakony/2008/456-2008.md, offset 64 000; cached as 2008-456-ki.md).
-- data.0A8, 460/2009: 460/2009 point 79 (zakony/2009/460-2009.md, offset
-  48 000; cached as 2009-460-ki.md).
-- data.0B8, 364/2010: 364/2010 point 56 (zakony/2010/364-2010.md, offset
-  32 000; cached as 2010-364-ki.md).
-- data.0C8, 387/2011: 387/2011 point 26, annex 38 of 3/2008 (read_file,
-  zakony/2011/387-2011.md, offset 16 000; the annex only, kept in the cache
-  as 2011-387.md).
+- data.098, 456/2008: 456/2008 point 76, annex 38 of 3/2008.
+- data.0A8, 460/2009: 460/2009 point 79.
+- data.0B8, 364/2010: 364/2010 point 56.
+- data.0C8, 387/2011: 387/2011 point 26, annex 38 of 3/2008.
 - data.0D8, 450/2012: annex 38 of 3/2008 in its wording of 2013; its values
   differ from 387/2011's, so 450/2012 replaced it.
 - data.0F8, 199/2014: 199/2014 point 36, annex 41 of 441/2013.
@@ -615,15 +607,15 @@ def _annex(decree, number):
 
 def outputs():
     return {
-        "data/data.018": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1999-127-ki.md", 32))))),
-        "data/data.028": lambda: ki_file(ki_records(skp_rows(_annex("2000-173-ki.md", 32)))),
+        "data/data.018": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1999-127.md", 32))))),
+        "data/data.028": lambda: ki_file(ki_records(skp_rows(_annex("2000-173.md", 32)))),
         "data/data.038": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1997-279.md", 32))))),
-        "data/data.058": lambda: ki_file(ki_records(skp_rows(_annex("2003-452-ki.md", 35)))),
+        "data/data.058": lambda: ki_file(ki_records(skp_rows(_annex("2003-452.md", 35)))),
         "data/data.068": lambda: ki_file(ki_records(skp_rows(_annex("2004-640.md", 35)))),
         "data/data.078": lambda: ki_file(ki_records(skp_rows(_annex("2002-540.md", 35)))),
-        "data/data.098": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2008-456-ki.md", 38)))),
-        "data/data.0A8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2009-460-ki.md", 38)))),
-        "data/data.0B8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2010-364-ki.md", 38)))),
+        "data/data.098": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2008-456.md", 38)))),
+        "data/data.0A8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2009-460.md", 38)))),
+        "data/data.0B8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2010-364.md", 38)))),
         "data/data.0C8": lambda: ki_file(czcc_records(_annex("2011-387.md", 38))),
         "data/data.0D8": lambda: ki_file(czcc_records(_annex("2008-3.md", 38))),
         "data/data.0F8": lambda: ki_file(czcc_records(_annex("2014-199.md", 41))),
