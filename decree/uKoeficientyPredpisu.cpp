@@ -153,7 +153,7 @@ void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag) {
   // damaged one refused) all the same, to its end: a damaged file is not
   // half used.
   std::optional<qint32> found;
-  ReadCodeValueFile(SoilUnitPriceFileName(Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
+  ReadCodeValueFile(ReadableSoilUnitPriceFile(Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
     if (number && !found && FileCode == wanted)
       found = Hundredths;
     return true;
