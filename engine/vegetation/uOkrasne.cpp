@@ -125,13 +125,17 @@ int ClassOf(TAnnexRegime Regime, int Group, int Age, const TDataOddilu &Section)
   return -1;
 }
 
+[[noreturn]] void MissingClass(const QString &Annex, int Group, int Class, const TDataOddilu &Section) {
+  throw EMissingVegetationPrice(Section, Annex + QStringLiteral(", skupina %1").arg(Group + 1),
+                                QStringLiteral("věková třída %1").arg(Class + 1));
+}
+
 double RowValue(std::span<const TGroupRow> Rows, const QString &Annex, int Group, int Class,
                 const TDataOddilu &Section) {
   for (const TGroupRow &row : Rows)
     if (row.Group == Group)
       return row.Classes[size_t(Class)];
-  throw EMissingVegetationPrice(Section, Annex + QStringLiteral(", skupina %1").arg(Group + 1),
-                                QStringLiteral("věková třída %1").arg(Class + 1));
+  MissingClass(Annex, Group, Class, Section);
 }
 
 } // namespace
@@ -152,10 +156,15 @@ double OrnamentalPlantBasePrice(int Age, int Group, const TDataOddilu &Section) 
       return 0;
   }
   const int c = ClassOf(regime, Group, Age, Section);
+  const QString annex = QStringLiteral("příloha okrasných rostlin");
   for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne)
-    if (r.Skupina == Group && DecreeInPeriod(Section, r.Od, r.Do) && c < r.Trid)
+    if (r.Skupina == Group && DecreeInPeriod(Section, r.Od, r.Do) && c < r.Trid) {
+      // A class whose printed run reads two ways has no price.
+      if (r.Ceny[c] < 0)
+        MissingClass(annex, Group, c, Section);
       return r.Ceny[c];
-  return RowValue(RegimeTable(regime, Section).Rows, QStringLiteral("příloha okrasných rostlin"), Group, c, Section);
+    }
+  return RowValue(RegimeTable(regime, Section).Rows, annex, Group, c, Section);
 }
 
 double OrnamentalPlantBasePriceSP(int Age, int Group, const TDataOddilu &Section) {

@@ -12,7 +12,8 @@
 bool OrnamentalPlantGroupListed(int Group, const TDataOddilu &Section);
 // ZC of the section's decree and of the state-property table: the published
 // tables of the wordings at hand, else the rows the program was given;
-// another row raises EMissingVegetationPrice.
+// another row, or a class a published row leaves open, raises
+// EMissingVegetationPrice.
 double OrnamentalPlantBasePrice(int Age, int Group, const TDataOddilu &Section);
 double OrnamentalPlantBasePriceSP(int Age, int Group, const TDataOddilu &Section);
 bool IsOrnamentalPlantCountedInPieces(int Group, const TDataOddilu &Section);

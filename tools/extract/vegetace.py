@@ -119,19 +119,27 @@ its run splits into the table's number of prices, and taken when exactly
 one reading rises or holds with age (a class the decree does not price is
 0, and every later one); table 2, item 1 prints 43 820 without its blank
 and reads so only when four and five digits are allowed. Where more than
-one reading rises, the one that keeps every price within ten times the one
-before it is taken (every row that reads one way keeps within 5.1 times:
-table 2, item 3, 720 and 3 660): table 3, item 18 "3205208201 4300" is 320,
-520, 820, 1 430, 0 (not 3, 205, 208, 201 430, 0), 540/2002's lawn item 28
-"203040505050" is 20, 30, 40, 50, 50, 50 (not 20, 30, 40, 50, 505, 0),
-441/2013's lawn item 28 "203040" 20, 30, 40 (not 20, 304, 0) and 178/1994's
-item 9 "35757575" 35, 75, 75, 75 (not 3, 57, 57, 575). The perennials (table
-4) are checked against their fixed prices. 441/2013's annex 39 sets the tree
-marks and the lawns laid from turf in bold, prints its lawns run together
-and heads item 13's prices per piece "Kč/m2". 178/1994's annex 30 prints a
-standard's number ("ON 46 4920") before the prices, its roses as "common/
-climbing" pairs ("30/3030/360..."), a dash where the highest price reached
-before holds (its note 6), and item 9's name on after its prices;
+one reading rises, a value every reading gives stands, and the others only
+as a neighbouring print of the same row fixes them with its own blanks and
+dashes; else they stay missing (-1: the price stops with its message).
+441/2013's lawn item 28 "203040" (20, 30, 40 or 20, 304, 0) is settled by
+the same table as 460/2009 (item 72) and 3/2008 print it, "20 30 40 - - -".
+Left missing: table 3, item 18 "3205208201 4300" (320, 520, 820, 1 430 or
+3, 205, 208, 201 430; its last class 0 in both) of 540/2002, 617/2006,
+3/2008 and 441/2013, which all print it so, while 173/2000's table before
+prints other groups of climbers; 540/2002's and 617/2006's lawn item 28
+"203040505050" at the ages 5 and over 5 (50, 50 or 505, 0; the ages 1 to 4
+are 20, 30, 40, 50 in both), as no lawn table comes before it and
+460/2009's has other age classes; 178/1994's item 9 "35757575" (35, 75, 75,
+75 or 3, 57, 57, 575), whose wording no other print at hand gives:
+173/2000's heathers (38, 75, 75 per piece by other age classes) are another
+wording's prices. The perennials (table 4) are checked against their fixed
+prices. 441/2013's annex 39 sets the tree marks and the lawns laid from
+turf in bold, prints its lawns run together and heads item 13's prices per
+piece "Kč/m2". 178/1994's annex 30 prints a standard's number ("ON 46
+4920") before the prices, its roses as "common/climbing" pairs
+("30/3030/360..."), a dash where the highest price reached before holds
+(its note 6), and item 9's name on after its prices;
 279/1997's annex 31 prints its roses "a/b" (two groups) and its heathers
 per piece and per m2 as "a b", its unit "Kč/m" or "Kč/m2" before the
 prices (the reading decides which), and a dash for a class not priced.
@@ -150,8 +158,10 @@ data.101 (617/2006 to 3/2008) stays missing: 617/2006's list (727 plants,
 numbered otherwise than 3/2008's) prints each plant's two names run together
 without italics, so where one ends is not printed.
 
-Left missing: 441/2013's first wordings of annexes 30 and 32 (before
-199/2014), its simplified method (annex 35, at hand only as 443/2016 and
+Left missing: the ornamental rows whose runs read two ways (above: table 3,
+item 18 from 617/2006 on but its last class, the ages 5 and over 5 of the
+extensive lawn of 617/2006 to before 3/2008, 178/1994's item 9); 441/2013's
+first wordings of annexes 30 and 32 (before 199/2014), its simplified method (annex 35, at hand only as 443/2016 and
 337/2022 printed it); the lawns of 3/2008 before 460/2009 (but the
 ornamental lawn kept by hand); the two cells of annex 33 before 456/2008;
 540/2002's fruit-tree and ornamental annexes before 617/2006 (their first
@@ -943,35 +953,37 @@ def _priced_by_age(values):
 
 # Rows read only with a price of four or five digits that lacks its blank.
 RELAXED_ROWS = []
-# Rows that read more than one way, of which one keeps every price within
-# MAX_STEP times the one before it; every row that reads one way keeps within
-# 5.1 times (table 2, item 3: 720, 3 660), so a reading with a larger step is
-# not the table's.
-STEPPED_ROWS = []
-MAX_STEP = 10
+# Rows whose run reads more than one way: (label, values). A value every
+# reading gives stands; where the readings differ, a neighbouring wording's
+# print of the same row with its own blanks and dashes keeps the readings
+# that agree with it, and a value still read two ways is None (missing).
+OPEN_ROWS = []
 
 
-def _within_step(values):
-    nonzero = [v for v in values if v]
-    return all(b <= MAX_STEP * a for a, b in zip(nonzero, nonzero[1:]))
+def settle(label, readings, fixed=None):
+    """The values of a row that reads more than one way. Fixed: the row as a
+    neighbouring print of the same table gives it from its own marks (None
+    for a class it does not fix)."""
+    if fixed is not None:
+        readings = [r for r in readings if all(f is None or f == v for f, v in zip(fixed, r))]
+        assert readings, (label, fixed)
+    values = [r[0] if all(x == r[0] for x in r) else None for r in zip(*readings)]
+    OPEN_ROWS.append((label, values))
+    return values
 
 
-def split_prices(run, count, label):
-    """The one reading of a run of whole prices, or None when none or more
-    than one reading keeps the rules (the row stays missing)."""
+def split_prices(run, count, label, fixed=None):
+    """The values of a run of whole prices: its one reading that keeps the
+    rules, or those settle() leaves of several; None when none keeps them
+    (the row stays missing)."""
     run = run.strip()
     for relaxed in (False, True):
         parses = [p for p in _grouped_parses(run, count, relaxed) if _priced_by_age(p)]
-        if len(parses) > 1:
-            parses = [p for p in parses if _within_step(p)]
-            if len(parses) == 1:
-                STEPPED_ROWS.append(label)
-        if parses:
-            if len(parses) != 1:
-                return None
-            if relaxed:
-                RELAXED_ROWS.append(label)
-            return list(parses[0])
+        if not parses:
+            continue
+        if relaxed:
+            RELAXED_ROWS.append(label)
+        return list(parses[0]) if len(parses) == 1 else settle(label, parses, fixed)
     return None
 
 
@@ -1012,10 +1024,28 @@ ORNAMENTAL_HEDGES = {item: item + 1 for item in range(29, 35)}
 PERENNIALS = {22: 60, 23: 80, 24: 110}
 
 
-def ornamental_prices(annex_text, six_lawn_ages=False):
-    """({group index: prices by age class}, [(group, class) left missing]).
-    Six_lawn_ages: the wording before 460/2009, whose lawns are sown only and
-    have six age classes run together. 441/2013's wording (annex 39) sets the
+def _lawns_with_blanks(lawns):
+    """{group: prices} of a lawn table printed with its blanks and dashes
+    (3/2008 after 460/2009, 460/2009's own print): sown, then laid from turf."""
+    prices = {}
+    for item, (sown, turf) in ORNAMENTAL_LAWNS.items():
+        m = re.search(r"\b%d trávník [^\d]*\)((?: (?:\d+|-)){6})" % item, lawns)
+        assert m, (item, lawns[:80])
+        values = m.group(1).split()
+        prices[sown] = [int(v) for v in values[:3]]
+        if turf is None:
+            assert values[3:] == ["-"] * 3, values
+        else:
+            prices[turf] = [int(v) for v in values[3:]]
+    return prices
+
+
+def ornamental_prices(annex_text, six_lawn_ages=False, fixed=None):
+    """({group index: prices by age class, None where missing}, [rows left
+    missing]). Six_lawn_ages: the wording before 460/2009, whose lawns are
+    sown only and have six age classes run together. Fixed: {group: prices}
+    of a neighbouring print of the same tables with its own marks, which
+    settles a row that reads more than one way. 441/2013's wording (annex 39) sets the
     tree marks and the lawns laid from turf in bold ("**Ls I**", "**230**")
     and prints its lawns run together: the bold marks go, but those of the
     lawn table, which part its turf prices."""
@@ -1027,7 +1057,7 @@ def ornamental_prices(annex_text, six_lawn_ages=False):
         annex_text = re.sub(r"\*\*(?!Tabulka)", "", annex_text)
 
     def take(group, run, count, label):
-        values = split_prices(run, count, label)
+        values = split_prices(run, count, label, (fixed or {}).get(group))
         if values is None:
             missing.append(label)
         else:
@@ -1073,15 +1103,8 @@ def ornamental_prices(annex_text, six_lawn_ages=False):
             else:
                 prices[turf] = [int(v) for v in values]
         lawns = ""
-    for item, (sown, turf) in ORNAMENTAL_LAWNS.items() if lawns else ():
-        m = re.search(r"\b%d trávník [^\d]*\)((?: (?:\d+|-)){6})" % item, lawns)
-        assert m, (item, lawns[:80])
-        values = m.group(1).split()
-        prices[sown] = [int(v) for v in values[:3]]
-        if turf is None:
-            assert values[3:] == ["-"] * 3, values
-        else:
-            prices[turf] = [int(v) for v in values[3:]]
+    if lawns:
+        prices.update(_lawns_with_blanks(lawns))
 
     hedges_body = annex_text.split("Tabulka č. 6", 1)[1].split("\n*)", 1)[0]
     hedges = _item_runs(hedges_body, "&gt; 40" if "&gt; 40" in hedges_body else "&gt;40", 29, 34)
@@ -1134,9 +1157,6 @@ def _whole_cells(run, count):
     holds with age; None when there is none or more than one."""
     readings = [[v or 0 for v in reading] for reading in vyhlasky.all_splits(run, count, _grouped_cells, dash="-")]
     readings = [r for r in readings if _priced_by_age(r)]
-    if len(readings) > 1:
-        readings = [r for r in readings if _within_step(r)]
-        STEPPED_ROWS.append(run)
     return readings[0] if len(readings) == 1 else None
 
 
@@ -1166,6 +1186,13 @@ def ornamental_prices_1994(annex_text):
         assert m, (item, body[pos:pos + 40])
         starts.append((item, m.start(), m.end()))
         pos = m.end()
+    def held(values):
+        # By note 6 a dash takes the highest price reached before it.
+        out = []
+        for v in values:
+            out.append(v if v is not None else out[-1])
+        return out
+
     prices = {}
     for n, (item, _, start) in enumerate(starts):
         text = body[start:starts[n + 1][1] if n + 1 < len(starts) else len(body)]
@@ -1177,20 +1204,13 @@ def ornamental_prices_1994(annex_text):
             readings = _pair_readings(run, 6, "/")
             assert len(readings) == 1, (item, run, readings)
             for group, side in zip(ORNAMENTAL_1994_ROSES, readings[0]):
-                prices[group] = side
+                prices[group] = held(side)
         else:
             values = vyhlasky.all_splits(run, 6, _grouped_cells, dash="-")
-            values = [v for v in values if _priced_by_age([x or 0 for x in v]) and v[0] is not None]
-            if len(values) > 1:
-                values = [v for v in values if _within_step([x or 0 for x in v])]
-                STEPPED_ROWS.append("1994, položka %d" % item)
-            assert len(values) == 1, (item, run, values)
-            prices[ORNAMENTAL_1994[item]] = values[0]
-    for group, values in prices.items():
-        held = []
-        for v in values:
-            held.append(v if v is not None else held[-1])
-        prices[group] = held
+            values = [held(v) for v in values if _priced_by_age([x or 0 for x in v]) and v[0] is not None]
+            assert values, (item, run)
+            prices[ORNAMENTAL_1994[item]] = values[0] if len(values) == 1 else \
+                settle("1994, položka %d" % item, values)
     assert sorted(prices) == list(range(16)), sorted(prices)
     return prices
 
@@ -1433,7 +1453,16 @@ def generate():
     ornamental_2008, ornamental_missing = ornamental_prices(vyhlasky.annex(text_2008, 37))
     assert not ornamental_missing, ornamental_missing
     assert RELAXED_ROWS == ["tabulka č. 2, položka 1"], RELAXED_ROWS
-    assert STEPPED_ROWS == ["tabulka č. 3, položka 18"], STEPPED_ROWS
+    # Table 3, item 18 "3205208201 4300" reads 320, 520, 820, 1 430, 0 and
+    # 3, 205, 208, 201 430, 0; every print of it (540/2002, 617/2006, 3/2008,
+    # 441/2013) runs it together alike, and 173/2000's table before prints
+    # other groups of climbers: its first four classes stay missing.
+    assert OPEN_ROWS == [("tabulka č. 3, položka 18", [None, None, None, None, 0])], OPEN_ROWS
+    # 460/2009's own print of the lawns (item 72), with its blanks and
+    # dashes, as 3/2008's wording after it prints them.
+    printed = vyhlasky.decree_text("2009-460.md").split("V příloze č. 37 tabulka č. 5 zní:", 1)[1]
+    lawns_2009 = _lawns_with_blanks(printed.split("“", 1)[0])
+    assert lawns_2009 == {g: p for g, p in ornamental_2008.items() if g in (26, 27, 28, 29, 36, 37, 38)}
 
     # 441/2013's annexes 36 and 39 in their last wording, which no amendment
     # changed: the same fruit-tree and ornamental prices as 3/2008's.
@@ -1441,10 +1470,13 @@ def generate():
     fruit_2013 = intensive_fruit_prices_run_together(vyhlasky.annex(text_2013, 36))
     fruit_2013.update(garden_fruit_prices_run_together(vyhlasky.annex(text_2013, 36)))
     assert fruit_2013 == fruit_2008
-    del RELAXED_ROWS[:], STEPPED_ROWS[:]
-    ornamental_2013, missing_2013 = ornamental_prices(vyhlasky.annex(text_2013, 39))
+    del RELAXED_ROWS[:], OPEN_ROWS[:]
+    # Its extensive lawn "203040" reads 20, 30, 40 and 20, 304, 0: the same
+    # table of 460/2009 and 3/2008 prints "20 30 40 - - -".
+    ornamental_2013, missing_2013 = ornamental_prices(vyhlasky.annex(text_2013, 39), fixed=lawns_2009)
     assert not missing_2013, missing_2013
-    assert STEPPED_ROWS == ["tabulka č. 3, položka 18", "tabulka č. 5, položka 28"], STEPPED_ROWS
+    assert OPEN_ROWS == [("tabulka č. 3, položka 18", [None, None, None, None, 0]),
+                         ("tabulka č. 5, položka 28", [20, 30, 40])], OPEN_ROWS
     assert ornamental_2013 == ornamental_2008
 
     # 540/2002's last wording prints the same forest, fruit-tree and
@@ -1457,12 +1489,16 @@ def generate():
     # Ornamental plants: 178/1994's annex 30, which 295/1995 left, to before
     # 279/1997; 279/1997's annex 31 as 173/2000 printed it, which its last
     # wording keeps (338/2001 changes only its point 4), to before 540/2002.
-    del STEPPED_ROWS[:]
+    # Item 9 of 178/1994 "35757575--" reads 35, 75, 75, 75 and 3, 57, 57, 575
+    # (the dashes hold the last): no print of its wording before or after
+    # gives that row, 173/2000's heathers (38, 75, 75 by other age classes)
+    # belong to another wording with other prices, and it stays missing.
+    del OPEN_ROWS[:]
     ornamental_1994 = ornamental_prices_1994(vyhlasky.annex(vyhlasky.decree_text("1994-178.md"), 30))
-    assert STEPPED_ROWS == ["1994, položka 9"], STEPPED_ROWS
+    assert OPEN_ROWS == [("1994, položka 9", [None] * 6)], OPEN_ROWS
     ornamental_2000 = ornamental_prices_2000(vyhlasky.annex(vyhlasky.decree_text("2000-173.md"), 31))
     assert ornamental_prices_2000(vyhlasky.annex(vyhlasky.decree_text("1997-279.md"), 31)) == ornamental_2000
-    assert STEPPED_ROWS == ["1994, položka 9"], STEPPED_ROWS
+    assert len(OPEN_ROWS) == 1, OPEN_ROWS
 
     # 279/1997's forest annexes 23 (A_u), 25 (f_a) and 27 (stand prices) as
     # 127/1999 printed them (items 86, 88, 91 and 92), and their last wording,
@@ -1513,11 +1549,16 @@ def generate():
     fruit_2002 = intensive_fruit_prices_run_together(vyhlasky.annex(text_2002, 31))
     fruit_2002.update(garden_fruit_prices_run_together(vyhlasky.annex(text_2002, 31)))
     assert fruit_2002 == fruit_2008
-    del RELAXED_ROWS[:], STEPPED_ROWS[:]
+    del RELAXED_ROWS[:], OPEN_ROWS[:]
     ornamental_2002, missing_2002 = ornamental_prices(vyhlasky.annex(text_2002, 34), six_lawn_ages=True)
     assert not missing_2002, missing_2002
     assert RELAXED_ROWS == ["tabulka č. 2, položka 1", "tabulka č. 2, položka 5", "tabulka č. 6, položka 33"]
-    assert STEPPED_ROWS == ["tabulka č. 3, položka 18", "tabulka č. 5, položka 28"], STEPPED_ROWS
+    # Its extensive lawn of six ages "203040505050" reads 20, 30, 40, 50, 50,
+    # 50 and 20, 30, 40, 50, 505, 0; 617/2006's print runs it together alike,
+    # no lawn table comes before it, and 460/2009's has other age classes:
+    # the ages 5 and over 5 stay missing.
+    assert OPEN_ROWS == [("tabulka č. 3, položka 18", [None, None, None, None, 0]),
+                         ("tabulka č. 5, položka 28", [20, 30, 40, 50, None, None])], OPEN_ROWS
     # 617/2006's own print of the annex, which 76/2007 left, reads the same.
     annex_2006 = vyhlasky.annex(vyhlasky.decree_text("2006-617.md"), 34)
     assert ornamental_prices(annex_2006, six_lawn_ages=True) == (ornamental_2002, [])
@@ -1639,7 +1680,8 @@ def generate():
 
     out.append("// Ornamental plants: the prices of a group (the 0-based index of the program's\n")
     out.append("// list of the period: from 178/1994, 173/2000 or 617/2006) by age class, Kč per\n")
-    out.append("// piece, m2 or m; 0 for a class the decree does not price.\n")
+    out.append("// piece, m2 or m; 0 for a class the decree does not price, -1 for one whose\n")
+    out.append("// printed run reads two ways.\n")
     out.append("struct TOkrasne {\n  int Od, Do;\n  int Skupina;\n  const double *Ceny;\n  int Trid;\n};\n\n")
     entries = []
     lawns = {26, 27, 28, 29, 36, 37, 38}

@@ -793,7 +793,8 @@ constexpr TZjednodusene kZjednodusene[] = {
 
 // Ornamental plants: the prices of a group (the 0-based index of the program's
 // list of the period: from 178/1994, 173/2000 or 617/2006) by age class, Kč per
-// piece, m2 or m; 0 for a class the decree does not price.
+// piece, m2 or m; 0 for a class the decree does not price, -1 for one whose
+// printed run reads two ways.
 struct TOkrasne {
   int Od, Do;
   int Skupina;
@@ -820,7 +821,7 @@ constexpr double kOkrasne2008_15[] = {760, 1430, 3050, 5730, 7120};
 constexpr double kOkrasne2008_16[] = {70, 100, 130, 150, 0};
 constexpr double kOkrasne2008_17[] = {590, 750, 800, 830, 0};
 constexpr double kOkrasne2008_18[] = {240, 410, 600, 790, 0};
-constexpr double kOkrasne2008_19[] = {320, 520, 820, 1430, 0};
+constexpr double kOkrasne2008_19[] = {-1, -1, -1, -1, 0};
 constexpr double kOkrasne2008_20[] = {160, 380, 420, 0, 0};
 constexpr double kOkrasne2008_21[] = {200, 490, 550, 0, 0};
 constexpr double kOkrasne2008_22[] = {330, 680, 800, 0, 0};
@@ -840,7 +841,7 @@ constexpr double kOkrasne2008_38[] = {230, 305, 380};
 constexpr double kOkrasne2006_26[] = {50, 130, 210, 280, 350, 350};
 constexpr double kOkrasne2006_27[] = {40, 90, 130, 180, 220, 220};
 constexpr double kOkrasne2006_28[] = {40, 90, 130, 180, 230, 230};
-constexpr double kOkrasne2006_29[] = {20, 30, 40, 50, 50, 50};
+constexpr double kOkrasne2006_29[] = {20, 30, 40, 50, -1, -1};
 constexpr double kOkrasne1994_0[] = {188, 1512, 5472, 11808, 11808, 11808};
 constexpr double kOkrasne1994_1[] = {547, 3113, 10152, 16272, 16272, 16272};
 constexpr double kOkrasne1994_2[] = {341, 1210, 3780, 9720, 9720, 9720};
@@ -850,7 +851,7 @@ constexpr double kOkrasne1994_5[] = {30, 360, 360, 360, 360, 360};
 constexpr double kOkrasne1994_6[] = {75, 360, 360, 360, 360, 360};
 constexpr double kOkrasne1994_7[] = {152, 763, 1316, 4239, 4239, 4239};
 constexpr double kOkrasne1994_8[] = {77, 252, 851, 851, 851, 851};
-constexpr double kOkrasne1994_9[] = {35, 75, 75, 75, 75, 75};
+constexpr double kOkrasne1994_9[] = {-1, -1, -1, -1, -1, -1};
 constexpr double kOkrasne1994_10[] = {165, 1220, 3051, 11340, 11340, 11340};
 constexpr double kOkrasne1994_11[] = {119, 335, 1312, 1312, 1312, 1312};
 constexpr double kOkrasne1994_12[] = {86, 283, 624, 624, 624, 624};

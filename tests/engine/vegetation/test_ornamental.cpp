@@ -170,17 +170,44 @@ TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
       {kDecree617of2006, 1, 15, 11280},  {kDecree76of2007, 32, 50, 10650},  {kDecree76of2007, 26, 4, 280},
       {kDecree617of2006, 27, 6, 220},    {kDecree617of2006, 28, 9, 230},
   });
-  // Rows whose runs read more than one way, of which one keeps each price
-  // within ten times the one before: 540/2002's extensive lawn
-  // "203040505050" (not 20, 30, 40, 50, 505, 0) and item 18 of table 3
-  // "3205208201 4300" (not 3, 205, 208, 201 430, 0).
+  // Rows whose runs read more than one way keep the classes every reading
+  // gives: 540/2002's extensive lawn "203040505050" (20, 30, 40, 50, then
+  // 50, 50 or 505, 0) at the ages 1 to 4 and item 18 of table 3
+  // "3205208201 4300" (320, 520, 820, 1 430 or 3, 205, 208, 201 430, and 0)
+  // over 40 years.
   ExpectBasePrices({
       {kDecree617of2006, 29, 2, 30},
-      {kDecree76of2007, 29, 6, 50},
-      {kDecree387of2011, 19, 5, 320},
-      {kDecree387of2011, 19, 30, 1430},
+      {kDecree76of2007, 29, 4, 50},
       {kDecree53of2016, 19, 41, 0},
   });
+}
+
+// The classes those runs leave two ways, which no neighbouring print
+// settles, stop the price naming the group and the class.
+TEST_F(OrnamentalTest, AClassWhoseRunReadsTwoWaysStops) {
+  const struct {
+    int Decree, Group, Age;
+    const char *Message;
+  } cases[] = {
+      {kDecree617of2006, 29, 5, "vyhlášky č. 617/2006 Sb., příloha okrasných rostlin, skupina 30, věková třída 5"},
+      {kDecree76of2007, 29, 6, "vyhlášky č. 76/2007 Sb., příloha okrasných rostlin, skupina 30, věková třída 6"},
+      {kDecree617of2006, 19, 5, "vyhlášky č. 617/2006 Sb., příloha okrasných rostlin, skupina 20, věková třída 1"},
+      {kDecree387of2011, 19, 30, "vyhlášky č. 387/2011 Sb., příloha okrasných rostlin, skupina 20, věková třída 4"},
+      {kDecree53of2016, 19, 7, "vyhlášky č. 53/2016 Sb., příloha okrasných rostlin, skupina 20, věková třída 2"},
+      {kDecree178of1994, 9, 8, "vyhlášky č. 178/1994 Sb., příloha okrasných rostlin, skupina 10, věková třída 2"},
+      {kDecree295of1995, 9, 40, "vyhlášky č. 295/1995 Sb., příloha okrasných rostlin, skupina 10, věková třída 6"},
+  };
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    try {
+      OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings());
+      ADD_FAILURE() << "priced: " << c.Message;
+    } catch (const EMissingVegetationPrice &e) {
+      EXPECT_EQ(
+          e.Message(),
+          QStringLiteral("Základní cena podle %1 není v programu k dispozici !").arg(QString::fromUtf8(c.Message)));
+    }
+  }
 }
 
 // 178/1994's annex 30 (295/1995 left it), to before 279/1997: a dash takes
@@ -193,7 +220,6 @@ TEST_F(OrnamentalTest, BasePricesOfTheTextsBefore617of2006) {
       {kDecree295of1995, 4, 25, 39},
       {kDecree178of1994, 5, 3, 30},
       {kDecree295of1995, 5, 40, 360},
-      {kDecree178of1994, 9, 8, 75},
       {kDecree295of1995, 14, 40, 270},
       {kDecree178of1994, 15, 1, 440},
       {kDecree173of2000, 7, 15, 360},
@@ -221,7 +247,6 @@ TEST_F(OrnamentalTest, BasePricesOf441of2013) {
       {kDecree53of2016, 12, 3, 80},
       {kDecree53of2016, 13, 7, 2450},
       {kDecree53of2016, 17, 25, 830},
-      {kDecree53of2016, 19, 7, 520},
       {kDecree53of2016, 29, 5, 40},
       {kDecree53of2016, 37, 2, 235},
       {kDecree53of2016, 35, 12, 4640},
@@ -271,17 +296,19 @@ TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
     // 441/2013's annex 39 prints the same tables.
     EXPECT_EQ(r.Do, VegetationGen::kNoLaterDecree);
     std::vector<double> prices(r.Ceny, r.Ceny + r.Trid);
-    for (size_t c = 1; c < prices.size(); ++c)
-      if (prices[c] != 0) {
-        EXPECT_GE(prices[c], prices[c - 1]) << r.Skupina << " class " << c;
-      } else {
+    // -1 is a class whose run reads two ways.
+    for (size_t c = 1; c < prices.size(); ++c) {
+      if (prices[c] == 0) {
         EXPECT_TRUE(std::all_of(prices.begin() + long(c), prices.end(), [](double v) { return v == 0; })) << r.Skupina;
+      } else if (prices[c] > 0 && prices[c - 1] >= 0) {
+        EXPECT_GE(prices[c], prices[c - 1]) << r.Skupina << " class " << c;
       }
+    }
     rows[r.Skupina] = prices;
   }
   // Groups 0 to 22 and 26 to 38 but the perennials of fixed prices (23 to 25).
   EXPECT_EQ(rows.size(), 36u);
-  EXPECT_EQ(rows[19], (std::vector<double>{320, 520, 820, 1430, 0}));
+  EXPECT_EQ(rows[19], (std::vector<double>{-1, -1, -1, -1, 0}));
   EXPECT_EQ(rows[0], (std::vector<double>{620, 3010, 10080, 19650, 32410, 43820, 51420, 51420, 51420, 51420}));
   EXPECT_EQ(rows[6], (std::vector<double>{190, 520, 1090, 1660, 1660}));
   EXPECT_EQ(rows[22], (std::vector<double>{330, 680, 800, 0, 0}));
