@@ -10,6 +10,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 #include "engine/vegetation/uCenyVegetace.h"
 #include "engine/vegetation/uRadkyVysadeb.h"
 #include "persistence/layout/uVysadbyRozvrzeni.h"
@@ -49,8 +50,6 @@ constexpr TAges14 kD[] = {
     {56.00, 51.35, 46.65, 42.00, 37.35, 32.65, 28.00, 23.35, 18.65, 14.00, 9.35, 4.65, 4.65, 4.65},
     {61.00, 55.90, 50.85, 45.75, 40.65, 35.60, 30.50, 25.40, 20.35, 15.25, 10.15, 5.10, 5.10, 5.10},
 };
-// Regime E: the price per year of stand left of 20.
-constexpr double kEPerYear[] = {2.82, 3.12};
 
 using TRegime = TAnnexRegime;
 
@@ -223,8 +222,9 @@ double HopBasePriceE(int Planting, int AgeStand, double &MinPrice) {
     MinPrice = 0;
     return 0;
   }
-  MinPrice = kEPerYear[Planting];
-  return RoundToDecimals(2, kEPerYear[Planting] * (21 - std::clamp(AgeStand, 1, 20)));
+  const double(&table)[20] = VegetationGen::kChmelnice[Planting];
+  MinPrice = table[19];
+  return table[std::clamp(AgeStand, 1, 20) - 1];
 }
 
 void WriteHopAdjustmentCoefficientKU(double Factor, const TDataOddilu &Section) {

@@ -31,8 +31,9 @@ constexpr int kOrnamentalAnnex = 22;
 constexpr char kRowPrefix[] = "\\pard\\tx600\\tx2600\\tqr\\tx4400\\tqr\\tx5200\\tqr\\tx5400\\tqr\\tx6000\\tqr\\tx6200\\"
                               "tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 
-// The rows of the annexes the program holds, by group; every class of a
-// row given.
+// The rows of the annexes the program holds beside the published tables
+// (VegetationGen::kOkrasne), for the years whose wording is not at hand, by
+// group; every class of a row given.
 struct TGroupRow {
   int Group;
   std::span<const double> Classes;
@@ -42,6 +43,8 @@ constexpr double kA0[] = {60, 90, 113, 138, 166, 199, 229, 252, 265};
 constexpr double kB0[] = {144, 180, 220, 265, 338, 412, 500, 550};
 constexpr double kC0[] = {188, 1512, 5472, 11808, 11808, 11808};
 constexpr double kD0[] = {240, 1550, 13000, 13000};
+// Regime E of the principles regimes, which read no decree's wording, and of
+// 3/2008's lawns before 460/2009, whose table is not at hand.
 constexpr double kE0[] = {620, 3010, 10080, 19650, 32410, 43820, 51420, 51420, 51420, 51420};
 constexpr double kE6[] = {190, 520, 1090, 1660, 1660};
 constexpr double kE22[] = {330, 680, 800, 0, 0};
@@ -122,13 +125,17 @@ int ClassOf(TAnnexRegime Regime, int Group, int Age, const TDataOddilu &Section)
   return -1;
 }
 
+[[noreturn]] void MissingClass(const QString &Annex, int Group, int Class, const TDataOddilu &Section) {
+  throw EMissingVegetationPrice(Section, Annex + QStringLiteral(", skupina %1").arg(Group + 1),
+                                QStringLiteral("věková třída %1").arg(Class + 1));
+}
+
 double RowValue(std::span<const TGroupRow> Rows, const QString &Annex, int Group, int Class,
                 const TDataOddilu &Section) {
   for (const TGroupRow &row : Rows)
     if (row.Group == Group)
       return row.Classes[size_t(Class)];
-  throw EMissingVegetationPrice(Section, Annex + QStringLiteral(", skupina %1").arg(Group + 1),
-                                QStringLiteral("věková třída %1").arg(Class + 1));
+  MissingClass(Annex, Group, Class, Section);
 }
 
 } // namespace
@@ -149,11 +156,15 @@ double OrnamentalPlantBasePrice(int Age, int Group, const TDataOddilu &Section) 
       return 0;
   }
   const int c = ClassOf(regime, Group, Age, Section);
-  if (regime == TAnnexRegime::E)
-    for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne)
-      if (r.Skupina == Group && DecreeInPeriod(Section, r.Od, r.Do) && c < r.Trid)
-        return r.Ceny[c];
-  return RowValue(RegimeTable(regime, Section).Rows, QStringLiteral("příloha okrasných rostlin"), Group, c, Section);
+  const QString annex = QStringLiteral("příloha okrasných rostlin");
+  for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne)
+    if (r.Skupina == Group && DecreeInPeriod(Section, r.Od, r.Do) && c < r.Trid) {
+      // A class whose printed run reads two ways has no price.
+      if (r.Ceny[c] < 0)
+        MissingClass(annex, Group, c, Section);
+      return r.Ceny[c];
+    }
+  return RowValue(RegimeTable(regime, Section).Rows, annex, Group, c, Section);
 }
 
 double OrnamentalPlantBasePriceSP(int Age, int Group, const TDataOddilu &Section) {

@@ -10,8 +10,9 @@
 // Whether the annex of the section's decree has a table for Group (the
 // window's group list); ZC of a group outside is 0.
 bool OrnamentalPlantGroupListed(int Group, const TDataOddilu &Section);
-// ZC of the section's decree and of the state-property table; the tables
-// hold only the rows the program was given, another row raises
+// ZC of the section's decree and of the state-property table: the published
+// tables of the wordings at hand, else the rows the program was given;
+// another row, or a class a published row leaves open, raises
 // EMissingVegetationPrice.
 double OrnamentalPlantBasePrice(int Age, int Group, const TDataOddilu &Section);
 double OrnamentalPlantBasePriceSP(int Age, int Group, const TDataOddilu &Section);

@@ -75,7 +75,6 @@ constexpr TRadekMytniVytaze kMytniVytaz[] = {
     {1, 1, 100, {64.75, 57.91, 49.69, 42.68, 35.30, 29.49, 22.93, 17.90, 12.37}},
     {2, 1, 100, {80.75, 71.89, 63.80, 54.97, 46.43, 40.90, 34.34, 29.23, 24.57}},
     {2, 3, 80, {39.15, 35.99, 32.18, 29.80, 25.44, 22.63, 18.34, 16.94, 16.94}},
-    // Site class 5 is 62.58 before 540/2002 (see MytniVytaz).
     {2, 6, 120, {X, X, X, X, 62.48, X, X, X, X}},
     {2, 7, 160, {106.18, 99.06, 90.81, 81.45, 72.12, 63.21, 54.14, 28.65, 26.76}},
     {3, 1, 100, {92.63, 82.46, 73.18, 63.06, 53.26, 46.92, 39.39, 33.53, 28.18}},
@@ -110,8 +109,6 @@ int SadaMytniVytaze(const TDataOddilu &Section) {
 }
 
 double MytniVytaz(int Sada, int Group, int Obmyti, int Bonita, const TDataOddilu &Section) {
-  if (Sada == 2 && Group == 6 && Obmyti == 120 && Bonita == 5 && IsDecreeEarlierThan(Section, kDecree540of2002))
-    return 62.58;
   for (const VegetationGen::TMytniVytaz &r : VegetationGen::kMytniVytaz)
     if (r.Skupina == Group && r.Obmyti == Obmyti && DecreeInPeriod(Section, r.Od, r.Do))
       return r.Ceny[Bonita - 1];
@@ -297,10 +294,6 @@ constexpr TRadekCenyPorostu kCenyPorostu[] = {
     {2, 1, 4, {X, X, 23.55, X, X, X, X, X, X}},
     {2, 1, 5, {36.2, 32.2, 27.85, 24.25, 19.0, 15.65, 12.45, 10.6, 10.05}},
     {2, 2, 8, {40.9, 36.75, 31.9, 27.8, 21.95, 19.2, 17.45, 14.5, 14.15}},
-    {3, 1, 0, {11.36, 11.36, 11.36, 11.3, 11.3, 11.3, 11.24, 11.24, 11.24}},
-    {3, 1, 11, {70.66, 63.32, 56.15, 49.15, 42.1, 35.73, 29.02, 22.65, 16.06}},
-    {3, 2, 0, {16.06, 16.06, 16.06, 16.0, 16.0, 16.0, 15.94, 15.94, 15.94}},
-    {3, 2, 15, {84.54, 78.63, 71.98, 64.87, 56.95, 51.27, 44.85, 31.72, 19.67}},
 };
 
 // ------------------------------------------------------------ simplified method

@@ -10,6 +10,7 @@
 #include "engine/report/uVymery.h"
 #include "engine/report/uVzorce.h"
 #include "engine/report/uZnaceni.h"
+#include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 #include "engine/vegetation/uCenyVegetace.h"
 #include "engine/vegetation/uRadkyVysadeb.h"
 #include "persistence/layout/uVysadbyRozvrzeni.h"
@@ -52,7 +53,7 @@ constexpr TTableC kC[4][2] = {
     {{{169, 204, 225, 369, 380, 380, 380, 380}, 19}, {{169, 204, 225, 369, 380, 380, 380, 380}, 19}},
 };
 
-// Regimes D and E, ages 1 to 30.
+// Regime D, ages 1 to 30; regime E reads the published tables.
 using TAges30 = std::array<double, 30>;
 constexpr TAges30 kDGarden = {87,  131, 205, 257, 298, 338, 338, 338, 329, 320, 301, 283, 265, 246, 228,
                               210, 191, 173, 155, 136, 118, 99,  81,  63,  44,  36,  26,  20,  20,  20};
@@ -68,16 +69,6 @@ constexpr TAges30 kDRootstockBefore2002 = {75, 89, 94, 95, 99, 99, 99, 94, 89, 8
                                            58, 53, 48, 43, 38, 33, 28, 22, 17, 15, 13, 10, 8,  6,  4};
 constexpr TAges30 kDRootstock = {75, 81, 89, 94, 95, 99, 99, 99, 94, 89, 84, 79, 73, 68, 63,
                                  58, 53, 48, 43, 38, 33, 28, 22, 17, 15, 13, 10, 8,  6,  4};
-constexpr TAges30 kE[4] = {
-    {76, 80, 86, 93, 95, 96, 96, 95, 94, 90, 85, 80, 75, 70, 65,
-     60, 55, 50, 45, 40, 35, 30, 25, 20, 15, 11, 8,  5,  2,  1},
-    {90, 100, 110, 120, 130, 130, 130, 120, 110, 100, 90, 80, 75, 70, 65,
-     60, 55,  50,  45,  40,  35,  30,  25,  20,  15,  10, 7,  3,  2,  1},
-    {120, 133, 145, 155, 160, 160, 160, 160, 160, 155, 150, 145, 140, 130, 120,
-     110, 100, 90,  80,  70,  60,  50,  40,  30,  20,  15,  10,  5,   4,   3},
-    {300, 340, 380, 420, 460, 460, 460, 460, 460, 460, 440, 420, 400, 380, 360,
-     340, 320, 300, 280, 260, 240, 220, 200, 180, 160, 140, 120, 100, 80,  60},
-};
 
 double At30(const TAges30 &Table, int Age) { return Table[size_t(std::clamp(Age, 1, 30) - 1)]; }
 
@@ -261,8 +252,9 @@ double VineBasePriceE(int Purpose, int Age, double &MinPrice) {
     MinPrice = 0;
     return 0;
   }
-  MinPrice = kE[Purpose][29];
-  return At30(kE[Purpose], Age);
+  const double(&table)[30] = VegetationGen::kVinice[Purpose];
+  MinPrice = table[29];
+  return table[std::clamp(Age, 1, 30) - 1];
 }
 
 double PriceVineByDecree(int Position, const TDataOddilu &Section) {

@@ -231,14 +231,19 @@ void TOkrasne::cbNazevChange() {
     const QSignalBlocker blocker(cbNazev);
     cbNazev->setCurrentIndex(index);
     cbNazev->setEditText(text);
+    // A plant's name is long: its start shows, not its end.
+    cbNazev->lineEdit()->setCursorPosition(0);
   }
   grid->SetCells(L::kSloupecNazev, r, text);
   grid->SetValues(L::kSloupecNazev, r, index);
   if (index < 0)
     return;
-  // The plant's group is the group line that carries its number.
+  // The plant's group is the group line that carries its number. The
+  // principles number their groups otherwise than the decree's plant list
+  // they read: there a plant keeps the row's group.
   const int skupina = ComboIndexOfObject(*cbDruh, ComboObject(*cbNazev, index));
-  if (ComboObject(*cbNazev, index) != 0 && skupina >= 0 && skupina != cbDruh->currentIndex()) {
+  if (ComboObject(*cbNazev, index) != 0 && skupina >= 0 && skupina != cbDruh->currentIndex() &&
+      !IsPrinciplesRegimeInForce()) {
     SetComboIndexSilently(*cbDruh, skupina);
     ZapisSkupinu(r, skupina);
   }

@@ -16,7 +16,9 @@
 #include "storage/helpers/unSeznamy.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
+#include "ui/helpers/unPevneSeznamyWidgets.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,7 +38,7 @@
 
 namespace {
 
-enum class TKind { Ki, Kp, Soil, Forest, Outdoor, Catalogue, Named };
+enum class TKind { Ki, Kp, Soil, Forest, Outdoor, Catalogue, Named, Plants };
 
 // The decree and document type under which the program reads a file.
 struct TReader {
@@ -64,6 +66,7 @@ std::optional<TReader> ReaderOf(const QString &Name) {
           {TKind::Outdoor, OutdoorStructuresFileName()},
           {TKind::Catalogue, EngineeringStructureFileName()},
           {TKind::Named, SouborVyjmenovanychKU()},
+          {TKind::Plants, OrnamentalPlantFileName()},
       };
       for (const auto &[kind, name] : names)
         if (name == Name) {
@@ -221,6 +224,17 @@ std::vector<TLookup> Lookups(TKind Kind, const QString &Name) {
       for (auto it = groups.cbegin(); it != groups.cend(); ++it)
         lines << QString::number(it.key()) + QLatin1Char('=') + it.value();
       lines.sort();
+      return lines;
+    });
+    break;
+  case TKind::Plants:
+    // The ornamental-plant window's list, every plant with its group.
+    lookups.push_back([] {
+      QComboBox combo;
+      LoadOrnamentalPlantList(combo, -1);
+      QStringList lines;
+      for (int i = 0; i < combo.count(); ++i)
+        lines << combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString();
       return lines;
     });
     break;

@@ -73,6 +73,9 @@ void LoadOrnamentalPlantList(QComboBox &Combo, int Group) {
     return;
   const QString fileName = OrnamentalPlantFileName();
   QFile file(ProgramFolder() + fileName);
+  // A file the installation check found damaged is read by nobody.
+  if (IsDataFileMarkedDamaged(file.fileName()))
+    throw FileReadException(fileName);
   if (!file.open(QIODevice::ReadOnly))
     throw EInOutError(QStringLiteral("Soubor %1 nelze otevřít (%2) !")
                           .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));

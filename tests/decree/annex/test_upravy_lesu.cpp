@@ -261,6 +261,23 @@ TEST(ForestStandValuationTable, ValuesOfTheYieldClass) {
                         "délce 2 m"));
 }
 
+// 441/2013, annex 33, table 1, which later amendments changed in the words of
+// item 3.7 only: every limit as printed, from 441/2013 to 53/2016.
+TEST(ForestStandValuationTable, Table1Of441of2013) {
+  const struct {
+    const char *Cislo;
+    double Hodnota;
+  } printed[] = {{"1.1", -20}, {"1.2", -30}, {"1.3", -40}, {"1.4", -60}, {"1.5", -75},
+                 {"2.1", -75}, {"2.2", -75}, {"2.3", -75}, {"3.1", -20}, {"3.2", -20},
+                 {"3.3", -40}, {"3.4", -20}, {"3.5", -20}, {"3.6", 100}, {"3.7", 200}};
+  for (const int decree : {kDecree441of2013, kDecree199of2014, kDecree345of2015, kDecree53of2016}) {
+    SCOPED_TRACE(decree);
+    const TPoleUpravy rows = Porosty(decree, 3);
+    for (const auto &p : printed)
+      EXPECT_EQ(Mez(rows, p.Cislo), p.Hodnota) << p.Cislo;
+  }
+}
+
 TEST(ForestStandValuationTable, WordingAndValuesThatChangeWithTheDecree) {
   const TPoleUpravy r279 = Porosty(kDecree279of1997, 2);
   EXPECT_EQ(Mez(r279, "1.5"), -80);

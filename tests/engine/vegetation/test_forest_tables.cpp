@@ -7,11 +7,13 @@
 #include "decree/uIdPredpisu.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
+#include "engine/vegetation/uCenyVegetace.h"
 #include "engine/vegetation/uTabulkyLesa.h"
 #include "tests/engine/land/LandTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -77,9 +79,19 @@ TEST_F(ForestTablesTest, TimberYieldPriceByDecreePeriod) {
       {kDecree199of2014, 11, 4, 60, 20, 15.45},
       {kDecree441of2013, 11, 5, 60, 20, 11.90},
       {kDecree199of2014, 11, 4, 80, 20, 18.12},
-      // Beech, rotation 120, site class 5 changed with 540/2002.
-      {kDecree173of2000, 6, 5, 120, 50, 62.58},
+      // Beech, rotation 120, site class 5: 62,48 in 127/1999's print and in
+      // every wording after it (the 62.58 held before 540/2002 has no text).
+      {kDecree127of1999, 6, 5, 120, 50, 62.48},
+      {kDecree173of2000, 6, 5, 120, 50, 62.48},
       {kDecree452of2003, 6, 5, 120, 50, 62.48},
+      // Pine, site class 6: 127/1999 prints 22,20; 173/2000 (item 39) made it
+      // 22,63.
+      {kDecree127of1999, 3, 6, 80, 50, 22.20},
+      {kDecree173of2000, 3, 6, 80, 50, 22.63},
+      {kDecree325of2002, 3, 6, 120, 50, 23.56},
+      // 178/1994's annex 22; its poplar as 295/1995 printed it.
+      {kDecree178of1994, 7, 9, 160, 50, 47.75},
+      {kDecree295of1995, 12, 9, 50, 50, 11.84},
       {kPrinciples1May2008, 6, 5, 120, 50, 62.48},
       // Before 540/2002 the age does not replace the rotation.
       {kDecree173of2000, 1, 1, 100, 130, 80.75},
@@ -103,11 +115,17 @@ TEST_F(ForestTablesTest, AMissingTimberYieldPriceNamesDecreeTableAndRow) {
   const QString message = MissingMessage([] { TimberYieldPrice(2, 3, 80, 40, CurrentSectionSettings()); });
   EXPECT_EQ(message, T("Hodnota tabulky cen mýtní výtěže vyhlášky č.~441/2013 Sb. (skupina dřevin jedle, obmýtí 80 "
                        "let, bonitní stupeň 3) není v programu k dispozici, cenu nelze vypočítat !"));
-  // An interpolation needs both of its rotations.
-  Document.Decree(kDecree178of1994);
+  // An interpolation needs both of its rotations; 279/1997's first wording
+  // is not at hand.
+  Document.Decree(kDecree279of1997);
   EXPECT_TRUE(MissingMessage([] {
                 TimberYieldPrice(1, 1, 90, 40, CurrentSectionSettings());
               }).contains(QStringLiteral("obmýtí 80 let")));
+  // 295/1995 replaced 178/1994's poplar table, whose first wording is not at hand.
+  Document.Decree(kDecree178of1994);
+  EXPECT_TRUE(MissingMessage([] {
+                TimberYieldPrice(12, 1, 40, 40, CurrentSectionSettings());
+              }).contains(QStringLiteral("skupina dřevin topol, obmýtí 40 let")));
 }
 
 // Entries as the decrees print them: 540/2002 (annex 26, never replaced) from
@@ -135,11 +153,9 @@ TEST_F(ForestTablesTest, TimberYieldPricesOfThePublishedTexts) {
   }
 }
 
-// Every group's rotations of both wordings, and the prices never fall from a
-// tabulated rotation to the next.
+// The prices never fall from a tabulated rotation to the next.
 TEST(PublishedForestTables, TimberYieldPricesRiseWithTheRotation) {
   using namespace VegetationGen;
-  EXPECT_EQ(std::size(kMytniVytaz), 2u * 34u);
   for (const TMytniVytaz &a : kMytniVytaz)
     for (const TMytniVytaz &b : kMytniVytaz)
       if (a.Od == b.Od && a.Skupina == b.Skupina && b.Obmyti > a.Obmyti) {
@@ -149,17 +165,49 @@ TEST(PublishedForestTables, TimberYieldPricesRiseWithTheRotation) {
       }
 }
 
+// Each wording at hand has a table of every group and rotation for the
+// decrees it holds for: 178/1994 but its poplar before 295/1995, 127/1999 to
+// 450/2012 and 199/2014 on; 279/1997's first wording and 441/2013's are not
+// at hand.
+TEST_F(ForestTablesTest, PublishedForestTablesCoverTheirPeriods) {
+  using namespace VegetationGen;
+  const struct {
+    int Decree;
+    int Tables;
+  } cases[] = {{kDecree178of1994, 32}, {kDecree295of1995, 34}, {kDecree279of1997, 0},  {kDecree127of1999, 34},
+               {kDecree173of2000, 34}, {kDecree325of2002, 34}, {kDecree540of2002, 34}, {kDecree450of2012, 34},
+               {kDecree441of2013, 0},  {kDecree199of2014, 34}, {kDecree53of2016, 34}};
+  for (const auto &c : cases) {
+    Document.Decree(c.Decree);
+    int prices = 0, factors = 0;
+    for (const TMytniVytaz &r : kMytniVytaz)
+      prices += DecreeInPeriod(CurrentSectionSettings(), r.Od, r.Do) ? 1 : 0;
+    for (const TFaktory &t : kFaktory)
+      factors += DecreeInPeriod(CurrentSectionSettings(), t.Od, t.Do) ? 1 : 0;
+    EXPECT_EQ(prices, c.Tables) << c.Decree;
+    EXPECT_EQ(factors, c.Tables) << c.Decree;
+  }
+}
+
 // The factors of a column rise from 0 to 1; a site class without factors is
-// without them in every row, and those are the classes the decree leaves out.
+// without them in every row, and those are the classes the decree leaves out:
+// from 127/1999 on a rule per group, in 178/1994 per group and rotation. The
+// pine's site class 6 of 127/1999 passes 1 before it ends (1,006, 1,004).
 TEST(PublishedForestTables, AgeValueFactorsRiseFromZeroToOne) {
   using namespace VegetationGen;
-  EXPECT_EQ(std::size(kFaktory), 2u * 34u);
   for (const TFaktory &t : kFaktory) {
     SCOPED_TRACE(testing::Message() << t.Od << " " << t.Skupina << " " << t.Obmyti);
     const int classes = ForestGroupSiteClasses(t.Skupina);
     EXPECT_EQ(t.Radku, t.Obmyti / 10 + 2);
+    const bool of1994 = t.Od == kDecree178of1994 || t.Od == kDecree295of1995;
     for (int s = 0; s < classes; ++s) {
-      const bool none = (t.Skupina == 3 || t.Skupina == 11) ? s >= 7 : (t.Skupina == 4 || t.Skupina == 7) && s == 8;
+      const int g = t.Skupina, r = t.Obmyti;
+      const bool none = of1994
+                            ? ((g == 2 || g == 3) && ((r == 80 && s >= 7) || (r == 100 && s == 8))) ||
+                                  (g == 4 && r == 80 && s == 8) || (g == 6 && r == 100 && s >= 7) || (g == 11 && s >= 7)
+                        : (g == 3 || g == 11) ? s >= 7
+                                              : (g == 4 || g == 7) && s == 8;
+      const bool rising = !of1994 && !(t.Od == kDecree127of1999 && g == 3 && s == 5);
       for (int r = 0; r < t.Radku; ++r) {
         const double f = t.F[r * classes + s];
         if (none) {
@@ -170,7 +218,7 @@ TEST(PublishedForestTables, AgeValueFactorsRiseFromZeroToOne) {
           EXPECT_EQ(f, 0);
         } else if (r == t.Radku - 1) {
           EXPECT_EQ(f, 1);
-        } else {
+        } else if (rising) {
           EXPECT_GE(f, t.F[(r - 1) * classes + s]) << "row " << r << " class " << s + 1;
         }
       }
@@ -180,16 +228,17 @@ TEST(PublishedForestTables, AgeValueFactorsRiseFromZeroToOne) {
 
 namespace {
 
-const VegetationGen::TMytniVytaz *PublishedPrices(int From, int Group, int Rotation) {
+// The row whose period holds the decree (the ids rise with the decrees).
+const VegetationGen::TMytniVytaz *PublishedPrices(int Decree, int Group, int Rotation) {
   for (const VegetationGen::TMytniVytaz &r : VegetationGen::kMytniVytaz)
-    if (r.Od == From && r.Skupina == Group && r.Obmyti == Rotation)
+    if (r.Od <= Decree && Decree < r.Do && r.Skupina == Group && r.Obmyti == Rotation)
       return &r;
   return nullptr;
 }
 
-const VegetationGen::TFaktory *PublishedFactors(int From, int Group, int Rotation) {
+const VegetationGen::TFaktory *PublishedFactors(int Decree, int Group, int Rotation) {
   for (const VegetationGen::TFaktory &t : VegetationGen::kFaktory)
-    if (t.Od == From && t.Skupina == Group && t.Obmyti == Rotation)
+    if (t.Od <= Decree && Decree < t.Do && t.Skupina == Group && t.Obmyti == Rotation)
       return &t;
   return nullptr;
 }
@@ -246,14 +295,33 @@ TEST(PublishedForestTables, TheRowsThePartsPrint) {
       {12, 40, 1, {0.118, 0.125, 0.132, 0.130, 0.126, 0.120, 0.106, 0.101, 0.126}},
       {12, 40, 4, {0.904, 0.898, 0.899, 0.895, 0.891, 0.885, 0.865, 0.850, 0.851}},
   };
-  for (const int from : {kDecree540of2002, kDecree199of2014})
-    for (const auto &f : factors) {
-      const VegetationGen::TFaktory *t = PublishedFactors(from, f.Group, f.Rotation);
+  // Set 1 and set A (178/1994): the spruce's prices, the rows of factors
+  // the program held before 127/1999, -1 where the fir has no factor.
+  const struct {
+    int Group, Rotation, Row;
+    std::vector<double> Factors;
+  } factors1994[] = {
+      {1, 80, 1, {0.028, 0.032, 0.038, 0.043, 0.052, 0.061, 0.078, 0.094, 0.101}},
+      {1, 80, 4, {0.377, 0.380, 0.380, 0.381, 0.395, 0.405, 0.425, 0.465, 0.485}},
+      {1, 80, 5, {0.532, 0.536, 0.535, 0.534, 0.550, 0.557, 0.576, 0.619, 0.633}},
+      {1, 80, 8, {0.957, 0.959, 0.963, 0.965, 0.974, 0.977, 0.992, 0.999, 0.999}},
+      {2, 80, 4, {0.400, 0.410, 0.412, 0.409, 0.401, 0.406, 0.490, -1, -1}},
+  };
+  EXPECT_EQ(std::vector<double>(PublishedPrices(kDecree178of1994, 1, 100)->Ceny,
+                                PublishedPrices(kDecree178of1994, 1, 100)->Ceny + 9),
+            (std::vector<double>{64.75, 57.91, 49.69, 42.68, 35.30, 29.49, 22.93, 17.90, 12.37}));
+  const auto expect = [](int From, const auto &Quoted) {
+    for (const auto &f : Quoted) {
+      const VegetationGen::TFaktory *t = PublishedFactors(From, f.Group, f.Rotation);
       ASSERT_NE(t, nullptr) << f.Group << " " << f.Rotation;
       const int classes = int(f.Factors.size());
       for (int s = 0; s < classes; ++s)
-        EXPECT_EQ(t->F[f.Row * classes + s], f.Factors[size_t(s)]) << from << " " << f.Group << " row " << f.Row;
+        EXPECT_EQ(t->F[f.Row * classes + s], f.Factors[size_t(s)]) << From << " " << f.Group << " row " << f.Row;
     }
+  };
+  for (const int from : {kDecree127of1999, kDecree540of2002, kDecree199of2014})
+    expect(from, factors);
+  expect(kDecree178of1994, factors1994);
 }
 
 TEST_F(ForestTablesTest, AgeValueFactorsOfThePublishedTexts) {
@@ -462,15 +530,24 @@ TEST_F(ForestTablesTest, StandPricesByAgeRow) {
     EXPECT_NEAR(StandPricePerM2(c.Kind, c.Column, c.Age, CurrentSectionSettings()), c.Price, 1e-9);
   }
   EXPECT_EQ(StandPricePerM2(3, 1, 50, CurrentSectionSettings()), 0);
-  // Age 11 is row 1, which 540/2002 prints and the program lacks before it; a
-  // broadleaved stand of 150 years is row 14.
+  // Age 11 is row 1: 178/1994's annex 26 (its coniferous row labelled
+  // "20 - 30" is that of the ages 21 to 30), 279/1997's annex 27 as 127/1999
+  // printed it, the same as 540/2002's; 279/1997's first wording is not at
+  // hand. A broadleaved stand of 150 years is row 14.
   Document.Decree(kDecree540of2002);
   EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSectionSettings()), 13.25);
   Document.Decree(kDecree338of2001);
+  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSectionSettings()), 13.25);
+  Document.Decree(kDecree127of1999);
+  EXPECT_EQ(StandPricePerM2(2, 9, 150, CurrentSectionSettings()), 15.85);
+  Document.Decree(kDecree178of1994);
+  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSectionSettings()), 12.9);
+  EXPECT_EQ(StandPricePerM2(1, 4, 25, CurrentSectionSettings()), 12.6);
+  EXPECT_EQ(StandPricePerM2(2, 1, 150, CurrentSectionSettings()), 73.7);
+  Document.Decree(kDecree279of1997);
   EXPECT_TRUE(MissingMessage([] {
                 StandPricePerM2(1, 1, 11, CurrentSectionSettings());
-              }).contains(T("vyhlášky č.~338/2001 Sb.")));
-  Document.Decree(kDecree178of1994);
+              }).contains(T("vyhlášky č.~279/1997 Sb.")));
   EXPECT_TRUE(MissingMessage([] {
                 StandPricePerM2(1, 1, 11, CurrentSectionSettings());
               }).contains(QStringLiteral("řádek 1 (stáří 11 let)")));
@@ -577,10 +654,10 @@ void ExpectPriceRules(const std::vector<std::vector<double>> &Rows, bool Rising,
     }
 }
 
-std::vector<std::vector<double>> StandRows(int Kind) {
+std::vector<std::vector<double>> StandRows(int Kind, int From) {
   std::vector<std::vector<double>> rows;
   for (const VegetationGen::TCenaPorostu &r : VegetationGen::kCenyPorostu)
-    if (r.Drevo == Kind) {
+    if (r.Drevo == Kind && r.Od == From) {
       EXPECT_EQ(r.Radek, int(rows.size()));
       rows.emplace_back(std::begin(r.Ceny), std::end(r.Ceny));
     }
@@ -603,23 +680,70 @@ std::vector<std::vector<double>> SimplifiedRows(int From, char Table) {
 
 } // namespace
 
-// Annex 32 of 3/2008: 12 coniferous and 16 broadleaved age rows of nine
-// classes, their rules and the rows quoted for the period before
-// 441/2013.
-TEST(PublishedForestTables, StandPricesOf3of2008) {
-  const auto coniferous = StandRows(1);
-  const auto broadleaved = StandRows(2);
-  ASSERT_EQ(coniferous.size(), 12u);
-  ASSERT_EQ(broadleaved.size(), 16u);
-  ExpectPriceRules(coniferous, false, "coniferous");
-  ExpectPriceRules(broadleaved, false, "broadleaved");
-  EXPECT_EQ(coniferous[0], (std::vector<double>{9.9, 9.9, 9.9, 9.85, 9.85, 9.85, 9.8, 9.8, 9.8}));
-  EXPECT_EQ(coniferous[5], (std::vector<double>{36.2, 32.2, 27.85, 24.25, 19.0, 15.65, 12.45, 10.6, 10.05}));
-  EXPECT_EQ(coniferous[4][2], 23.55);
-  EXPECT_EQ(broadleaved[8], (std::vector<double>{40.9, 36.75, 31.9, 27.8, 21.95, 19.2, 17.45, 14.5, 14.15}));
+// The stand prices of each wording: 12 coniferous and 16 broadleaved age
+// rows of nine classes, their rules, their period and the rows quoted
+// (178/1994 annex 26 to before 279/1997; 279/1997 annex 27 as 127/1999
+// printed it, 540/2002 annex 30 and 3/2008 annex 32 from 127/1999 to before
+// 441/2013; 441/2013 annex 34, changed in words only, from it on, with one
+// row read from the text by hand: coniferous, ages 51 to 60).
+TEST(PublishedForestTables, StandPricesOfEachWording) {
+  using V = std::vector<double>;
+  const struct {
+    int From, Before;
+    int Kind, Row;
+    V Prices;
+  } quoted[] = {
+      {kDecree178of1994, kDecree279of1997, 1, 0, V(9, 9.6)},
+      {kDecree178of1994, kDecree279of1997, 1, 5, {35.2, 31.3, 27.1, 23.6, 18.5, 15.2, 12.1, 10.3, 9.8}},
+      {kDecree178of1994, kDecree279of1997, 1, 11, {59.9, 53.7, 47.6, 41.7, 35.7, 30.3, 24.6, 19.2, 13.6}},
+      {kDecree178of1994, kDecree279of1997, 2, 15, {74.8, 69.6, 63.7, 57.4, 50.4, 45.4, 39.7, 28.1, 17.4}},
+      {kDecree127of1999, kDecree441of2013, 1, 0, {9.9, 9.9, 9.9, 9.85, 9.85, 9.85, 9.8, 9.8, 9.8}},
+      {kDecree127of1999, kDecree441of2013, 1, 5, {36.2, 32.2, 27.85, 24.25, 19.0, 15.65, 12.45, 10.6, 10.05}},
+      {kDecree127of1999, kDecree441of2013, 2, 8, {40.9, 36.75, 31.9, 27.8, 21.95, 19.2, 17.45, 14.5, 14.15}},
+      {kDecree441of2013,
+       VegetationGen::kNoLaterDecree,
+       1,
+       0,
+       {11.36, 11.36, 11.36, 11.3, 11.3, 11.3, 11.24, 11.24, 11.24}},
+      {kDecree441of2013,
+       VegetationGen::kNoLaterDecree,
+       1,
+       5,
+       {41.52, 36.94, 31.95, 27.82, 21.79, 17.95, 14.28, 12.16, 11.53}},
+      {kDecree441of2013,
+       VegetationGen::kNoLaterDecree,
+       1,
+       11,
+       {70.66, 63.32, 56.15, 49.15, 42.1, 35.73, 29.02, 22.65, 16.06}},
+      {kDecree441of2013,
+       VegetationGen::kNoLaterDecree,
+       2,
+       0,
+       {16.06, 16.06, 16.06, 16.0, 16.0, 16.0, 15.94, 15.94, 15.94}},
+      {kDecree441of2013,
+       VegetationGen::kNoLaterDecree,
+       2,
+       15,
+       {84.54, 78.63, 71.98, 64.87, 56.95, 51.27, 44.85, 31.72, 19.67}},
+  };
+  for (const int from : {kDecree178of1994, kDecree127of1999, kDecree441of2013}) {
+    SCOPED_TRACE(from);
+    const auto coniferous = StandRows(1, from);
+    const auto broadleaved = StandRows(2, from);
+    ASSERT_EQ(coniferous.size(), 12u);
+    ASSERT_EQ(broadleaved.size(), 16u);
+    ExpectPriceRules(coniferous, false, "coniferous");
+    ExpectPriceRules(broadleaved, false, "broadleaved");
+  }
+  for (const auto &q : quoted) {
+    SCOPED_TRACE(testing::Message() << q.From << " " << q.Kind << " " << q.Row);
+    EXPECT_EQ(StandRows(q.Kind, q.From).at(size_t(q.Row)), q.Prices);
+  }
+  EXPECT_EQ(StandRows(1, kDecree127of1999)[4][2], 23.55);
   for (const VegetationGen::TCenaPorostu &r : VegetationGen::kCenyPorostu) {
-    EXPECT_EQ(r.Od, kDecree540of2002);
-    EXPECT_EQ(r.Do, kDecree441of2013);
+    const auto q = std::find_if(std::begin(quoted), std::end(quoted), [&](const auto &x) { return x.From == r.Od; });
+    ASSERT_NE(q, std::end(quoted)) << r.Od;
+    EXPECT_EQ(r.Do, q->Before) << r.Od;
   }
 }
 
@@ -663,8 +787,11 @@ TEST(PublishedForestTables, SimplifiedTablesOf3of2008) {
                                                                                      {10.5, 8.7, 6.7, 5.0, 3.2}}));
 }
 
-// Before 540/2002 only the quoted rows are at hand: another row stops the price.
-TEST_F(ForestTablesTest, TimberYieldPriceBefore540of2002StaysMissing) {
+// 279/1997's annex 23 holds as 127/1999 printed it; its first wording, before
+// 127/1999, is not at hand: a row the program was not given stops the price.
+TEST_F(ForestTablesTest, TimberYieldPricesOf279of1997) {
   Document.Decree(kDecree338of2001);
+  EXPECT_EQ(TimberYieldPrice(1, 1, 80, 80, CurrentSectionSettings()), 66.37);
+  Document.Decree(kDecree279of1997);
   EXPECT_THROW(TimberYieldPrice(1, 1, 80, 80, CurrentSectionSettings()), EMissingForestData);
 }

@@ -106,7 +106,8 @@ TEST(FruitTreeBasePrices, RowsTheDecreesGive) {
       {R::D, 1, 0, 39, 0, 1.09, 1},
       {R::D, 11, 0, 3, 0, 24.57, 1},
       {R::D, 11, 0, 30, 0, 1.00, 1},
-      // Regime E, the rows 617/2006 prints, as 3/2008 and 441/2013 do.
+      // Regime E, the rows 617/2006 prints, as 3/2008 and 441/2013 do, for
+      // the principles regimes.
       {R::E, 1, 0, 1, 1, 426, 140},
       {R::E, 4, 1, 50, 1, 140, 140},
       {R::E, 2, 0, 3, 0, 14.33, 1},
@@ -138,6 +139,40 @@ TEST_F(FruitTreesTest, BasePricesOfThePublishedText) {
                     {kDecree617of2006, 1, 0, 1, 1, 426, 140},    {kDecree76of2007, 4, 1, 50, 1, 140, 140},
                     {kDecree617of2006, 21, 0, 20, 1, 15, 15},    {kDecree76of2007, 26, 0, 2, 1, 301, 70},
                     {kDecree617of2006, 1, 0, 1, 0, 10.61, 1},    {kDecree76of2007, 11, 0, 3, 0, 28.85, 1}});
+}
+
+// 441/2013, annex 36, which no amendment changed: the same tables from
+// 441/2013 to 53/2016, read from its own text.
+TEST_F(FruitTreesTest, BasePricesOf441of2013) {
+  ExpectBasePrices(TFruitRegime::E, {{kDecree441of2013, 1, 0, 20, 1, 2033, 140},
+                                     {kDecree199of2014, 4, 1, 50, 1, 140, 140},
+                                     {kDecree345of2015, 2, 2, 12, 1, 1304, 70},
+                                     {kDecree53of2016, 22, 0, 20, 1, 15, 15},
+                                     {kDecree53of2016, 2, 0, 3, 0, 14.33, 1},
+                                     {kDecree53of2016, 11, 0, 4, 0, 26.77, 1},
+                                     {kDecree441of2013, 11, 0, 30, 0, 1.00, 1}});
+}
+
+// Under 53/2016, annex 36 of 441/2013:
+// a garden pear tree, quarter standard (item 22 "JHKM-Čk", table 24), aged
+//   12: row "11-20", second price 1 304 Kč; 4 pieces = 5 216.00;
+// an intensive raspberry planting (item 20 "Ma-vt", table 22) aged 4: row
+//   "1-10", fourth price 26,77 Kč/m2; -10 % gives 26.77 x 0.9 = 24.093
+//   Kč/m2, for 150 m2 = 3 613.95;
+// together 8 829.95.
+TEST_F(FruitTreesTest, APearTreeAndRaspberriesUnder53of2016) {
+  Document.Decree(kDecree53of2016);
+  const int position =
+      Orchard({{"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 12, 0, 4, "ks"},
+               {"intenzivní", 0, "maliník", 10, "všechny tvary", 0, 4, -10, 150, "m2"}});
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 5216.00 + 3613.95);
+  const QByteArray text = Taken();
+  // The pear tree's name wraps; its cells follow on the second line.
+  EXPECT_TRUE(text.contains("\\cf5 12\\cf0 \\tab \\cf5 1\\'a0304,00\\cf0 \\tab \\cf5 0\\cf0 \\tab \\tab \\cf5 "
+                            "4\\'a0ks\\cf0 \\tab \\b\\cf5 5\\'a0216,00\\b0"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("\\cf5 4\\cf0 \\tab \\cf5 26,77\\cf0 \\tab \\cf5 -10\\cf0 "));
+  EXPECT_TRUE(text.contains("\\b\\cf5 3\\'a0613,95\\b0"));
 }
 
 // 279/1997, annex 28, as 173/2000 printed it (from 173/2000 to before
@@ -239,13 +274,13 @@ TEST(FruitTreeBasePrices, CountedInPiecesButBerriesAndIntensivePlantings) {
 // ---------------------------------------------------------------- writers
 
 TEST_F(FruitTreesTest, ARowTheProgramLacksStopsNamingDecreeTableAndRow) {
-  Document.Decree(kDecree441of2013);
+  Document.Decree(kDecree540of2002);
   const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 20, 0, 1, "ks"}});
   try {
     PriceFruitTreesByDecree(position);
     FAIL() << "priced without the row";
   } catch (const Exception &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 441/2013 Sb., příloha ovocných dřevin, "
+    EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 540/2002 Sb., příloha ovocných dřevin, "
                                           "zahrádkářská výsadba, druh 1–4, tvar 0–1, stáří 20 let není v programu "
                                           "k dispozici !"));
   }

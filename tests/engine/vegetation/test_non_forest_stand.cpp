@@ -234,3 +234,14 @@ TEST_F(NonForestStandTest, ACoefficientOutsideItsTableIsWarnedAbout) {
     Taken();
   }
 }
+
+// Under 53/2016 a spruce stand aged 45, site class 3 (comparative class 03),
+// takes 441/2013 annex 34 table 2, row "41 - 50", column 03: 27,01 Kč/m2;
+// SSB of spruce 1,00 (table 1), K_sv 2.5, K_z of type 4 (index 3) 0,75:
+// 1000 m2 x 1 x 27.01 x 1.00 x 2.5 x 0.75 = 50 643.75.
+TEST_F(NonForestStandTest, AStandUnder53of2016TakesAnnex34Of441of2013) {
+  Document.Decree(kDecree53of2016);
+  EXPECT_DOUBLE_EQ(PriceNonForestStandByDecree(Stand({.Age = 45, .Greenery = 3, .K5 = 0})), 50643.75);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(RenderMarkup({{T("C{DNP} = {B27,01~Kč/m2}"), {}}}))) << text.toStdString();
+}

@@ -29,6 +29,19 @@ class OrnamentalTest : public LandReportTest {
 protected:
   OrnamentalTest() : LandReportTest(QStringLiteral("OKRAS")) {}
 
+  struct TBaseCase {
+    int Decree, Group, Age;
+    double ZC;
+  };
+  // ZC of each case under its decree.
+  void ExpectBasePrices(std::initializer_list<TBaseCase> Cases) {
+    for (const TBaseCase &c : Cases) {
+      Document.Decree(c.Decree);
+      EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings()), c.ZC)
+          << c.Decree << " group " << c.Group << " age " << c.Age;
+    }
+  }
+
   int Plants(const std::vector<TPlant> &Rows) {
     return Item(1028, QStringLiteral("Okrasné rostliny"), [&](TTableBuilder &t) {
       TTestGrid grid{{{QStringLiteral("Pol.")}, {}, {}, {}, {}, {}, {}, {}}};
@@ -53,10 +66,7 @@ protected:
 } // namespace
 
 TEST_F(OrnamentalTest, AgeClassesAndRowsByDecreePeriod) {
-  const struct {
-    int Decree, Group, Age;
-    double ZC;
-  } cases[] = {
+  ExpectBasePrices({
       {kDecree316of1990, 0, 0, 60},     {kDecree316of1990, 0, 5, 90},     {kDecree316of1990, 0, 36, 265},
       {kDecree110of1992, 0, 0, 144},    {kDecree110of1992, 0, 6, 180},    {kDecree110of1992, 0, 40, 550},
       {kDecree279of1997, 0, 5, 188},    {kDecree279of1997, 0, 6, 1512},   {kDecree279of1997, 0, 20, 11808},
@@ -66,12 +76,7 @@ TEST_F(OrnamentalTest, AgeClassesAndRowsByDecreePeriod) {
       {kDecree441of2013, 24, 90, 80},   {kDecree441of2013, 25, 0, 110},   {kDecree441of2013, 30, 2, 0},
       {kDecree3of2008, 30, 2, 540},     {kDecree3of2008, 26, 9, 350},     {kDecree460of2009, 26, 9, 210},
       {kDecree460of2009, 36, 2, 305},   {kDecree441of2013, 39, 5, 0},     {kDecree3of2008, 36, 2, 0},
-  };
-  for (const auto &c : cases) {
-    Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings()), c.ZC)
-        << c.Decree << " group " << c.Group << " age " << c.Age;
-  }
+  });
   Document.Decree(kDecree441of2013);
   EXPECT_FALSE(OrnamentalPlantGroupListed(39, CurrentSectionSettings()));
   EXPECT_TRUE(OrnamentalPlantGroupListed(38, CurrentSectionSettings()));
@@ -95,14 +100,16 @@ TEST_F(OrnamentalTest, MinimumShareByDecreePeriod) {
   }
 }
 
+// 3/2008 printed its own lawns before 460/2009, not at hand: of them the
+// program knows the ornamental lawn only.
 TEST_F(OrnamentalTest, ARowTheProgramLacksStopsNamingIt) {
-  Document.Decree(kDecree441of2013);
+  Document.Decree(kDecree456of2008);
   try {
-    PriceOrnamentalPlantsByDecree(Plants({{1, "javor", 5, 0, 1, 1, "ks"}}));
+    PriceOrnamentalPlantsByDecree(Plants({{27, "trávník rekreační", 1, 0, 1, 10, "m2"}}));
     FAIL() << "priced without the row";
   } catch (const EMissingVegetationPrice &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 441/2013 Sb., příloha okrasných rostlin, "
-                                          "skupina 2, věková třída 1 není v programu k dispozici !"));
+    EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 456/2008 Sb., příloha okrasných rostlin, "
+                                          "skupina 28, věková třída 1 není v programu k dispozici !"));
   }
 }
 
@@ -153,10 +160,7 @@ TEST_F(OrnamentalTest, StatePropertyTableWithKp) {
 // the lawns from 460/2009) and annex 34 of 540/2002's last wording (the same
 // prices from 617/2006, lawns of six ages): a row of every table, each class once.
 TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
-  const struct {
-    int Decree, Group, Age;
-    double ZC;
-  } cases[] = {
+  ExpectBasePrices({
       {kDecree3of2008, 1, 15, 11280},    {kDecree456of2008, 1, 141, 84280}, {kDecree387of2011, 2, 5, 720},
       {kDecree450of2012, 5, 101, 67440}, {kDecree3of2008, 3, 41, 25760},    {kDecree460of2009, 8, 41, 5680},
       {kDecree3of2008, 12, 3, 80},       {kDecree3of2008, 13, 15, 2660},    {kDecree3of2008, 13, 30, 0},
@@ -165,34 +169,121 @@ TEST_F(OrnamentalTest, BasePricesOfThePublishedText) {
       {kDecree450of2012, 29, 5, 40},     {kDecree364of2010, 37, 2, 235},    {kDecree460of2009, 38, 9, 380},
       {kDecree617of2006, 1, 15, 11280},  {kDecree76of2007, 32, 50, 10650},  {kDecree76of2007, 26, 4, 280},
       {kDecree617of2006, 27, 6, 220},    {kDecree617of2006, 28, 9, 230},
+  });
+  // Rows whose runs read more than one way keep the classes every reading
+  // gives: 540/2002's extensive lawn "203040505050" (20, 30, 40, 50, then
+  // 50, 50 or 505, 0) at the ages 1 to 4 and item 18 of table 3
+  // "3205208201 4300" (320, 520, 820, 1 430 or 3, 205, 208, 201 430, and 0)
+  // over 40 years.
+  ExpectBasePrices({
+      {kDecree617of2006, 29, 2, 30},
+      {kDecree76of2007, 29, 4, 50},
+      {kDecree53of2016, 19, 41, 0},
+  });
+}
+
+// The classes those runs leave two ways, which no neighbouring print
+// settles, stop the price naming the group and the class.
+TEST_F(OrnamentalTest, AClassWhoseRunReadsTwoWaysStops) {
+  const struct {
+    int Decree, Group, Age;
+    const char *Message;
+  } cases[] = {
+      {kDecree617of2006, 29, 5, "vyhlášky č. 617/2006 Sb., příloha okrasných rostlin, skupina 30, věková třída 5"},
+      {kDecree76of2007, 29, 6, "vyhlášky č. 76/2007 Sb., příloha okrasných rostlin, skupina 30, věková třída 6"},
+      {kDecree617of2006, 19, 5, "vyhlášky č. 617/2006 Sb., příloha okrasných rostlin, skupina 20, věková třída 1"},
+      {kDecree387of2011, 19, 30, "vyhlášky č. 387/2011 Sb., příloha okrasných rostlin, skupina 20, věková třída 4"},
+      {kDecree53of2016, 19, 7, "vyhlášky č. 53/2016 Sb., příloha okrasných rostlin, skupina 20, věková třída 2"},
+      {kDecree178of1994, 9, 8, "vyhlášky č. 178/1994 Sb., příloha okrasných rostlin, skupina 10, věková třída 2"},
+      {kDecree295of1995, 9, 40, "vyhlášky č. 295/1995 Sb., příloha okrasných rostlin, skupina 10, věková třída 6"},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings()), c.ZC)
-        << c.Decree << " group " << c.Group << " age " << c.Age;
-  }
-  // 540/2002's extensive lawn reads as 20, 30, 40, 50, 50, 50 and as
-  // 20, 30, 40, 50, 505, 0: it stays missing.
-  Document.Decree(kDecree617of2006);
-  EXPECT_THROW(OrnamentalPlantBasePrice(2, 29, CurrentSectionSettings()), EMissingVegetationPrice);
-  // Item 18 of table 3 ("3205208201 4300") reads as 320, 520, 820, 1 430, 0
-  // and as 3, 205, 208, 201 430, 0: it stays missing.
-  Document.Decree(kDecree387of2011);
-  try {
-    OrnamentalPlantBasePrice(5, 19, CurrentSectionSettings());
-    FAIL() << "priced an ambiguous row";
-  } catch (const EMissingVegetationPrice &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 387/2011 Sb., příloha okrasných rostlin, "
-                                          "skupina 20, věková třída 1 není v programu k dispozici !"));
+    try {
+      OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings());
+      ADD_FAILURE() << "priced: " << c.Message;
+    } catch (const EMissingVegetationPrice &e) {
+      EXPECT_EQ(
+          e.Message(),
+          QStringLiteral("Základní cena podle %1 není v programu k dispozici !").arg(QString::fromUtf8(c.Message)));
+    }
   }
 }
 
-// Every extracted row: its number of age classes, prices that rise or hold
-// with age (a class the decree does not price is 0, and stays so), its
-// period, and the rows quoted for it equal to it.
+// 178/1994's annex 30 (295/1995 left it), to before 279/1997: a dash takes
+// the highest price reached before it (its note 6); 279/1997's annex 31 as
+// 173/2000 printed it, to before 540/2002: a dash is a class without a price.
+// The first wordings of 279/1997 and 540/2002 are not at hand.
+TEST_F(OrnamentalTest, BasePricesOfTheTextsBefore617of2006) {
+  ExpectBasePrices({
+      {kDecree178of1994, 1, 12, 10152},
+      {kDecree295of1995, 4, 25, 39},
+      {kDecree178of1994, 5, 3, 30},
+      {kDecree295of1995, 5, 40, 360},
+      {kDecree295of1995, 14, 40, 270},
+      {kDecree178of1994, 15, 1, 440},
+      {kDecree173of2000, 7, 15, 360},
+      {kDecree173of2000, 7, 25, 0},
+      {kDecree338of2001, 6, 3, 35},
+      {kDecree338of2001, 14, 7, 1500},
+      {kDecree325of2002, 20, 3, 205},
+      {kDecree325of2002, 2, 25, 32315},
+      {kDecree173of2000, 22, 30, 520},
+  });
+  for (const int decree : {kDecree279of1997, kDecree127of1999, kDecree540of2002, kDecree640of2004}) {
+    Document.Decree(decree);
+    EXPECT_THROW(OrnamentalPlantBasePrice(12, 1, CurrentSectionSettings()), EMissingVegetationPrice) << decree;
+  }
+}
+
+// 441/2013, annex 39, which no amendment changed, from 441/2013 to 53/2016:
+// every table of it, read from its own text.
+TEST_F(OrnamentalTest, BasePricesOf441of2013) {
+  ExpectBasePrices({
+      {kDecree441of2013, 1, 15, 11280},
+      {kDecree199of2014, 5, 101, 67440},
+      {kDecree345of2015, 7, 15, 1330},
+      {kDecree53of2016, 9, 41, 2220},
+      {kDecree53of2016, 12, 3, 80},
+      {kDecree53of2016, 13, 7, 2450},
+      {kDecree53of2016, 17, 25, 830},
+      {kDecree53of2016, 29, 5, 40},
+      {kDecree53of2016, 37, 2, 235},
+      {kDecree53of2016, 35, 12, 4640},
+      {kDecree53of2016, 31, 41, 4720},
+  });
+}
+
+// Under 53/2016, annex 39 of 441/2013, table 3:
+// "8 listnaté keře opadavé a stálezelené II" aged 15 (class 11-20): ZC
+//   1 330 Kč, K5 1, adjustment -20 % (factor 0.8), Kz 0.75:
+//   1 330 x 0.8 = 1 064 x 0.75 = 798.00 a piece, 3 pieces = 2 394.00;
+// "13 vřesovištní dřeviny I" per m2 aged 7 (class 6-10): ZC 2 450 Kč/m2, Kz 1,
+//   2.5 m2 = 6 125.00;
+// together 8 519.00.
+TEST_F(OrnamentalTest, ShrubsAndHeathersUnder53of2016) {
+  Document.Decree(kDecree53of2016);
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(
+                       Plants({{7, "tavolník", 15, -20, 0.75, 3, "ks"}, {13, "vřes obecný", 7, 0, 1, 2.5, "m2"}})),
+                   2394 + 6125);
+  const QByteArray text = Taken();
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{T("1\ttavolník\t{M15}\t{M1~330,00}\t{M-20}\t\t{M0,75}\t\t{M3~ks}\t{B2~394,00}\t"), {}}})))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(
+      RenderMarkup({{T("2\tvřes obecný\t{M7}\t{M2~450,00}\t{M0}\t\t{M1,00}\t\t{M2,5~m2}\t{B6~125,00}\t"), {}}})))
+      << text.toStdString();
+}
+
+// Every extracted row from 617/2006 on: its number of age classes, prices
+// that rise or hold with age (a class the decree does not price is 0, and
+// stays so), its period, and the rows quoted for it equal to it.
 TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
   std::map<int, std::vector<double>> rows;
   for (const VegetationGen::TOkrasne &r : VegetationGen::kOkrasne) {
+    // The decree ids rise with the decrees: the tables of 178/1994 and 173/2000.
+    if (r.Od < kDecree617of2006)
+      continue;
     const bool lawn = (r.Skupina >= 26 && r.Skupina <= 29) || r.Skupina >= 36;
     // 540/2002's last wording: lawns of six ages until 3/2008.
     if (lawn && r.Od == kDecree617of2006) {
@@ -202,20 +293,22 @@ TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
     }
     EXPECT_EQ(r.Trid, r.Skupina <= 5 ? 10 : lawn ? 3 : 5) << r.Skupina;
     EXPECT_EQ(r.Od, lawn ? kDecree460of2009 : kDecree617of2006) << r.Skupina;
-    EXPECT_EQ(r.Do, kDecree441of2013);
+    // 441/2013's annex 39 prints the same tables.
+    EXPECT_EQ(r.Do, VegetationGen::kNoLaterDecree);
     std::vector<double> prices(r.Ceny, r.Ceny + r.Trid);
-    for (size_t c = 1; c < prices.size(); ++c)
-      if (prices[c] != 0) {
-        EXPECT_GE(prices[c], prices[c - 1]) << r.Skupina << " class " << c;
-      } else {
+    // -1 is a class whose run reads two ways.
+    for (size_t c = 1; c < prices.size(); ++c) {
+      if (prices[c] == 0) {
         EXPECT_TRUE(std::all_of(prices.begin() + long(c), prices.end(), [](double v) { return v == 0; })) << r.Skupina;
+      } else if (prices[c] > 0 && prices[c - 1] >= 0) {
+        EXPECT_GE(prices[c], prices[c - 1]) << r.Skupina << " class " << c;
       }
+    }
     rows[r.Skupina] = prices;
   }
-  // Groups 0 to 22, 26 to 38 but the ambiguous 19 and the perennials of
-  // fixed prices (23 to 25).
-  EXPECT_EQ(rows.size(), 35u);
-  EXPECT_EQ(rows.count(19), 0u);
+  // Groups 0 to 22 and 26 to 38 but the perennials of fixed prices (23 to 25).
+  EXPECT_EQ(rows.size(), 36u);
+  EXPECT_EQ(rows[19], (std::vector<double>{-1, -1, -1, -1, 0}));
   EXPECT_EQ(rows[0], (std::vector<double>{620, 3010, 10080, 19650, 32410, 43820, 51420, 51420, 51420, 51420}));
   EXPECT_EQ(rows[6], (std::vector<double>{190, 520, 1090, 1660, 1660}));
   EXPECT_EQ(rows[22], (std::vector<double>{330, 680, 800, 0, 0}));

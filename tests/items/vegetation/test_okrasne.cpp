@@ -18,6 +18,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
@@ -130,6 +131,28 @@ TEST_F(OkrasneTest, TheSearchFindsTheNextPlantAndWraps) {
   EXPECT_EQ(Grid(w).Cells(L::kSloupecNazev, 1), QStringLiteral("1 Lípa srdčitá"));
 }
 
+// The shipped plant list of 3/2008 and 441/2013: a shrub of table 14 moves
+// the row into group "8 listnaté keře opadavé a stálezelené II". The
+// principles read the same list but number their groups otherwise: there the
+// row keeps its group.
+TEST_F(OkrasneTest, APlantOfTheShippedListSetsItsGroupButNotUnderThePrinciples) {
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.102")));
+  TOkrasne &w = Open(kDecree53of2016);
+  ASSERT_EQ(w.cbNazev->count(), 732);
+  Skupina(w, 1, 2);
+  w.Hledej(QStringLiteral("kalina vrásčitolistá"));
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecNazev, 1), QStringLiteral("386 kalina vrásčitolistá (Viburnum rhytidophyllum)"));
+  EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecSkupina, 1), 7);
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecSkupina, 1), QStringLiteral("8 listnaté keře opadavé a stálezelené II"));
+
+  TOkrasne &p = PlantingWindowTest::Open<TOkrasne>(kPrinciples1Jan2010, dpMajetekStatu);
+  ASSERT_EQ(p.cbNazev->count(), 732);
+  Skupina(p, 1, 2);
+  p.Hledej(QStringLiteral("kalina vrásčitolistá"));
+  EXPECT_EQ(Grid(p).Cells(L::kSloupecNazev, 1), QStringLiteral("386 kalina vrásčitolistá (Viburnum rhytidophyllum)"));
+  EXPECT_DOUBLE_EQ(Grid(p).Values(L::kSloupecSkupina, 1), 2);
+}
+
 // Perennials of the first perennial group (position 23) at 60 Kč a piece,
 // three of them with Kz 1,2: 216 Kč; entered, priced without a message, reopened alike with the
 // coefficient's reason.
@@ -151,6 +174,36 @@ TEST_F(OkrasneTest, TheWriterPricesWhatTheWindowStoredAndItReopensAlike) {
   TOkrasne &second = *ReopensAlike(w, L::kPocetSloupcu, 1);
   EXPECT_EQ(second.PoleZelen[Grid(second).GetRowID(1)].Text, QStringLiteral("zeleň obytných souborů"));
   EXPECT_EQ(second.edPoloha->text(), w.edPoloha->text());
+}
+
+// Under 53/2016 in the window, annex 39 of 441/2013, table 3, item 8:
+// "386 kalina vrásčitolistá" of the shipped list, aged 15 (class 11-20):
+// ZC 1 330 Kč, -20 % and Kz 0,75: 1 330 x 0.8 x 0.75 = 798 a piece, 3 pieces
+// = 2 394 Kč. Set VALMIRA_PICTURES to a folder to keep the picture.
+TEST_F(OkrasneTest, AShrubOfAnnex39InTheWindowUnder53of2016) {
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.102")));
+  ClearItemWriters();
+  RegisterPlantingWriters();
+  CreateProjectTable();
+  TOkrasne &w = Open(kDecree53of2016);
+  w.resize(760, 580);
+  w.edNazev->setText(QStringLiteral("6. Okrasné rostliny"));
+  NaRadek(w, 1);
+  w.Hledej(QStringLiteral("kalina vrásčitolistá"));
+  EXPECT_DOUBLE_EQ(Grid(w).Values(L::kSloupecSkupina, 1), 7);
+  Cislo(w, L::kSloupecStari, 1, 15);
+  Cislo(w, L::kSloupecUprava, 1, -20);
+  Cislo(w, L::kSloupecK, 1, 0.75);
+  Cislo(w, L::kSloupecPocet, 1, 3);
+  w.PoleZelen[Grid(w).GetRowID(1)] = {QStringLiteral("zeleň u rodinných domů"), 0.75};
+  EXPECT_DOUBLE_EQ(CenaOkna(w), 2394);
+  for (const auto &m : ui.Messages)
+    ADD_FAILURE() << m.Text.toStdString();
+  QApplication::processEvents();
+  const QString folder = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (!folder.isEmpty()) {
+    EXPECT_TRUE(w.grab().toImage().save(QDir(folder).filePath(QStringLiteral("okrasne-53-2016.png"))));
+  }
 }
 
 // Set VALMIRA_PICTURES to a folder to keep the pictures.

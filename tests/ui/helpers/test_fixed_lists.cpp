@@ -10,6 +10,7 @@
 #include "storage/engine/unProgramFolder.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/TestProgramFolder.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -227,6 +228,27 @@ TEST_F(FixedListsTest, OrnamentalPlantsKeepTheirRecordNumbers) {
   EXPECT_EQ(combo.itemText(3), U("4 šeřík obecný (Syringa vulgaris)"));
   LoadOrnamentalPlantList(combo, 4);
   EXPECT_EQ(combo.count(), 0);
+}
+
+// The shipped list of 3/2008 and 441/2013 (3/2008 annex 37, tables 7 to 27,
+// which 441/2013 annex 40 prints name for name): 732 plants, each with the
+// number of the group line of its table; the lime of table 9 (group 3), the
+// 52 shrubs of table 14 (group 8) from 335 to 386.
+TEST_F(FixedListsTest, TheShippedPlantListOf3of2008And441of2013) {
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.102")));
+  Document.Decree(kDecree53of2016);
+  QComboBox combo;
+  LoadOrnamentalPlantList(combo, -1);
+  ASSERT_EQ(combo.count(), 732);
+  EXPECT_EQ(combo.itemText(0), U("1 pajasan žlaznatý (Ailanthus altissima)"));
+  EXPECT_EQ(combo.itemText(88), U("89 lípa srdčitá (Tilia cordata)"));
+  EXPECT_EQ(combo.itemData(88).toInt(), 3);
+  EXPECT_EQ(combo.itemText(731), U("732 juka (Yucca)"));
+  EXPECT_EQ(combo.itemData(731).toInt(), 21);
+  LoadOrnamentalPlantList(combo, 8);
+  ASSERT_EQ(combo.count(), 52);
+  EXPECT_EQ(combo.itemText(0), U("335 javor Grosserův (Acer grosseri)"));
+  EXPECT_EQ(combo.itemText(51), U("386 kalina vrásčitolistá (Viburnum rhytidophyllum)"));
 }
 
 TEST_F(FixedListsTest, OrnamentalPlantFileFollowsTheDecree) {
