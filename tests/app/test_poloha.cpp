@@ -924,6 +924,10 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsAPopulationNearALimitIsToBeChecked) 
     EXPECT_EQ(CurrentPopulation, c.Obyvatel);
     const QString radek = Panel.meInformace->toPlainText().split(QLatin1Char('\n')).value(0);
     EXPECT_EQ(Prosty(radek), Prosty(U(c.Radek) + (c.Obyvatel == 10993 ? QString() : poznamka)));
+    if (c.Obyvatel == 1950) {
+      Panel.resize(900, 520);
+      Obrazek(Panel, QStringLiteral("poloha_hranice.png"));
+    }
   }
 
   // Libavá, a military district.
