@@ -77,6 +77,22 @@ const QString kBezUdajuObci =
                    "neuvádějí počet obyvatel, statut města, vybavenost obcí, sousední katastrální "
                    "území ani jejich obrysy: co na nich závisí (příznaky území, třídy polohy, odstavec ceny "
                    "stavebních pozemků, mapa), program neurčí a zadáte to sami.");
+const QString kBezUdajuObciSObyvateli =
+    QStringLiteral("Okresy, obce a katastrální území jsou ze státních číselníků územních jednotek (RÚIAN), počty "
+                   "obyvatel obcí z údajů Českého statistického úřadu k %1. Číselníky neuvádějí statut města, "
+                   "vybavenost obcí, sousední katastrální území ani jejich obrysy: co na nich závisí (příznaky "
+                   "území, třídy polohy, o nichž nerozhoduje počet obyvatel, odstavec ceny stavebních pozemků, "
+                   "mapa), program neurčí a zadáte to sami.");
+
+// The district as the Kp rows name it.
+QString OkresKp(const QString &Okres) {
+  for (const char *mesto : {"Brno", "Ostrava", "Plzeň"}) {
+    const QString m = QString::fromUtf8(mesto);
+    if (SameNameIgnoringBlanks(Okres, m + QStringLiteral(" - město")))
+      return m;
+  }
+  return Okres;
+}
 
 struct TMisto {
   int Katastr = -1, ZUJ = 0, Obec = -1;
@@ -321,7 +337,7 @@ void TPanelPolohy::NactiData() {
     chyby << vyjmenovana;
   VyjmenovaneObce = SestavVyjmenovaneObce(datum, KatastryCR());
   if (!KatastryCR().Katastry.isEmpty() && !KatastryCR().ZnameSousedy)
-    chyby << kBezUdajuObci;
+    chyby << (Lexikon.DatumObyvatel.isEmpty() ? kBezUdajuObci : kBezUdajuObciSObyvateli.arg(Lexikon.DatumObyvatel));
   ZobrazChybu(chyby.join(QLatin1Char('\n')));
   K5 = {};
   edK5->setText(Cislo2(CurrentK5));
@@ -571,12 +587,7 @@ void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, in
   const bool oblastMesta = NazevVyjmenovanehoKU(KodKU, VyjmenovaneKU, nazev);
   if (oblastMesta)
     obec2 = nazev;
-  QString okres = Okres;
-  for (const char *mesto : {"Brno", "Ostrava", "Plzeň"}) {
-    const QString m = QString::fromUtf8(mesto);
-    if (SameNameIgnoringBlanks(Okres, m + QStringLiteral(" - město")))
-      okres = m;
-  }
+  const QString okres = OkresKp(Okres);
   const int pocet = cbOblastKp->count();
   int vybrana = 0;
   for (int i = 0; i < pocet && vybrana == 0; ++i) {
@@ -715,8 +726,12 @@ void TPanelPolohy::ZmenaKU() {
   CurrentLandCadastralAreaCode = h.Priznaky.Rozhodny < 0 ? 0 : KatastryCR().Katastry[h.Priznaky.Rozhodny].KodKU;
 
   NastavOblastKp(obec.NazevOkresu, h.Obec2, kod, CurrentPopulation);
-  K5 = UrciRozsahK5(h.Obec2, h.ZUJ, CurrentValuationDate, kod, obec.Mesto != 0, CurrentPopulation);
+  K5 = UrciRozsahK5(h.Obec2, h.ZUJ, CurrentValuationDate, kod, obec.Statut(), CurrentPopulation);
   laK5Informace->setText(K5.Trida);
+  // A place chosen anew takes the class of its population; a stored K5 of
+  // the same place stays the valuer's.
+  if (novaPoloha && !FPlneni && K5.Navrh > 0)
+    CurrentK5 = K5.Navrh;
   const double puvodniK5 = CurrentK5;
   if (SrovnejK5(CurrentK5, K5))
     Varuj(QStringLiteral("Polohový koeficient K5 %1 je pro toto katastrální území mimo povolený rozsah %2 až %3, "
@@ -835,13 +850,34 @@ void TPanelPolohy::ZobrazInformace() {
               CenaPodleOdstavce(CurrentBuildingLandBasePrice, CurrentCadastralAreaFlags, odkaz,
                                 QStringLiteral("\n\t\t\t\t\t\t"), CurrentBuildingLandLetter);
   const bool stary = CurrentLexiconVersion == 0 || CurrentLexiconVersion == kLexikon2000;
-  const QString obyvatel =
-      (stary ? QStringLiteral("Počet obyvatel k 1.1.1999 (!)\t\t\t\t") : QStringLiteral("Počet obyvatel\t\t\t\t\t")) +
-      (CurrentPopulation > 0 ? QLocale(QLocale::Czech).toString(CurrentPopulation) : kNeuvedeno);
+  const QString datum = DatumObyvatelMimoEdici(Lexikon, CurrentLexiconVersion);
+  QString obyvatel = (!datum.isEmpty() ? QStringLiteral("Počet obyvatel k %1 (!)\t\t\t\t").arg(datum)
+                      : stary          ? QStringLiteral("Počet obyvatel k 1.1.1999 (!)\t\t\t\t")
+                                       : QStringLiteral("Počet obyvatel\t\t\t\t\t")) +
+                     (CurrentPopulation > 0 ? QLocale(QLocale::Czech).toString(CurrentPopulation) : kNeuvedeno);
+  if (const int hranice = BlizkaHranicePasma(CurrentPopulation, HranicePasem()))
+    obyvatel += QStringLiteral(" - blízko hranice pásma %1 obyvatel: pásmo závisí na počtu obyvatel ke dni ocenění, "
+                               "ověřte jej !")
+                    .arg(QLocale(QLocale::Czech).toString(hranice));
   meInformace->setPlainText(obyvatel + QLatin1Char('\n') + pozemky + QLatin1Char('\n') +
                             QStringLiteral("Průměrná základní cena zemědělských pozemků\t\t") +
                             Cena(CurrentAgriculturalBasePrice) + QStringLiteral("\n\n") +
                             pripomenuti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+QVector<int> TPanelPolohy::HranicePasem() const {
+  QVector<int> hranice = HranicePasemObyvatel();
+  // The bands of the district's Kp rows.
+  const QString okres = OkresKp(CurrentDistrictName);
+  for (int i = 0; i < cbOblastKp->count() && !okres.isEmpty(); ++i) {
+    const QString radek = cbOblastKp->itemText(i);
+    if (!MayBeginWithName(radek, okres))
+      continue;
+    const TPopulationBand p = ParsePopulationBand(radek);
+    if (p.Upper > 0 && SameNameIgnoringBlanks(p.Name, okres))
+      PridejHranicePasma(p.Lower, p.Upper, hranice);
+  }
+  return hranice;
 }
 
 QString TPanelPolohy::InformaceOKatastru(int Katastr) {
@@ -870,8 +906,10 @@ QString TPanelPolohy::InformaceOKatastru(int Katastr) {
     double procento = 0;
     QString pripomenuti;
     AgriculturalLandSupplementText(h.Priznaky.Priznaky, procento, pripomenuti);
-    text += (IsDecreeAtLeast(kDecree127of1999) ? QStringLiteral("\r\nPočet obyvatel: ")
-                                               : QStringLiteral("\r\nPočet obyvatel k 1.1.1999 (!): ")) +
+    const QString datum = DatumObyvatelMimoEdici(Lexikon, CurrentLexiconVersion);
+    text += (!datum.isEmpty()                    ? QStringLiteral("\r\nPočet obyvatel k %1 (!): ").arg(datum)
+             : IsDecreeAtLeast(kDecree127of1999) ? QStringLiteral("\r\nPočet obyvatel: ")
+                                                 : QStringLiteral("\r\nPočet obyvatel k 1.1.1999 (!): ")) +
             (obec.ZnamyPocetObyvatel() ? QString::number(obec.ObyvatelCelkem) : kNeuvedeno) +
             QStringLiteral("\r\n\r\n") + pozemky + QStringLiteral("\r\n") +
             QStringLiteral("Průměrná základní cena zemědělských pozemků: ") + Cena(h.PrumZCZem) +

@@ -170,6 +170,9 @@ private:
   // Runs a change handler of the user and flashes the building-land price.
   void Uzivatel(const std::function<void()> &Zmena);
   void ZobrazInformace();
+  // The population limits of the bands of the section's place: those the
+  // program decides by itself and those of the district's Kp rows.
+  QVector<int> HranicePasem() const;
   void ZobrazChybu(const QString &Text);
   // The territory shown again after the reference data changed.
   void AktualizujKU();

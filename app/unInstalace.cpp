@@ -67,6 +67,12 @@ void InstallValmira() {
   InstalujMapuDoFotografii();
   // The building-land price dialog opens the municipality's public pages.
   TDialogZCStavebniho::OtevritPortaly() = [](const QString &Obec) { OtevriPortaly(Obec); };
-  // The lists made from the state's code lists give neither population nor neighbours.
-  TDialogZCStavebniho::DataZnakuZnama() = [] { return KatastryCR().ZnameSousedy && CurrentPopulation > 0; };
+  // The lists made from the state's code lists give no neighbours, and no population
+  // without the statistical office's figures.
+  TDialogZCStavebniho::DataZnakuZnama() = [] {
+    using Z = TDialogZCStavebniho::TDataZnaku;
+    if (CurrentPopulation <= 0)
+      return Z::Zadna;
+    return KatastryCR().ZnameSousedy ? Z::Vsechna : Z::Obyvatel;
+  };
 }

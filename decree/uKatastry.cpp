@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -154,6 +155,15 @@ void CtiLexikon(QIODevice &F, TLexikon &Lexikon) {
     index.insert(p.ZUJ, i);
     polozky.append(std::move(p));
   }
+  // Every lexicon of the country has its towns: one without a single town
+  // does not say which municipality is one.
+  const bool znameMesta =
+      std::any_of(polozky.cbegin(), polozky.cend(), [](const TPolozkaLexikon &p) { return p.Mesto != 0; });
+  if (!znameMesta)
+    for (TPolozkaLexikon &p : polozky)
+      p.ZnamyStatutMesta = false;
+  static const QRegularExpression datumObyvatel(QStringLiteral("počet obyvatel k (\\d{1,2}\\.\\d{1,2}\\.\\d{4})"));
+  Lexikon.DatumObyvatel = datumObyvatel.match(titulek).captured(1);
   Lexikon.Okresy = okresy;
   Lexikon.Polozky = std::move(polozky);
   Lexikon.IndexZUJ = std::move(index);
@@ -360,6 +370,13 @@ const TEdiceDat *EdiceZemedelskychCen(int &Pocet) {
 }
 
 QString SouborLexikonu(int Edice) { return SouborEdice(kEdiceLexikonu, Edice); }
+
+QString DatumObyvatelMimoEdici(const TLexikon &Lexikon, int Edice) {
+  for (const TEdiceDat &edice : kEdiceLexikonu)
+    if (edice.Id == Edice && QLatin1String(edice.Text) == Lexikon.DatumObyvatel)
+      return {};
+  return Lexikon.DatumObyvatel;
+}
 QString SouborZemedelskychCen(int Predpis) { return SouborEdice(kEdiceZemedelskych, Predpis); }
 
 QString SouborVyjmenovanychKU() {

@@ -62,6 +62,9 @@ struct TKatastryCR {
   int Index(int KodKU) const { return IndexKodKU.value(KodKU, -1); }
 };
 
+// Whether a municipality is a town, where the lexicon says.
+enum class TStatutObce { Obec, Mesto, Neznamy };
+
 struct TPolozkaLexikon {
   QString NazevObce, NormalizovanyNazevObce;
   int ZUJ = 0;
@@ -72,9 +75,16 @@ struct TPolozkaLexikon {
   int Vybaveni = 0;
   int Mesto = 0;
   int Platnost = 0;
-  // A lexicon without the population (made from the state's code lists)
-  // gives 0; no municipality has none.
+  // False where the lexicon marks no town at all (made from the state's
+  // code lists): its 0 in Mesto says nothing.
+  bool ZnamyStatutMesta = true;
+  // A lexicon without the population gives 0, and so do the military
+  // districts: no one is counted there.
   bool ZnamyPocetObyvatel() const { return ObyvatelCelkem > 0; }
+  // A town marked by the lexicon or by its date is one in any lexicon.
+  TStatutObce Statut() const {
+    return Mesto != 0 ? TStatutObce::Mesto : ZnamyStatutMesta ? TStatutObce::Obec : TStatutObce::Neznamy;
+  }
 };
 
 struct TLexikon {
@@ -83,6 +93,10 @@ struct TLexikon {
   QHash<int, int> IndexZUJ;
   // The amenity strings (kept by the start-up read only).
   QStringList Vybaveni;
+  // The day the population counts are of where the file's title says it
+  // ("1.1.2020" in the lexicons made from the state's lists, whatever their
+  // edition); empty for the edition's own.
+  QString DatumObyvatel;
   int Index(int ZUJ) const { return IndexZUJ.value(ZUJ, -1); }
 };
 
@@ -138,6 +152,10 @@ struct TEdiceDat {
 const TEdiceDat *EdiceLexikonu(int &Pocet);
 const TEdiceDat *EdiceZemedelskychCen(int &Pocet);
 QString SouborLexikonu(int Edice);
+// The day of the lexicon's population counts where the file gives one
+// other than its edition Edice ("1.1.2020"); empty where they are the
+// edition's own.
+QString DatumObyvatelMimoEdici(const TLexikon &Lexikon, int Edice);
 QString SouborZemedelskychCen(int Predpis);
 // "data.200" .. "data.20A" by the document type and decree in force; empty
 // where none is read.

@@ -7,12 +7,17 @@
 #include <QCollator>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -136,6 +141,52 @@ QString KodLau1(const QString &Soubor, int Radek, const QString &Text) {
   return Text;
 }
 
+// The Czech Statistical Office's population of every municipality on
+// 1 January 2020: the figures of the file sum to the country's 10 693 939
+// of that day.
+const QString kDatumObyvatel = QStringLiteral("1.1.2020");
+
+// The population file, [{"500011":1869, …}], keyed by the codes of the
+// municipality list; without the file the lexicon goes without population.
+void CtiObyvatel(const QString &Slozka, const QHash<int, int> &Obce, TCiselnikyCR &C) {
+  QFile f(Slozka + QLatin1Char('/') + kSouborObyvatel);
+  if (!f.exists())
+    return;
+  if (!f.open(QIODevice::ReadOnly))
+    throw Exception(QStringLiteral("Číselník %1 nelze otevřít: %2").arg(f.fileName(), f.errorString()));
+  const auto vadny = [](const QString &Kde, const QString &Co) {
+    throw Exception(QStringLiteral("Číselník %1%2: %3").arg(kSouborObyvatel, Kde, Co));
+  };
+  QJsonParseError chyba;
+  const QJsonDocument dokument = QJsonDocument::fromJson(f.readAll(), &chyba);
+  if (chyba.error != QJsonParseError::NoError)
+    vadny(QStringLiteral(", znak %1").arg(chyba.offset), QStringLiteral("soubor není platný JSON"));
+  if (!dokument.isArray() || dokument.array().size() != 1 || !dokument.array().first().isObject())
+    vadny(QString(), QStringLiteral("není pole s jedním objektem kódů obcí"));
+  const QJsonObject obce = dokument.array().first().toObject();
+  if (obce.isEmpty())
+    vadny(QString(), QStringLiteral("neuvádí žádnou obec"));
+  QHash<int, int> obyvatel;
+  obyvatel.reserve(obce.size());
+  for (auto it = obce.constBegin(); it != obce.constEnd(); ++it) {
+    bool ok = false;
+    const int kod = it.key().toInt(&ok);
+    if (!ok || kod <= 0)
+      vadny(QString(), QStringLiteral("kód \"%1\" není kladné celé číslo").arg(Ukazka(it.key())));
+    const QString kde = QStringLiteral(", obec %1").arg(kod);
+    if (!Obce.contains(kod))
+      vadny(kde, QStringLiteral("obec není v číselníku obcí"));
+    const double pocet = it.value().toDouble(-1);
+    if (!it.value().isDouble() || pocet < 0 || pocet > INT_MAX || pocet != std::floor(pocet))
+      vadny(
+          kde,
+          QStringLiteral("počet obyvatel \"%1\" není celé číslo od 0").arg(Ukazka(it.value().toVariant().toString())));
+    obyvatel.insert(kod, int(pocet));
+  }
+  C.Obyvatel = std::move(obyvatel);
+  C.DatumObyvatel = kDatumObyvatel;
+}
+
 class TZapis {
 public:
   TZapis &Int32(qint32 Hodnota) { return Bajty(quint32(Hodnota), 4); }
@@ -195,7 +246,11 @@ QByteArray Lexikon(const TCiselnikyCR &C) {
   if (nazvy.size() > 0xFFFF || nazvyOkresu.size() > 0xFF || regiony.size() > 0xFF)
     throw Exception(QStringLiteral("Číselníky obsahují více názvů, než lexikon obcí pojme."));
   TZapis z;
-  z.Text(QStringLiteral("Lexikon obcí podle číselníků RÚIAN (bez počtu obyvatel a vybavenosti)"));
+  // The title says the date of the population, which the program shows.
+  z.Text(C.DatumObyvatel.isEmpty()
+             ? QStringLiteral("Lexikon obcí podle číselníků RÚIAN (bez počtu obyvatel a vybavenosti)")
+             : QStringLiteral("Lexikon obcí podle číselníků RÚIAN, počet obyvatel k %1 (bez vybavenosti)")
+                   .arg(C.DatumObyvatel));
   z.Tabulka(nazvy).Tabulka(nazvyOkresu).Tabulka(regiony);
   // One empty amenity string: the code lists do not say which municipality
   // has sewerage, water or gas.
@@ -204,7 +259,7 @@ QByteArray Lexikon(const TCiselnikyCR &C) {
   for (const TRadek &r : std::as_const(radky)) {
     z.Word(quint16(r.Nazev)).Int32(r.Kod).Byte(quint8(r.Okres)).Byte(quint8(r.Region));
     z.Byte(0).Byte(quint8(std::min(r.Katastru, 255)));
-    z.Int32(0).Int32(0).Int32(0);
+    z.Int32(0).Int32(C.Obyvatel.value(r.Kod, 0)).Int32(0);
     z.Byte(0).Byte(0);
   }
   return z.Data();
@@ -270,6 +325,7 @@ TCiselnikyCR NactiCiselnikyCR(const QString &Slozka) {
     katastry.insert(k.Kod, int(c.Katastry.size()));
     c.Katastry.append(k);
   }
+  CtiObyvatel(Slozka, obce, c);
   // File order is the program's list order: by code, whatever the export did.
   std::sort(c.Katastry.begin(), c.Katastry.end(),
             [](const TKatastrCRZdroj &A, const TKatastrCRZdroj &B) { return A.Kod < B.Kod; });

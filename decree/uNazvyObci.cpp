@@ -185,7 +185,8 @@ TPopulationBand ParsePopulationBand(const QString &Entry) {
     band.Name = text;
     band.Lower = lower;
     band.Upper = upper;
-  } else if (text.endsWith(QLatin1Char('-'))) {
+  } else if (text.endsWith(QLatin1Char('-')) || text.endsWith(QChar(0x2013))) {
+    // The decrees print the band's dash as an en dash: "2 001 – 5 000".
     text.chop(1);
     const int p = LastNonDigitPosition(text);
     int lower = NumberAfter(text, p);

@@ -12,6 +12,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 #include <span>
@@ -712,7 +713,7 @@ bool OpravLexikonKDatu(TLexikon &Lexikon, int Datum) {
   return zmena;
 }
 
-TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, bool Mesto, int Obyvatel) {
+TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, TStatutObce Statut, int Obyvatel) {
   const auto rozsah = [](double Od, double Do, const char *Trida) {
     return TRozsahK5{Od, Do, QString::fromUtf8(Trida)};
   };
@@ -728,28 +729,41 @@ TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, bool
     return rozsah(kK5OkresniMesta, kK5OkresniMesta, "k 31.12.2002 sídlo okresního úřadu");
   if (lazne == 'B')
     return rozsah(kK5OkresniMesta, kK5OkresniMesta, "lázeňské místo typu B");
-  if (Mesto)
+  if (Statut == TStatutObce::Mesto)
     return rozsah(kK5OstatniMesta, kK5OstatniMesta, "ostatní města");
-  // Without the population the lexicon does not say which municipality is a
-  // town either: the range spans the classes left.
-  if (Obyvatel <= 0)
+  const bool neznamyStatut = Statut == TStatutObce::Neznamy;
+  // Without the population the range spans the classes left.
+  if (Obyvatel <= 0 && neznamyStatut)
     return rozsah(IsDecreeEarlierThan(kDecree441of2013) ? kK5OstatniObce : kK5MaleObce, kK5OstatniMesta,
                   "ostatní města a obce (statut města a počet obyvatel nejsou v lexikonu obcí)");
-  if (IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeEarlierThan(kDecree441of2013)) {
+    // The population does not part the municipalities here, only the status.
+    if (neznamyStatut)
+      return rozsah(kK5OstatniObce, kK5OstatniMesta, "ostatní města a obce (statut města není v lexikonu obcí)");
     return rozsah(kK5OstatniObce, kK5OstatniObce, "ostatní obce");
-  if (Obyvatel > 1000)
-    return rozsah(kK5VetsiObce, kK5VetsiObce, "ostatní obce s 1001 obyvatel a více");
-  return rozsah(kK5MaleObce, kK5MaleObce, "ostatní obce do 1000 obyvatel včetně");
+  }
+  TRozsahK5 r = Obyvatel > 1000 ? rozsah(kK5VetsiObce, kK5VetsiObce, "ostatní obce s 1001 obyvatel a více")
+                                : rozsah(kK5MaleObce, kK5MaleObce, "ostatní obce do 1000 obyvatel včetně");
+  if (neznamyStatut) {
+    // Most of them are no towns: their class is proposed, a town's allowed
+    // (the panel says that the lists do not give the status).
+    r.Navrh = r.Od;
+    r.Do = kK5OstatniMesta;
+    r.Trida += QStringLiteral("; je-li obec městem, ostatní města");
+  }
+  return r;
 }
 
 bool JeTridaK5Otevrena(const TDataOddilu &Section) {
   // The classes a place decides by itself start at 1.05.
-  return Section.KodKU != 0 && Section.PocetObyvatel <= 0 && FloatLess(Section.K5, kK5OkresniMesta);
+  return Section.KodKU != 0 && FloatLess(Section.K5, kK5OkresniMesta);
 }
 
 QVector<double> HodnotyK5OtevrenychTrid(const TDataOddilu &Section) {
   if (IsDecreeEarlierThan(Section, kDecree441of2013))
     return {kK5OstatniMesta, kK5OstatniObce};
+  if (Section.PocetObyvatel > 0)
+    return {kK5OstatniMesta, Section.PocetObyvatel > 1000 ? kK5VetsiObce : kK5MaleObce};
   return {kK5OstatniMesta, kK5VetsiObce, kK5MaleObce};
 }
 
@@ -838,8 +852,11 @@ TZCStavebnich ZjistiZCStavebnich(int ZUJ, int Obyvatel, const TVyjmenovaneObce &
     return ZCStavebnichPodleDat(ZUJ, Obyvatel, Obce);
   } catch (const TNeznamaPoloha &) {
     TZCStavebnich v;
-    v.Neurceno = QStringLiteral("Odstavec základní ceny stavebních pozemků nelze určit: data programu neuvádějí "
-                                "sousední katastrální území ani počet obyvatel obce. Cenu zadejte ručně.");
+    v.Neurceno = QStringLiteral("Odstavec základní ceny stavebních pozemků nelze určit: data programu neuvádějí ") +
+                 (Obce.ZnameSousedy ? QStringLiteral("počet obyvatel obce")
+                  : Obyvatel > 0    ? QStringLiteral("sousední katastrální území")
+                                    : QStringLiteral("sousední katastrální území ani počet obyvatel obce")) +
+                 QStringLiteral(". Cenu zadejte ručně.");
     return v;
   }
 }
@@ -1047,14 +1064,17 @@ std::array<int, 4> TridyPolohy(int Datum, const TKatastrCR &Katastr, int ZUJ, co
   Seznam2013Nebo2014(seznam2014);
   const bool okresPrahy = SameNameIgnoringBlanks(Obec.NazevOkresu, QString::fromUtf8("PRAHA-VÝCHOD")) ||
                           SameNameIgnoringBlanks(Obec.NazevOkresu, QString::fromUtf8("PRAHA-ZÁPAD"));
+  // Under the list of 2013 the town status decides, under that of 2014 the
+  // population.
+  const TStatutObce statut = Obec.Statut();
   int vyznam = 3;
   if (JeStatutarniMesto(ZUJ, Datum) || lazne == 'A')
     vyznam = 0;
   else if (JeOkresniMesto(ZUJ) || lazne == 'B')
     vyznam = 1;
-  else if (okresPrahy || (seznam2014 ? obyvatel > 5000 : Obec.Mesto != 0))
+  else if (okresPrahy || (seznam2014 ? obyvatel > 5000 : statut == TStatutObce::Mesto))
     vyznam = 2;
-  else if (!znamyPocet)
+  else if (seznam2014 ? !znamyPocet : statut == TStatutObce::Neznamy)
     vyznam = -1;
 
   int poloha = 4;
@@ -1074,6 +1094,32 @@ std::array<int, 4> TridyPolohy(int Datum, const TKatastrCR &Katastr, int ZUJ, co
 
   const int site = int(Katastr.Kanalizace) + int(Katastr.Vodovod) + int(Katastr.Plyn);
   return {velikost, vyznam, poloha, Katastr.ZnameVybaveni ? 3 - site : -1};
+}
+
+QVector<int> HranicePasemObyvatel() {
+  // K5 and the size: 500, 1 000, 2 000, 5 000 (annexes 20 and 21 of
+  // 441/2013); the main building 2 000; the comparison rows 2 000, 10 000,
+  // 50 000; other land 5 000 and 250 000.
+  return {500, 1000, 2000, 5000, 10000, 50000, 250000};
+}
+
+void PridejHranicePasma(int Lower, int Upper, QVector<int> &Hranice) {
+  // "2 001": the limit lies between 2 000 and 2 001.
+  if (Lower > 0)
+    Hranice.append(Lower % 10 == 1 ? Lower - 1 : Lower);
+  if (Upper > 0 && Upper != kOpenBandUpper)
+    Hranice.append(Upper);
+}
+
+int BlizkaHranicePasma(int Obyvatel, const QVector<int> &Hranice) {
+  int blizka = 0;
+  if (Obyvatel <= 0)
+    return blizka;
+  for (int h : Hranice)
+    // 40 x the distance at most the limit: within 2.5 % of it, in whole numbers.
+    if (h > 0 && 40 * std::abs(qint64(Obyvatel) - h) <= qint64(h) && (blizka == 0 || h < blizka))
+      blizka = h;
+  return blizka;
 }
 
 QString ChybiRadekOkresu(const QString &Okres) {
@@ -1125,8 +1171,9 @@ TPriznakyKU ZjistiPriznaky(int Datum, int KatastrIndex, const TKatastryCR &Katas
       v.Rozhodny = KatastrIndex;
       return v;
     }
-    v.Chyba = QStringLiteral("Příznaky katastrálního území nelze určit: data programu neuvádějí sousední katastrální "
-                             "území ani počet obyvatel obcí.");
+    v.Chyba = QStringLiteral("Příznaky katastrálního území nelze určit: data programu neuvádějí ") +
+              (Katastry.ZnameSousedy ? QStringLiteral("počet obyvatel obce.")
+                                     : QStringLiteral("sousední katastrální území a jejich vzdálenosti."));
     // Not none: unknown, which the supplement's text and check say.
     v.Priznaky = kUnknownTerritoryFlagsBit;
     return v;

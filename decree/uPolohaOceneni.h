@@ -51,22 +51,26 @@ struct TRozsahK5 {
   double Od = 0.85;
   double Do = 1.2;
   QString Trida;
+  // The K5 a newly chosen place takes where the range spans a town's class
+  // that the lexicon cannot rule out: the class of the population; 0 none.
+  double Navrh = 0;
 };
 // The range of K5 for a located territory: Obec2 the municipality's name as
-// the Kp list knows it ("Praha"), ZUJ its municipality on Datum, Mesto
+// the Kp list knows it ("Praha"), ZUJ its municipality on Datum, Statut
 // whether it is a town and Obyvatel the section's population.
-TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, bool Mesto, int Obyvatel);
+TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, TStatutObce Statut, int Obyvatel);
 // Brings K5 into Rozsah (beyond the comparison tolerance); true when it had
 // to be changed, so that the user can be told.
 bool SrovnejK5(double &K5, const TRozsahK5 &Rozsah);
 
 // Whether the class of the section's place is left open: a territory is
-// chosen, but the lexicon says neither the population nor whether the
-// municipality is a town, and the place is none of the classes that it
-// decides by itself (UrciRozsahK5 spans the classes left).
+// chosen, none of the classes that the place decides by itself applies,
+// and the program's lexicons do not say whether the municipality is a town
+// (UrciRozsahK5 spans the town's class and those the population leaves).
 bool JeTridaK5Otevrena(const TDataOddilu &Section);
 // The K5 of each class that such a place leaves open under the section's
-// decree: other towns and other municipalities.
+// decree: other towns and the other municipalities of its population, all
+// of them where the population is unknown.
 QVector<double> HodnotyK5OtevrenychTrid(const TDataOddilu &Section);
 // Whether K5 is the K5 of a class that the section's place leaves open: none
 // of them is the one value the system recommends.
@@ -128,6 +132,21 @@ TVyjmenovanaCena NajdiVyjmenovanouObec(const QString &NazevCasti, int ZUJ, const
 double NejvyssiCenaRadku(int Prvni, int Posledni);
 // The warning shown when a district has no row.
 QString ChybiRadekOkresu(const QString &Okres);
+
+// The population limits of the bands that the program decides by the
+// section's population by itself: the K5 class, the size of a municipality
+// in the building-land adjustment and the location index, the main building
+// of the location index, the location rows of the comparison windows and
+// the other land (the Kp rows of a district add theirs).
+QVector<int> HranicePasemObyvatel();
+// The limit of a band of a Kp row or location line (Lower and Upper as
+// ParsePopulationBand gives them): "2 001 - 5 000" has 2 000 and 5 000.
+void PridejHranicePasma(int Lower, int Upper, QVector<int> &Hranice);
+// The limit of Hranice that Obyvatel lies within 2.5 % of (1 950 to 2 050
+// around 2 000), the lowest when two are near; 0 for none or an unknown
+// population. There the band turns on the population of the valuation
+// date, which the lexicon's count need not be.
+int BlizkaHranicePasma(int Obyvatel, const QVector<int> &Hranice);
 
 // The classes (0 the first band) of the four location characteristics of the
 // building-land price adjustment from 441/2013 on: size, importance,

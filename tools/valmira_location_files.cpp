@@ -1,5 +1,6 @@
 // Build tool: writes the location data files of the program folder from the
-// state's territorial code lists.
+// state's territorial code lists and, where the folder has them, the
+// municipalities' population.
 //   valmira_location_files <folder of the CSV code lists> <program folder>
 
 #include "decree/uLokalityCR.h"

@@ -37,7 +37,7 @@ void CheckAgriculturalLocationSurcharge(int ItemPosition, double Value, const TD
   // hold the value against: it is not called wrong.
   if ((Section.PriznakyKU & kUnknownTerritoryFlagsBit) != 0) {
     WarnAboutItemOnce(QStringLiteral("polohovou přirážku zemědělských pozemků nelze ověřit: data programu neuvádějí "
-                                     "sousední katastrální území ani počet obyvatel obcí !"),
+                                     "sousední katastrální území a jejich vzdálenosti !"),
                       tzVarovani, ItemPosition);
     return;
   }

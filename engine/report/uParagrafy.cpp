@@ -673,8 +673,8 @@ void AgriculturalLandSupplementText(const TDataOddilu &Section, int Flags, doubl
   if (category == nullptr && (Flags & kUnknownTerritoryFlagsBit) != 0)
     Text = QStringLiteral("Přirážky základních cen zemědělských pozemků ") + prefix + paragraph +
            QStringLiteral(" podle přílohy č. ") + annex +
-           QStringLiteral(" nejsou známy: data programu neuvádějí sousední katastrální území ani počet obyvatel "
-                          "obcí");
+           QStringLiteral(" nejsou známy: data programu neuvádějí sousední katastrální území a jejich "
+                          "vzdálenosti");
   else if (category == nullptr)
     Text = QStringLiteral("Žádné přirážky základních cen zemědělských pozemků ") + prefix + paragraph +
            QStringLiteral(" se podle přílohy č. ") + annex + QStringLiteral(" neuplatňují");

@@ -252,11 +252,20 @@ TDialogZCStavebniho::TDialogZCStavebniho(QWidget *parent)
 
   // Without the population and the neighbours the program sets at most O2,
   // where the municipality's status alone decides it.
-  FZnakyZDat = !DataZnakuZnama() || DataZnakuZnama()();
-  if (FZnakyZDat) {
+  FZnakyZDat = DataZnakuZnama() ? DataZnakuZnama()() : TDataZnaku::Vsechna;
+  if (FZnakyZDat == TDataZnaku::Vsechna) {
     ZCStavebniho->ipZnaky->SetCaption(QStringLiteral(
         "- znaky O1 a O2 jsou stanoveny automaticky, znaky O3 a O4 jsou stanoveny orientačně (O4 "
         "vychází z dat roku 2010, nové nebyly publikovány), uživatel tedy musí znaky O3 až O6 ověřit !!!"));
+  } else if (FZnakyZDat == TDataZnaku::Obyvatel) {
+    // The count is the lexicon's, not that of the valuation date.
+    ZCStavebniho->ipZnaky->SetCaption(QStringLiteral(
+        "- znak O1 je stanoven automaticky podle počtu obyvatel z lexikonu obcí, který nemusí odpovídat dni "
+        "ocenění; data programu neuvádějí sousední katastrální území ani vybavenost obcí, znaky O3 a O4 proto "
+        "nejsou známy a program je nestanoví (znak O2 jen tehdy, určuje-li jej postavení obce nebo počet "
+        "obyvatel), uživatel tedy musí znaky O1 až O6 ověřit a chybějící zvolit !!!"));
+    laOvereno->setText(
+        QStringLiteral("Potvrďte, že znaky O1 až O6 byly uživatelsky ověřeny a odpovídají skutečnosti:"));
   } else {
     ZCStavebniho->ipZnaky->SetCaption(QStringLiteral(
         "- data programu neuvádějí počet obyvatel obcí, sousední katastrální území ani vybavenost obcí, znaky O1 až "
@@ -320,8 +329,8 @@ std::function<void(const QString &)> &TDialogZCStavebniho::OtevritPortaly() {
   return otevrit;
 }
 
-std::function<bool()> &TDialogZCStavebniho::DataZnakuZnama() {
-  static std::function<bool()> znama;
+std::function<TDialogZCStavebniho::TDataZnaku()> &TDialogZCStavebniho::DataZnakuZnama() {
+  static std::function<TDataZnaku()> znama;
   return znama;
 }
 
@@ -348,11 +357,13 @@ void TDialogZCStavebniho::ObarviZnaky() {
   const std::vector<TVstupPorovnavaci> &vstupy = ZCStavebniho->TabulkaUpravy->Vstupy;
   if (vstupy.size() < 3)
     return;
-  // What the data cannot tell the program did not set: no colour says it did.
-  if (!FZnakyZDat)
+  // What the data cannot tell the program did not set: no colour says it
+  // did. The population alone sets the size.
+  if (FZnakyZDat == TDataZnaku::Zadna)
     return;
   const bool overit = MapaKOvereni() && !OblastiOvereny(FOblasti);
-  for (std::size_t i = 0; i < std::min<std::size_t>(vstupy.size(), 4); ++i) {
+  const std::size_t znaku = FZnakyZDat == TDataZnaku::Obyvatel ? 1 : 4;
+  for (std::size_t i = 0; i < std::min<std::size_t>(vstupy.size(), znaku); ++i) {
     TComboBoxV *pasmo = vstupy[i].ComboBox;
     if (!pasmo)
       continue;

@@ -122,10 +122,12 @@ public:
   // Opens the public pages of a municipality; the button is shown once the
   // application installs it.
   static std::function<void(const QString &Obec)> &OtevritPortaly();
-  // Whether the program's location data give the municipalities' population
-  // and the territories' neighbours, from which the program sets O1 to O4;
-  // the application installs it. Not installed, they are taken as given.
-  static std::function<bool()> &DataZnakuZnama();
+  // What the program's location data give of O1 to O4: nothing, the
+  // municipality's population alone (O1, and O2 where the population or the
+  // status decides it) or the territories' neighbours too (O1 to O4); the
+  // application installs it. Not installed, all is taken as given.
+  enum class TDataZnaku { Zadna, Obyvatel, Vsechna };
+  static std::function<TDataZnaku()> &DataZnakuZnama();
   void btPortalyClick();
   void cbOverenoClick();
   // Escape and the title bar's close button are the close button.
@@ -146,8 +148,8 @@ private:
   bool MapaKOvereni() const;
 
   bool FPouzitUpravy = false;
-  // The data set O1 to O4 (DataZnakuZnama when the dialog was made).
-  bool FZnakyZDat = true;
+  // What the data set (DataZnakuZnama when the dialog was made).
+  TDataZnaku FZnakyZDat = TDataZnaku::Vsechna;
   std::vector<TOblastMapy> FOblasti;
   QString FObec;
 };

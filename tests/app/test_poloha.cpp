@@ -20,6 +20,7 @@
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
+#include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/support/CodeLists.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/LocationFiles.h"
@@ -86,6 +87,27 @@ protected:
     Document.DocumentType(Typ).Decree(Predpis).ValuationDate(Datum);
     CurrentK5 = K5;
     Panel.NactiData();
+  }
+  // The country's location lists in place of the fixture's.
+  void SeznamyZeme(const QVector<std::pair<QString, QByteArray>> &Soubory) {
+    RemoveDataFiles();
+    WriteLocationFiles(Soubory);
+    ZapomenKatastryCR();
+  }
+  // The caption of the characteristics in the building-land dialog that the
+  // panel's button opens.
+  QString PopisZnaku() {
+    InstallValmira();
+    QString znaky;
+    QTimer::singleShot(0, [&] {
+      auto *dialog = qobject_cast<TDialogZCStavebniho *>(QApplication::activeModalWidget());
+      if (!dialog)
+        return;
+      znaky = dialog->ZCStavebniho->ipZnaky->Caption();
+      dialog->done(QDialog::Accepted);
+    });
+    Panel.btZCStavebniho->click();
+    return znaky;
   }
   // The building-land dialog packs its adjustments through the data module.
   TDataModuleCore Data{QStringLiteral("POLOHA.VA")};
@@ -331,6 +353,45 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.1);
   EXPECT_EQ(CurrentCadastralAreaCode, 0);
   EXPECT_EQ(Panel.cbKodKU->currentText(), QStringLiteral("..."));
+}
+
+// The population picks the district's band row, written with the dash the
+// decrees print; a count near the limit of the district's rows asks for a
+// check on the valuation date.
+TEST_F(PanelPolohyTest, ThePopulationPicksTheDistrictsBandRowAndNoticesItsLimits) {
+  const struct {
+    std::vector<TKpArea> Oblasti;
+    const char *Radek;
+    const char *Hranice;
+  } cases[] = {
+      {{{"...", 1.0},
+        {"Praha-západ", 1.1},
+        {"Praha-západ nad 5 000 obyvatel", 1.2},
+        {"Praha-západ 2 001 \u2013 5 000", 1.3},
+        {"Praha-západ do 2 000 obyvatel", 1.4}},
+       "Praha-západ 2 001 \u2013 5 000",
+       nullptr},
+      {{{"...", 1.0}, {"Praha-západ 3 001 - 5 000", 1.2}, {"Praha-západ 2 001 - 3 000", 1.3}},
+       "Praha-západ 2 001 - 3 000",
+       "3 000"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Radek);
+    Document.DocumentType(dpUredni).Decree(kDecree387of2011).ValuationDate(D(2012, 6, 1));
+    KpFile(c.Oblasti).Save(KpDataFileName());
+    CurrentCadastralAreaCode = 0;
+    Oddil(dpUredni, kDecree387of2011, D(2012, 6, 1), 0.85);
+    // Sousedov: 3 000 inhabitants in Praha-západ.
+    Panel.VyberKU(kFixtureSousedKU);
+    EXPECT_EQ(Panel.cbOblastKp->currentText(), U(c.Radek));
+    EXPECT_EQ(KpAreaName, U(c.Radek));
+    const QString radek = Panel.meInformace->toPlainText().split(QLatin1Char('\n')).value(0);
+    EXPECT_EQ(radek.contains(U("blízko hranice pásma")), c.Hranice != nullptr) << Prosty(radek);
+    if (c.Hranice) {
+      EXPECT_NE(Prosty(radek).find(std::string("pásma ") + c.Hranice + " obyvatel"), std::string::npos)
+          << Prosty(radek);
+    }
+  }
 }
 
 // A territory of a city divided into areas takes its area's row; where the
@@ -735,8 +796,11 @@ TEST_F(PanelPolohyTest, TheInformationPanelShowsPopulationPricesAndTheSupplement
     const QString odkaz2000 = GetLegalReferencePrefix() + GetParagraphNumber(1016);
     const QStringList radky = Panel.meInformace->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(radky.size(), 3);
+    // Its 50 000 lie on the limit of a band.
     EXPECT_EQ(radky[0].toStdString(),
-              Prosty(U("Počet obyvatel k 1.1.1999 (!)\t\t\t\t") + QLocale(QLocale::Czech).toString(50000)));
+              Prosty(U("Počet obyvatel k 1.1.1999 (!)\t\t\t\t") + QLocale(QLocale::Czech).toString(50000) +
+                     U(" - blízko hranice pásma 50 000 obyvatel: pásmo závisí na počtu obyvatel ke dni ocenění, "
+                       "ověřte jej !")));
     EXPECT_EQ(radky[1].toStdString(), Prosty(U("Zjištění základních cen stavebních pozemků ") + odkaz2000 +
                                              U(" není pro tuto vyhlášku podporováno...")));
     EXPECT_EQ(radky[2].toStdString(), Prosty(U("Průměrná základní cena zemědělských pozemků\t\t12.50") + jednotka));
@@ -747,13 +811,12 @@ TEST_F(PanelPolohyTest, TheInformationPanelShowsPopulationPricesAndTheSupplement
 
 // Over the whole country's lists a valuer finds the municipality by a few
 // letters; what the place decides follows, and what the lists cannot tell
-// is left to the valuer with the panel saying why.
+// is left to the valuer with the panel saying why. Without the population
+// figures the lexicon has none.
 TEST_F(PanelPolohyTest, OverTheCountrysListsKurimIsFoundByTypingAndItsPlaceFollows) {
   if (!CodeListsAtHand())
     GTEST_SKIP() << "the territorial code lists are not on this machine";
-  RemoveDataFiles();
-  WriteCodeListLocationFiles();
-  ZapomenKatastryCR();
+  SeznamyZeme(CodeListLocationFilesWithoutPopulation());
   Oddil(dpUredni, kDecree53of2016, D(2026, 12, 15), 1.0);
   EXPECT_GT(Panel.cbOkresy->count(), 70);
   EXPECT_TRUE(Panel.laChybiData->text().contains(U("neuvádějí počet obyvatel")));
@@ -786,16 +849,97 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsKurimIsFoundByTypingAndItsPlaceFollo
   EXPECT_NE(CurrentCadastralAreaFlags & kUnknownTerritoryFlagsBit, 0);
   EXPECT_FALSE(Panel.meInformace->toPlainText().contains(U("Žádné přirážky")));
   EXPECT_TRUE(Panel.meInformace->toPlainText().contains(U("nejsou známy"))) << Prosty(Panel.meInformace->toPlainText());
-  InstallValmira();
-  QString znaky;
-  QTimer::singleShot(0, [&] {
-    auto *dialog = qobject_cast<TDialogZCStavebniho *>(QApplication::activeModalWidget());
-    if (!dialog)
-      return;
-    znaky = dialog->ZCStavebniho->ipZnaky->Caption();
-    dialog->done(QDialog::Accepted);
-  });
-  Panel.btZCStavebniho->click();
+  EXPECT_EQ(ZvolenaPasma(CurrentBasePriceAdjustments)[0], -1);
+  const QString znaky = PopisZnaku();
   EXPECT_FALSE(znaky.contains(U("stanoveny automaticky"))) << znaky.toStdString();
   EXPECT_TRUE(znaky.contains(U("znaky O1 až O4 proto nejsou známy"))) << znaky.toStdString();
+}
+
+// With the statistical office's counts of 1.1.2020 the panel shows them and
+// says their day, and the classes that turn on the size follow; the town
+// status and what needs the neighbours stay the valuer's.
+TEST_F(PanelPolohyTest, OverTheCountrysListsKurimsPopulationDecidesWhatTurnsOnIt) {
+  if (!PopulationAtHand())
+    GTEST_SKIP() << "the population of the municipalities is not on this machine";
+  SeznamyZeme(CodeListLocationFiles());
+  Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.0);
+  EXPECT_TRUE(Panel.laChybiData->text().contains(U("počty obyvatel obcí z údajů Českého statistického úřadu k "
+                                                   "1.1.2020")));
+  EXPECT_FALSE(Panel.laChybiData->text().contains(U("neuvádějí počet obyvatel")));
+  Hledej = U("Kuř");
+  Panel.btHledejObecClick();
+  ASSERT_EQ(CurrentMunicipalityCode, 583251);
+  EXPECT_EQ(CurrentPopulation, 10993);
+  const QStringList radky = Panel.meInformace->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_FALSE(radky.isEmpty());
+  EXPECT_EQ(Prosty(radky[0]), Prosty(U("Počet obyvatel k 1.1.2020 (!)\t\t\t\t10 993")));
+  // Over 1 000 inhabitants and no statutory city, district town or spa: the
+  // class of the other municipalities is proposed, a town's left open.
+  EXPECT_DOUBLE_EQ(Panel.K5.Od, 0.9);
+  EXPECT_DOUBLE_EQ(Panel.K5.Do, 1.0);
+  EXPECT_DOUBLE_EQ(CurrentK5, 0.9);
+  EXPECT_EQ(Panel.edK5->text(), QStringLiteral("0.90"));
+  EXPECT_EQ(Panel.laK5Informace->text(), U("ostatní obce s 1001 obyvatel a více; je-li obec městem, ostatní města"));
+  // Size over 5 000 and, under the list of 2014, the importance of a
+  // municipality over 5 000; position and networks stay unchosen.
+  const std::vector<int> pasma = ZvolenaPasma(CurrentBasePriceAdjustments);
+  EXPECT_EQ(std::vector<int>(pasma.begin(), pasma.begin() + 4), (std::vector<int>{0, 2, -1, -1}));
+  EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
+  // The flags still need the neighbours.
+  EXPECT_NE(CurrentCadastralAreaFlags & kUnknownTerritoryFlagsBit, 0);
+  EXPECT_TRUE(User.Shown.isEmpty());
+  // The map's hint says the day too.
+  EXPECT_TRUE(Panel.InformaceOKatastru(KatastryCR().Index(677655)).contains(U("Počet obyvatel k 1.1.2020 (!): 10993")));
+
+  const QString znaky = PopisZnaku();
+  EXPECT_TRUE(znaky.startsWith(U("- znak O1 je stanoven automaticky"))) << znaky.toStdString();
+
+  Panel.resize(900, 520);
+  Obrazek(Panel, QStringLiteral("poloha_kurim.png"));
+}
+
+// Within 2.5 % of a band's limit the population line asks the valuer to
+// check the count on the valuation date; a military district counts no one
+// and keeps what the program did without a count.
+TEST_F(PanelPolohyTest, OverTheCountrysListsAPopulationNearALimitIsToBeChecked) {
+  if (!PopulationAtHand())
+    GTEST_SKIP() << "the population of the municipalities is not on this machine";
+  SeznamyZeme(CodeListLocationFiles());
+  const QString poznamka = U(" - blízko hranice pásma 2 000 obyvatel: pásmo závisí na počtu obyvatel ke dni ocenění, "
+                             "ověřte jej !");
+  const struct {
+    const char *Obec;
+    int KodKU, Obyvatel;
+    const char *Radek;
+  } cases[] = {
+      {"Kamenice", 662551, 1950, "Počet obyvatel k 1.1.2020 (!)\t\t\t\t1 950"},
+      {"Dolní Roveň", 630080, 2050, "Počet obyvatel k 1.1.2020 (!)\t\t\t\t2 050"},
+      {"Kuřim", 677655, 10993, "Počet obyvatel k 1.1.2020 (!)\t\t\t\t10 993"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Obec);
+    CurrentCadastralAreaCode = 0;
+    Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.0);
+    Panel.VyberKU(c.KodKU);
+    EXPECT_EQ(CurrentPopulation, c.Obyvatel);
+    const QString radek = Panel.meInformace->toPlainText().split(QLatin1Char('\n')).value(0);
+    EXPECT_EQ(Prosty(radek), Prosty(U(c.Radek) + (c.Obyvatel == 10993 ? QString() : poznamka)));
+    if (c.Obyvatel == 1950) {
+      Panel.resize(900, 520);
+      Obrazek(Panel, QStringLiteral("poloha_hranice.png"));
+    }
+  }
+
+  // Libavá, a military district.
+  CurrentCadastralAreaCode = 0;
+  Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.0);
+  Panel.VyberKU(990078);
+  EXPECT_EQ(CurrentMunicipalityCode, 503941);
+  EXPECT_EQ(CurrentPopulation, 0);
+  EXPECT_EQ(Prosty(Panel.meInformace->toPlainText().split(QLatin1Char('\n')).value(0)),
+            Prosty(U("Počet obyvatel k 1.1.2020 (!)\t\t\t\tneuveden")));
+  EXPECT_DOUBLE_EQ(Panel.K5.Od, 0.8);
+  EXPECT_DOUBLE_EQ(Panel.K5.Do, 1.0);
+  EXPECT_DOUBLE_EQ(CurrentK5, 1.0);
+  EXPECT_EQ(ZvolenaPasma(CurrentBasePriceAdjustments)[0], -1);
 }

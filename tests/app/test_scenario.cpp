@@ -63,6 +63,7 @@
 #include "storage/helpers/unSeznamy.h"
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/app/ReportDocument.h"
+#include "tests/support/CodeLists.h"
 #include "tests/support/LocationFiles.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/TableEntries.h"
@@ -71,6 +72,7 @@
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uDatumV.h"
 #include "ui/controls/uEditV.h"
+#include "ui/controls/uInfoPanel.h"
 #include "ui/controls/uPageControlV.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
@@ -80,6 +82,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1304,6 +1307,11 @@ protected:
     RemoveDataFiles();
     ZapomenKatastryCR();
   }
+  // The whole country's location lists in place of the fixture's.
+  static void SeznamyZeme() {
+    WriteCodeListLocationFiles();
+    ZapomenKatastryCR();
+  }
   // New with the valuation date and the territory KodKU chosen in the
   // project properties that New opens; Dale does more there before closing.
   void NovyNaMiste(QDate Datum, int KodKU, const std::function<void(TNastaveni &)> &Dale = {}) {
@@ -1553,6 +1561,115 @@ TEST_F(ScenarPredpisu, RodinnyDumPodleParagrafu35ZacinaNaMisteOddilu) {
       << nezvolene.join(u'\n').toStdString();
   EXPECT_FALSE(nezvolene.join(u'\n').contains(QStringLiteral("Druh a účel užití stavby")));
   EXPECT_FALSE(QString(CenaVeStromu(QStringLiteral("Dům"))).startsWith(u'?'));
+}
+
+// A family house in a municipality of the whole country's lists, whose
+// population of 1.1.2020 puts it into a band of its district: the Kp row of
+// the band comes by itself. Under 364/2010 the shipped file has the bands of
+// Benešov; under 387/2011 it has those of five districts, Brno-venkov among
+// them.
+TEST_F(ScenarPredpisu, RodinnyDumNaMisteZeSeznamuZemeDostaneRadekKpPasmaObyvatel) {
+  if (!PopulationAtHand())
+    GTEST_SKIP() << "the population of the municipalities is not on this machine";
+  SeznamyZeme();
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.208")));
+  const struct {
+    QDate Datum;
+    int Predpis;
+    const char *SouborKp;
+    int KodKU;
+    const char *Obec;
+    const char *Radek;
+    double Kp;
+  } cases[] = {
+      // Čerčany, 2 917 inhabitants; Kp of family houses in annex 38 of 3/2008 as amended by 364/2010.
+      {QDate(2011, 6, 1), kDecree364of2010, "data.0C7", 619663, "529516 - Čerčany", "Benešov 2 001 - 5 000", 1.362},
+      // Kuřim, 10 993 inhabitants; as amended by 387/2011.
+      {QDate(2012, 6, 1), kDecree387of2011, "data.0D7", 677655, "583251 - Kuřim", "Brno-venkov nad 5 000 obyvatel",
+       1.581},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Radek);
+    ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(c.SouborKp)));
+    QString obec, radek;
+    NovyNaMiste(c.Datum, c.KodKU, [&](TNastaveni &d) {
+      obec = d.paPoloha->cbObce->currentText();
+      radek = d.paPoloha->cbOblastKp->currentText();
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    Krabice("New");
+    ASSERT_EQ(CurrentDecreeId, c.Predpis);
+    EXPECT_EQ(obec, QString::fromUtf8(c.Obec));
+    EXPECT_EQ(radek, QString::fromUtf8(c.Radek));
+    EXPECT_EQ(KpAreaName, QString::fromUtf8(c.Radek));
+    TRodinny *dum = NovaPojmenovana<TRodinny>(kFamilyHouseKind, QStringLiteral("Dům"));
+    ASSERT_NE(dum, nullptr);
+    EXPECT_DOUBLE_EQ(dum->KpBox->edKp->Value, c.Kp);
+    Zavri(dum);
+    Krabice("house");
+    UI.Answer({mrNo});
+    Okno->meZavritClick();
+    Krabice("end", {QStringLiteral("?")});
+  }
+}
+
+// Vojkovice, 1 200 inhabitants and no statutory city, district town or spa
+// place, under 441/2013 as amended by 53/2016: the class of K5 and the size
+// in the building-land adjustment come by themselves; the valuer chooses
+// what the lists cannot tell and confirms it. Kuřim's panel shows its count.
+TEST_F(ScenarPredpisu, ObecSTisicemDvemaStyObyvatelDostaneTriduK5AVelikostSama) {
+  if (!PopulationAtHand())
+    GTEST_SKIP() << "the population of the municipalities is not on this machine";
+  SeznamyZeme();
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.20A")));
+  QString trida, popis, informace;
+  int velikost = -2;
+  double zc = 0;
+  NovyNaMiste(QDate(2016, 6, 1), 784567, [&](TNastaveni &d) {
+    trida = d.paPoloha->laK5Informace->text();
+    informace = d.paPoloha->meInformace->toPlainText();
+    Dialogy.Expect<TDialogZCStavebniho>([&](TDialogZCStavebniho &z) {
+      velikost = z.ZCStavebniho->TabulkaUpravy->Vstupy.front().ComboBox->currentIndex();
+      popis = z.ZCStavebniho->ipZnaky->Caption();
+      Obrazek(z, QStringLiteral("scenar_vojkovice_zc.png"));
+      for (int znak = 1; znak < int(z.ZCStavebniho->TabulkaUpravy->Vstupy.size()); ++znak)
+        if (z.ZCStavebniho->TabulkaUpravy->Vstupy[size_t(znak)].ComboBox->currentIndex() < 0)
+          z.ZCStavebniho->NastavPasmo(znak, 1);
+      zc = z.ZCStavebniho->ZjistiZCUpravenou();
+      z.cbOvereno->click();
+      z.btClose->click();
+    });
+    d.paPoloha->btZCStavebniho->click();
+    Usadit();
+    Obrazek(d, QStringLiteral("scenar_vojkovice.png"));
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  Krabice("New");
+  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
+  EXPECT_EQ(CurrentPopulation, 1200);
+  EXPECT_TRUE(Mezery(informace).startsWith(QStringLiteral("Počet obyvatel k 1.1.2020 (!)    1 200")))
+      << informace.toStdString();
+  // Annex 20 of 441/2013: other municipalities from 1 001 inhabitants, 0,90.
+  EXPECT_TRUE(trida.startsWith(QStringLiteral("ostatní obce s 1001 obyvatel a více"))) << trida.toStdString();
+  EXPECT_DOUBLE_EQ(CurrentK5, 0.9);
+  // Annex 21, O1: III. 1 001 – 2 000 inhabitants.
+  EXPECT_EQ(velikost, 2);
+  EXPECT_TRUE(popis.startsWith(QStringLiteral("- znak O1 je stanoven automaticky"))) << popis.toStdString();
+  EXPECT_EQ(CurrentListedMunicipalityName, QStringLiteral("Brno - venkov"));
+  EXPECT_GT(zc, 0);
+  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, zc);
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("?")});
+
+  NovyNaMiste(QDate(2016, 6, 1), 677655, [&](TNastaveni &d) {
+    informace = d.paPoloha->meInformace->toPlainText();
+    Obrazek(d, QStringLiteral("scenar_kurim.png"));
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  Krabice("New");
+  EXPECT_TRUE(Mezery(informace).startsWith(QStringLiteral("Počet obyvatel k 1.1.2020 (!)    10 993")))
+      << informace.toStdString();
 }
 
 // A forest stand of spruce and pine, an orchard of apple trees and a field

@@ -101,6 +101,69 @@ TEST_F(LocationListsTest, TheProgramReadsTheTerritoriesAndEveryLexiconEdition) {
     EXPECT_EQ(brno.CZNUTS, U("CZ0642"));
     EXPECT_EQ(brno.Katastru, 2);
     EXPECT_FALSE(brno.ZnamyPocetObyvatel());
+    EXPECT_TRUE(lexikon.DatumObyvatel.isEmpty());
+    EXPECT_EQ(brno.Statut(), TStatutObce::Neznamy);
+  }
+}
+
+// The statistical office's counts of 1.1.2020 go into every edition; a
+// municipality the file leaves out keeps none.
+TEST_F(LocationListsTest, ThePopulationFileGivesEveryEditionItsCounts) {
+  QFile f(Csv.filePath(kSouborObyvatel));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"([{"583251":10993,"582786":381346}])");
+  f.close();
+  WriteLocationFiles(SouboryLokalitCR(NactiCiselnikyCR(Csv.path())));
+  int pocet = 0;
+  const TEdiceDat *edice = EdiceLexikonu(pocet);
+  for (int i = 0; i < pocet; ++i) {
+    SCOPED_TRACE(edice[i].Soubor);
+    TLexikon lexikon;
+    NactiLexikon(edice[i].Id, lexikon);
+    EXPECT_EQ(lexikon.DatumObyvatel, U("1.1.2020"));
+    EXPECT_EQ(DatumObyvatelMimoEdici(lexikon, edice[i].Id), U("1.1.2020"));
+    EXPECT_EQ(lexikon.Polozky[lexikon.Index(583251)].ObyvatelCelkem, 10993);
+    EXPECT_EQ(lexikon.Polozky[lexikon.Index(582786)].ObyvatelCelkem, 381346);
+    EXPECT_FALSE(lexikon.Polozky[lexikon.Index(595985)].ZnamyPocetObyvatel());
+    // The lists still name no town.
+    EXPECT_EQ(lexikon.Polozky[lexikon.Index(583251)].Statut(), TStatutObce::Neznamy);
+  }
+  // An edition whose own day the counts are of says no other.
+  TLexikon lexikon;
+  lexikon.DatumObyvatel = U("1.1.2016");
+  EXPECT_TRUE(DatumObyvatelMimoEdici(lexikon, 20151215).isEmpty());
+  EXPECT_EQ(DatumObyvatelMimoEdici(lexikon, 20141216), U("1.1.2016"));
+}
+
+TEST(LocationListsRefused, APopulationFileThatDoesNotFitTheListsNamesTheMunicipality) {
+  const struct {
+    const char *Obsah;
+    const char *Zprava;
+  } cases[] = {
+      {R"([{"583251":"10993"}])",
+       "Číselník obyvatele_obci.json, obec 583251: počet obyvatel \"10993\" není celé číslo od 0"},
+      {R"([{"583251":-3}])", "Číselník obyvatele_obci.json, obec 583251: počet obyvatel \"-3\" není celé číslo od 0"},
+      {R"([{"583251":10.5}])",
+       "Číselník obyvatele_obci.json, obec 583251: počet obyvatel \"10.5\" není celé číslo od 0"},
+      {R"([{"999999":5}])", "Číselník obyvatele_obci.json, obec 999999: obec není v číselníku obcí"},
+      {R"([{"Kuřim":5}])", "Číselník obyvatele_obci.json: kód \"Kuřim\" není kladné celé číslo"},
+      {R"({"583251":5})", "Číselník obyvatele_obci.json: není pole s jedním objektem kódů obcí"},
+      {R"([{}])", "Číselník obyvatele_obci.json: neuvádí žádnou obec"},
+      {R"([{"583251":5)", "Číselník obyvatele_obci.json, znak 12: soubor není platný JSON"},
+  };
+  for (const auto &c : cases) {
+    QTemporaryDir slozka;
+    Zapis(slozka.path(), kMale);
+    QFile f(slozka.filePath(kSouborObyvatel));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.Obsah);
+    f.close();
+    try {
+      NactiCiselnikyCR(slozka.path());
+      ADD_FAILURE() << c.Zprava;
+    } catch (const Exception &e) {
+      EXPECT_EQ(e.Message().toStdString(), c.Zprava);
+    }
   }
 }
 
@@ -147,12 +210,12 @@ TEST_F(LocationListsTest, WhatTheListsCannotTellStaysUndecided) {
   const TKatastrCR &katastr = data.Katastry[data.Index(677655)];
 
   // Kuřim is a town of 11 000: no class of the table may be assumed.
-  const TRozsahK5 k5 = UrciRozsahK5(kurim.NazevObce, 583251, datum, 677655, kurim.Mesto != 0, kurim.ObyvatelCelkem);
+  const TRozsahK5 k5 = UrciRozsahK5(kurim.NazevObce, 583251, datum, 677655, kurim.Statut(), kurim.ObyvatelCelkem);
   EXPECT_DOUBLE_EQ(k5.Od, 0.8);
   EXPECT_DOUBLE_EQ(k5.Do, 1.0);
   EXPECT_TRUE(k5.Trida.contains(U("nejsou v lexikonu obcí")));
   // Brno is known by itself.
-  const TRozsahK5 brno = UrciRozsahK5(U("Brno"), 582786, datum, 610771, false, 0);
+  const TRozsahK5 brno = UrciRozsahK5(U("Brno"), 582786, datum, 610771, TStatutObce::Neznamy, 0);
   EXPECT_DOUBLE_EQ(brno.Od, 1.2);
 
   // Size, position and networks unknown; importance unknown for a place
@@ -212,6 +275,33 @@ TEST(LocationListsOfTheCountry, KurimLiesInBrnoVenkovAndTheBuildWroteTheSameFile
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nazev.toStdString();
     EXPECT_EQ(f.readAll(), obsah) << nazev.toStdString();
   }
+}
+
+TEST(LocationListsOfTheCountry, TheLexiconHoldsThePopulationOf2020) {
+  if (!PopulationAtHand())
+    GTEST_SKIP() << "the population of the municipalities is not on this machine";
+  // The statistical office's counts of 1.1.2020: every municipality has its
+  // own, and they sum to the country's of that day; the four military
+  // districts count no one.
+  WriteCodeListLocationFiles();
+  TLexikon lexikon;
+  NactiLexikon(20151215, lexikon);
+  ASSERT_EQ(lexikon.Polozky.size(), 6258);
+  EXPECT_EQ(lexikon.DatumObyvatel, U("1.1.2020"));
+  const struct {
+    int ZUJ, Obyvatel;
+  } pocty[] = {{554782, 1324277}, {582786, 381346}, {583251, 10993}, {555134, 91727}, {586846, 51216},
+               {503941, 0},       {545422, 0},      {555177, 0},     {592935, 0}};
+  for (const auto &p : pocty)
+    EXPECT_EQ(lexikon.Polozky[lexikon.Index(p.ZUJ)].ObyvatelCelkem, p.Obyvatel) << p.ZUJ;
+  qint64 celkem = 0;
+  int sPoctem = 0;
+  for (const TPolozkaLexikon &p : std::as_const(lexikon.Polozky)) {
+    celkem += p.ObyvatelCelkem;
+    sPoctem += p.ZnamyPocetObyvatel();
+  }
+  EXPECT_EQ(celkem, 10693939);
+  EXPECT_EQ(sPoctem, 6258 - 4);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uKatastry.h"
+#include "decree/uNazvyObci.h"
 #include "decree/uPolohaOceneni.h"
 #include "decree/uSmerneHodnoty.h"
 #include "storage/helpers/unFormat.h"
@@ -25,38 +26,79 @@ QString U(const char *Text) { return QString::fromUtf8(Text); }
 TEST(LocationK5, ClassesOfTheMunicipality) {
   TDocumentState document;
   document.DocumentType(dpUredni);
+  constexpr TStatutObce M = TStatutObce::Mesto, O = TStatutObce::Obec, N = TStatutObce::Neznamy;
   const struct {
     int Predpis;
     const char *Obec2;
     int ZUJ, Datum, KodKU;
-    bool Mesto;
+    TStatutObce Statut;
     int Obyvatel;
     double Od, Do;
     const char *Trida;
+    double Navrh = 0;
   } cases[] = {
       // Jihlava became a statutory city on 12.11.2000; before, a district town.
-      {kDecree173of2000, "Jihlava", 586846, D(2000, 11, 11), 1, true, 50000, 1.05, 1.05,
+      {kDecree173of2000, "Jihlava", 586846, D(2000, 11, 11), 1, M, 50000, 1.05, 1.05,
        "k 31.12.2002 sídlo okresního úřadu"},
-      {kDecree173of2000, "Jihlava", 586846, D(2000, 11, 12), 1, true, 50000, 1.1, 1.15, "statutární město"},
-      {kDecree441of2013, "Praha", 554782, D(2014, 1, 1), 1, true, 1000000, 1.2, 1.25, ""},
-      {kDecree441of2013, " b r n o", 582786, D(2014, 1, 1), 1, true, 1000000, 1.2, 1.25, ""},
-      {kDecree441of2013, "Obec", 1, D(2014, 1, 1), 1, false, 1000, 0.8, 0.8, "ostatní obce do 1000 obyvatel včetně"},
-      {kDecree441of2013, "Obec", 1, D(2014, 1, 1), 1, false, 1001, 0.9, 0.9, "ostatní obce s 1001 obyvatel a více"},
-      {kDecree3of2008, "Obec", 1, D(2008, 1, 1), 1, false, 1001, 0.85, 0.85, "ostatní obce"},
-      {kDecree3of2008, "Město", 1, D(2008, 1, 1), 1, true, 1001, 1.0, 1.0, "ostatní města"},
-      {kDecree3of2008, "Teplice", 1, D(2008, 1, 1), 766003, true, 1001, 1.1, 1.15, "lázeňské místo typu A"},
-      {kDecree3of2008, "Bechyně", 1, D(2008, 1, 1), 601543, true, 1001, 1.05, 1.05, "lázeňské místo typu B"},
+      {kDecree173of2000, "Jihlava", 586846, D(2000, 11, 12), 1, M, 50000, 1.1, 1.15, "statutární město"},
+      {kDecree441of2013, "Praha", 554782, D(2014, 1, 1), 1, M, 1000000, 1.2, 1.25, ""},
+      {kDecree441of2013, " b r n o", 582786, D(2014, 1, 1), 1, M, 1000000, 1.2, 1.25, ""},
+      {kDecree441of2013, "Obec", 1, D(2014, 1, 1), 1, O, 1000, 0.8, 0.8, "ostatní obce do 1000 obyvatel včetně"},
+      {kDecree441of2013, "Obec", 1, D(2014, 1, 1), 1, O, 1001, 0.9, 0.9, "ostatní obce s 1001 obyvatel a více"},
+      {kDecree3of2008, "Obec", 1, D(2008, 1, 1), 1, O, 1001, 0.85, 0.85, "ostatní obce"},
+      {kDecree3of2008, "Město", 1, D(2008, 1, 1), 1, M, 1001, 1.0, 1.0, "ostatní města"},
+      {kDecree3of2008, "Teplice", 1, D(2008, 1, 1), 766003, M, 1001, 1.1, 1.15, "lázeňské místo typu A"},
+      {kDecree3of2008, "Bechyně", 1, D(2008, 1, 1), 601543, M, 1001, 1.05, 1.05, "lázeňské místo typu B"},
       // Spa place "15" counts as type A from 456/2008 on.
-      {kDecree3of2008, "Kostelec", 1, D(2008, 1, 1), 670138, false, 500, 1.05, 1.05, "lázeňské místo typu B"},
-      {kDecree456of2008, "Kostelec", 1, D(2009, 1, 1), 670138, false, 500, 1.1, 1.15, "lázeňské místo typu A"},
+      {kDecree3of2008, "Kostelec", 1, D(2008, 1, 1), 670138, O, 500, 1.05, 1.05, "lázeňské místo typu B"},
+      {kDecree456of2008, "Kostelec", 1, D(2009, 1, 1), 670138, O, 500, 1.1, 1.15, "lázeňské místo typu A"},
+      // A lexicon that names no town: the population gives the class of a
+      // municipality, proposed, and a town's class stays allowed.
+      {kDecree53of2016, "Obec", 1, D(2016, 6, 1), 1, N, 1200, 0.9, 1.0,
+       "ostatní obce s 1001 obyvatel a více; je-li obec městem, ostatní města", 0.9},
+      {kDecree441of2013, "Obec", 1, D(2014, 1, 1), 1, N, 1000, 0.8, 1.0,
+       "ostatní obce do 1000 obyvatel včetně; je-li obec městem, ostatní města", 0.8},
+      // Before 441/2013 the population does not part the classes.
+      {kDecree3of2008, "Obec", 1, D(2008, 1, 1), 1, N, 1200, 0.85, 1.0,
+       "ostatní města a obce (statut města není v lexikonu obcí)"},
+      {kDecree53of2016, "Obec", 1, D(2016, 6, 1), 1, N, 0, 0.8, 1.0,
+       "ostatní města a obce (statut města a počet obyvatel nejsou v lexikonu obcí)"},
+      // The status known, a town needs no population.
+      {kDecree53of2016, "Město", 1, D(2016, 6, 1), 1, M, 0, 1.0, 1.0, "ostatní města"},
   };
   for (const auto &c : cases) {
     document.Decree(c.Predpis);
-    const TRozsahK5 r = UrciRozsahK5(U(c.Obec2), c.ZUJ, c.Datum, c.KodKU, c.Mesto, c.Obyvatel);
-    EXPECT_DOUBLE_EQ(r.Od, c.Od) << c.Obec2 << " " << c.Datum;
-    EXPECT_DOUBLE_EQ(r.Do, c.Do) << c.Obec2 << " " << c.Datum;
-    EXPECT_EQ(r.Trida, U(c.Trida)) << c.Obec2 << " " << c.Datum;
+    const TRozsahK5 r = UrciRozsahK5(U(c.Obec2), c.ZUJ, c.Datum, c.KodKU, c.Statut, c.Obyvatel);
+    EXPECT_DOUBLE_EQ(r.Od, c.Od) << c.Obec2 << " " << c.Datum << " " << c.Obyvatel;
+    EXPECT_DOUBLE_EQ(r.Do, c.Do) << c.Obec2 << " " << c.Datum << " " << c.Obyvatel;
+    EXPECT_EQ(r.Trida, U(c.Trida)) << c.Obec2 << " " << c.Datum << " " << c.Obyvatel;
+    EXPECT_DOUBLE_EQ(r.Navrh, c.Navrh) << c.Obec2 << " " << c.Datum << " " << c.Obyvatel;
   }
+}
+
+// Within 2.5 % of a band's limit, 1 950 to 2 050 around 2 000, the band
+// turns on the population of the valuation date.
+TEST(LocationBands, APopulationNearABandsLimitIsNoticed) {
+  QVector<int> hranice = HranicePasemObyvatel();
+  // A district's Kp rows: "2 001 - 5 000", "nad 15 000", "do 1 000".
+  PridejHranicePasma(2001, 5000, hranice);
+  PridejHranicePasma(15000, kOpenBandUpper, hranice);
+  PridejHranicePasma(0, 1000, hranice);
+  EXPECT_TRUE(hranice.contains(15000));
+  const struct {
+    int Obyvatel, Hranice;
+  } cases[] = {
+      {1950, 2000},   {2050, 2000},   {2000, 2000}, {1949, 0},        {2051, 0},  {0, 0},       {-5, 0},
+      {488, 500},     {512, 500},     {487, 0},     {975, 1000},      {1030, 0},  {4875, 5000}, {5125, 5000},
+      {14625, 15000}, {15375, 15000}, {14624, 0},   {243750, 250000}, {10993, 0}, {381346, 0},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(BlizkaHranicePasma(c.Obyvatel, hranice), c.Hranice) << c.Obyvatel;
+  // Without the district's rows 15 000 is no limit.
+  EXPECT_EQ(BlizkaHranicePasma(15000, HranicePasemObyvatel()), 0);
+  QVector<int> radek;
+  PridejHranicePasma(2001, 5000, radek);
+  EXPECT_EQ(radek, (QVector<int>{2000, 5000}));
 }
 
 TEST(LocationK5, AValueOutsideTheRangeIsBroughtInAndReported) {
@@ -345,6 +387,7 @@ TEST(LocationClasses, SizeImportancePositionAndInfrastructureOfThePlace) {
     const char *Pripad;
     int Typ = dpUredni, Predpis = kDecree441of2013, ZUJ = kObec, KodKU = kKU, Obyvatel = 300;
     bool Mesto = false;
+    bool ZnamyStatut = true;
     const char *Okres = "Třebíč";
     std::vector<TFixtureSZ> SZ = {};
     int Site = 0;
@@ -376,6 +419,19 @@ TEST(LocationClasses, SizeImportancePositionAndInfrastructureOfThePlace) {
        .Predpis = kDecree199of2014,
        .Obyvatel = 6000,
        .Tridy = {0, 2, 4, 3}},
+      // A lexicon that names no town: the size by the population all the
+      // same; the importance where the population decides it.
+      {.Pripad = "status unknown under 441/2013", .Obyvatel = 3000, .ZnamyStatut = false, .Tridy = {1, -1, 4, 3}},
+      {.Pripad = "status unknown, 6000 under 199/2014",
+       .Predpis = kDecree199of2014,
+       .Obyvatel = 6000,
+       .ZnamyStatut = false,
+       .Tridy = {0, 2, 4, 3}},
+      {.Pripad = "status unknown, 1200 under 53/2016",
+       .Predpis = kDecree53of2016,
+       .Obyvatel = 1200,
+       .ZnamyStatut = false,
+       .Tridy = {2, 3, 4, 3}},
       {.Pripad = "guideline, a town under 199/2014",
        .Typ = dpSmernaHodnota,
        .Predpis = kDecree199of2014,
@@ -416,6 +472,7 @@ TEST(LocationClasses, SizeImportancePositionAndInfrastructureOfThePlace) {
     obec.ZUJ = c.ZUJ;
     obec.ObyvatelCelkem = c.Obyvatel;
     obec.Mesto = c.Mesto ? 1 : 0;
+    obec.ZnamyStatutMesta = c.ZnamyStatut;
     obec.NazevOkresu = U(c.Okres);
     EXPECT_EQ(TridyPolohy(D(2014, 6, 1), katastr, c.ZUJ, obec, obce), c.Tridy) << c.Pripad;
   }

@@ -178,6 +178,8 @@ TEST(Municipalities, PopulationBandInEveryWrittenForm) {
       {"Ústí nad Labem 2 001 - 10 000 obyvatel", "Ústí nad Labem", 0, 2001, 10000},
       {"Praha-východ do 2 000 obyvatel", "Praha-východ", 0, 0, 2000},
       {"Kolín 10\u00a0001 - 50\u00a0000", "Kolín", 0, 10001, 50000},
+      // the dash as the decrees print it
+      {"Benešov 2 001 \u2013 5 000", "Benešov", 0, 2001, 5000},
       // districts and parts of municipalities
       {"Praha 5", "Praha", 5, 0, 0},
       {"Praha 10", "Praha", 10, 0, 0},

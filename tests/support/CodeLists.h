@@ -18,10 +18,31 @@ inline bool CodeListsAtHand() {
   return QFileInfo::exists(QStringLiteral(VALMIRA_LOCATION_DIR "/katastralni_uzemi.csv"));
 }
 
+// The statistical office's population beside the lists; without it the
+// lexicon has none.
+inline bool PopulationAtHand() {
+  return CodeListsAtHand() && QFileInfo::exists(QStringLiteral(VALMIRA_LOCATION_DIR "/") + kSouborObyvatel);
+}
+
 // Made once per run: reading the lists takes a while.
+inline const TCiselnikyCR &CodeLists() {
+  static const TCiselnikyCR ciselniky = NactiCiselnikyCR(QStringLiteral(VALMIRA_LOCATION_DIR));
+  return ciselniky;
+}
+
 inline const QVector<std::pair<QString, QByteArray>> &CodeListLocationFiles() {
-  static const QVector<std::pair<QString, QByteArray>> soubory =
-      SouboryLokalitCR(NactiCiselnikyCR(QStringLiteral(VALMIRA_LOCATION_DIR)));
+  static const QVector<std::pair<QString, QByteArray>> soubory = SouboryLokalitCR(CodeLists());
+  return soubory;
+}
+
+// The files as the build writes them without the population figures.
+inline const QVector<std::pair<QString, QByteArray>> &CodeListLocationFilesWithoutPopulation() {
+  static const QVector<std::pair<QString, QByteArray>> soubory = [] {
+    TCiselnikyCR ciselniky = CodeLists();
+    ciselniky.Obyvatel.clear();
+    ciselniky.DatumObyvatel.clear();
+    return SouboryLokalitCR(ciselniky);
+  }();
   return soubory;
 }
 

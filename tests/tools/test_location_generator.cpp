@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +96,29 @@ TEST_F(LocationGenerator, ListsThatWouldGiveWrongFilesStopTheBuild) {
     EXPECT_EQ(beh.Chyby.toStdString(), c.Zprava);
     EXPECT_TRUE(beh.Soubory.isEmpty()) << beh.Soubory.join(QLatin1Char(' ')).toStdString();
   }
+}
+
+// The population file beside the lists goes into the lexicon with its day;
+// one that does not fit the lists stops the build as they do.
+TEST_F(LocationGenerator, ThePopulationBesideTheListsGoesIntoTheLexicon) {
+  Zapis(Seznamy.filePath(QStringLiteral("obyvatele_obci.json")), R"([{"583251":10993,"583278":380}])");
+  TBeh beh = Spust(kOkresy, kObce, kKatastry);
+  EXPECT_EQ(beh.Kod, 0) << beh.Chyby.toStdString();
+  const QByteArray lexikon = Obsah(Program.filePath(QStringLiteral("data.0GL")));
+  EXPECT_TRUE(lexikon.contains(ToCp1250(QStringLiteral("počet obyvatel k 1.1.2020"))));
+  // Kuřim's record after its code: district, region, parts and
+  // territories, the area, then the population.
+  char kod[4];
+  qToLittleEndian<qint32>(583251, kod);
+  const qsizetype zaznam = lexikon.indexOf(QByteArray(kod, 4));
+  ASSERT_GE(zaznam, 0);
+  EXPECT_EQ(qFromLittleEndian<qint32>(lexikon.constData() + zaznam + 4 + 4 + 4), 10993);
+
+  Zapis(Seznamy.filePath(QStringLiteral("obyvatele_obci.json")), R"([{"583251":10993,"999999":1}])");
+  beh = Spust(kOkresy, kObce, kKatastry);
+  EXPECT_NE(beh.Kod, 0);
+  EXPECT_EQ(beh.Chyby, QStringLiteral("Číselník obyvatele_obci.json, obec 999999: obec není v číselníku obcí"));
+  EXPECT_TRUE(beh.Soubory.isEmpty()) << beh.Soubory.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

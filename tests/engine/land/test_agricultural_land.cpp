@@ -184,7 +184,7 @@ TEST_F(AgriculturalLandTest, ASurchargeOfATerritoryOfUnknownFlagsIsNotCalledWron
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzVarovani);
   EXPECT_EQ(ui.Messages[0].Text, Warning("polohovou přirážku zemědělských pozemků nelze ověřit: data programu "
-                                         "neuvádějí sousední katastrální území ani počet obyvatel obcí !"));
+                                         "neuvádějí sousední katastrální území a jejich vzdálenosti !"));
 }
 
 // The surcharge of a row is its first itemised adjustment numbered "1.x".

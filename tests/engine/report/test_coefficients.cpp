@@ -134,10 +134,10 @@ TEST_F(CoefficientsTest, PositionCoefficientCheckAgainstTheSection) {
   }
 }
 
-// A territory whose lexicon holds neither the population nor the town
-// status leaves the class of "other towns" and "other municipalities" open
-// (the project properties keep 1,00 until the valuer says otherwise): each
-// of their K5 fits, any other value does not; a known population decides.
+// A territory whose lexicon does not say whether the municipality is a town
+// leaves the class of "other towns" and "other municipalities" open: each
+// of their K5 fits, any other value does not; a known population narrows
+// the municipalities to its own class.
 TEST_F(CoefficientsTest, PositionCoefficientOfAPlaceWhoseClassIsOpen) {
   const struct {
     int Decree;
@@ -155,10 +155,18 @@ TEST_F(CoefficientsTest, PositionCoefficientOfAPlaceWhoseClassIsOpen) {
       {kDecree53of2016, 640000, 0, 1.0, 0.9, true},
       {kDecree441of2013, 640000, 0, 1.0, 0.8, true},
       {kDecree53of2016, 640000, 0, 1.0, 0.85, false},
-      // Known population or no territory: the section's K5.
-      {kDecree450of2012, 640000, 420, 1.0, 0.85, false},
-      {kDecree450of2012, 640000, 420, 0.85, 0.85, true},
+      // Known population: before 441/2013 it parts no classes; from it on the
+      // town's class and that of the population.
+      {kDecree450of2012, 640000, 420, 1.0, 0.85, true},
+      {kDecree450of2012, 640000, 420, 0.85, 1.0, true},
+      {kDecree53of2016, 640000, 420, 0.8, 1.0, true},
+      {kDecree53of2016, 640000, 420, 1.0, 0.8, true},
+      {kDecree53of2016, 640000, 420, 0.8, 0.9, false},
+      {kDecree53of2016, 640000, 1200, 0.9, 1.0, true},
+      {kDecree53of2016, 640000, 1200, 0.9, 0.8, false},
+      // No territory: the section's K5.
       {kDecree450of2012, 0, 0, 1.0, 0.85, false},
+      {kDecree450of2012, 0, 420, 0.85, 0.85, true},
       // A class of its own (district towns) is never open.
       {kDecree450of2012, 640000, 0, 1.05, 1.0, false},
   };

@@ -83,8 +83,8 @@ TEST_F(ExplanationsTest, NoSupplementAndUnsupportedDecree) {
     EXPECT_EQ(text, QStringLiteral("Přirážky základních cen zemědělských pozemků ") + GetLegalReferencePrefix() +
                         GetParagraphNumber(kAgriculturalLandKind) + QStringLiteral(" podle přílohy č. ") +
                         GetAnnexNumber(24) +
-                        QStringLiteral(" nejsou známy: data programu neuvádějí sousední katastrální území ani počet "
-                                       "obyvatel obcí"))
+                        QStringLiteral(" nejsou známy: data programu neuvádějí sousední katastrální území a jejich "
+                                       "vzdálenosti"))
         << type;
   }
 

@@ -298,28 +298,45 @@ TEST_F(ZCStavebnihoTest, TheDialogDoesNotCloseWhileACharacteristicHasNoBand) {
 }
 
 // Where the program's data give no population and no neighbours, the
-// dialog neither says that it set O1 to O4 nor colours them as set.
+// dialog neither says that it set O1 to O4 nor colours them as set; with
+// the population alone it sets and colours the size only.
 TEST_F(ZCStavebnihoTest, WithoutThePlaceDataTheCharacteristicsAreNotSaidToBeSet) {
+  using Z = TDialogZCStavebniho::TDataZnaku;
   const auto puvodni = TDialogZCStavebniho::DataZnakuZnama();
   const QColor zelena = GridColorToQColor(0xC0DCC0);
-  for (const bool znama : {true, false}) {
-    SCOPED_TRACE(znama);
-    TDialogZCStavebniho::DataZnakuZnama() = [znama] { return znama; };
+  const struct {
+    Z Data;
+    const char *Popis;
+    bool O1, Zbytek;
+    const char *Overeno;
+  } cases[] = {
+      {Z::Vsechna,
+       "- znaky O1 a O2 jsou stanoveny automaticky, znaky O3 a O4 jsou stanoveny orientačně (O4 vychází z dat roku "
+       "2010, nové nebyly publikovány), uživatel tedy musí znaky O3 až O6 ověřit !!!",
+       true, true, "O3 až O6"},
+      {Z::Obyvatel,
+       "- znak O1 je stanoven automaticky podle počtu obyvatel z lexikonu obcí, který nemusí odpovídat dni ocenění; "
+       "data programu neuvádějí sousední katastrální území ani vybavenost obcí, znaky O3 a O4 proto nejsou známy a "
+       "program je nestanoví (znak O2 jen tehdy, určuje-li jej postavení obce nebo počet obyvatel), uživatel tedy "
+       "musí znaky O1 až O6 ověřit a chybějící zvolit !!!",
+       true, false, "O1 až O6"},
+      {Z::Zadna,
+       "- data programu neuvádějí počet obyvatel obcí, sousední katastrální území ani vybavenost obcí, znaky O1 až O4 "
+       "proto nejsou známy a program je nestanoví (kromě znaku O2, určuje-li jej postavení obce), uživatel tedy musí "
+       "znaky O1 až O6 zvolit a ověřit !!!",
+       false, false, "O1 až O6"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Popis);
+    TDialogZCStavebniho::DataZnakuZnama() = [&c] { return c.Data; };
     const std::unique_ptr<TDialogZCStavebniho> d = TDialogZCStavebniho::Priprav(
         nullptr, QStringLiteral("583251 - Kuřim"), QStringLiteral("Brno - venkov"), 1840, true, QString(), false);
-    const QString popis = d->ZCStavebniho->ipZnaky->Caption();
-    if (znama) {
-      EXPECT_EQ(popis, QStringLiteral("- znaky O1 a O2 jsou stanoveny automaticky, znaky O3 a O4 jsou stanoveny "
-                                      "orientačně (O4 vychází z dat roku 2010, nové nebyly publikovány), uživatel "
-                                      "tedy musí znaky O3 až O6 ověřit !!!"));
-    }
-    EXPECT_EQ(popis.contains(QStringLiteral("znaky O1 a O2 jsou stanoveny automaticky")), znama);
-    EXPECT_EQ(popis.contains(QStringLiteral("znaky O1 až O4 proto nejsou známy")), !znama);
-    EXPECT_EQ(d->laOvereno->text().contains(QStringLiteral("O1 až O6")), !znama);
+    EXPECT_EQ(d->ZCStavebniho->ipZnaky->Caption(), QString::fromUtf8(c.Popis));
+    EXPECT_TRUE(d->laOvereno->text().contains(QString::fromUtf8(c.Overeno)));
     for (int znak : {0, 1, 3})
       EXPECT_EQ(d->ZCStavebniho->TabulkaUpravy->Vstupy[size_t(znak)].ComboBox->palette().color(QPalette::Base) ==
                     zelena,
-                znama)
+                znak == 0 ? c.O1 : c.Zbytek)
           << znak;
   }
   TDialogZCStavebniho::DataZnakuZnama() = puvodni;

@@ -202,17 +202,21 @@ TEST(LocationCoefficientK5, AsksBeforeLeavingTheSectionsK5) {
   }
 }
 
-// A territory that the lexicon cannot class (no population, no town status)
-// leaves other towns and other municipalities open: a village's "Ostatní
-// obce (0.85)" is taken without asking, as 1,00 is no recommended value there.
+// A territory whose town status the lexicon does not give leaves other
+// towns and other municipalities open: a village's "Ostatní obce (0.85)" is
+// taken without asking, as 1,00 is no recommended value there; from 441/2013
+// a known population leaves only its own class of the municipalities open.
 TEST(LocationCoefficientK5, AClassThePlaceLeavesOpenIsTakenWithoutAsking) {
   struct Case {
-    int Population;
+    int Decree, Population, Row;
+    double K5;
     bool Asked;
   };
-  for (const Case c : {Case{0, false}, Case{420, true}}) {
+  for (const Case c : {Case{kDecree450of2012, 0, 4, 0.85, false}, Case{kDecree450of2012, 420, 4, 0.85, false},
+                       Case{kDecree53of2016, 420, 5, 0.8, false}, Case{kDecree53of2016, 420, 4, 0.9, true},
+                       Case{kDecree53of2016, 1200, 4, 0.9, false}, Case{kDecree53of2016, 0, 5, 0.8, false}}) {
     TDocumentState document;
-    document.Decree(kDecree450of2012);
+    document.Decree(c.Decree);
     CurrentCadastralAreaCode = 640000;
     CurrentPopulation = c.Population;
     CurrentK5 = 1.0;
@@ -222,9 +226,9 @@ TEST(LocationCoefficientK5, AClassThePlaceLeavesOpenIsTakenWithoutAsking) {
     SetEditNumber(&edit, 2, false, 1.0);
     if (c.Asked)
       ui.Answer({mrYes});
-    okno.Confirm(4);
+    okno.Confirm(c.Row);
     PickLocationCoefficientK5(&edit, true);
-    EXPECT_EQ(ui.Shown.size(), c.Asked ? 1 : 0) << c.Population;
-    EXPECT_EQ(edit.Value, 0.85);
+    EXPECT_EQ(ui.Shown.size(), c.Asked ? 1 : 0) << c.Decree << " " << c.Population;
+    EXPECT_EQ(edit.Value, c.K5) << c.Decree << " " << c.Population;
   }
 }
