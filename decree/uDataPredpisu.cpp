@@ -1,6 +1,7 @@
 #include "decree/uDataPredpisu.h"
 
 #include "decree/uIdPredpisu.h"
+#include "decree/uKontrolaInstalace.h"
 #include "decree/uKontrolniSoucet.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unCodePage.h"
@@ -23,6 +24,9 @@
 
 EDataFileException::EDataFileException(const QString &FileName)
     : EFileException(QStringLiteral("Chyba při čtení souboru \"%1\"").arg(FileName)), FFileName(FileName) {}
+
+EDataFileException::EDataFileException(const QString &FileName, const QString &Notice)
+    : EFileException(Notice), FFileName(FileName), FNotice(Notice) {}
 
 EDataFileException FileReadException(const QString &FileName) { return EDataFileException(FileName); }
 
@@ -67,11 +71,19 @@ QString DataFileNotice(const QString &FileName) {
       .arg(FileName, what, folder);
 }
 
+namespace {
+
+QString NoticeOf(const EDataFileException &E) {
+  return E.Notice().isEmpty() ? DataFileNotice(E.FileName()) : E.Notice();
+}
+
+} // namespace
+
 QString ReadDataFileOrNotice(const std::function<void()> &Read) {
   try {
     Read();
   } catch (const EDataFileException &e) {
-    return DataFileNotice(e.FileName());
+    return NoticeOf(e);
   }
   return {};
 }
@@ -176,6 +188,34 @@ QString SoilUnitPriceFileName(const TDataOddilu &Section, bool Tab2Flag) {
       return tab2;
   }
   return FileName(Section, &TDataFiles::Soil);
+}
+
+QString ReadableSoilUnitPriceFile(bool Tab2Flag) { return ReadableSoilUnitPriceFile(LoadedDecree(), Tab2Flag); }
+
+namespace {
+
+// The file in the program folder is the one the build shipped under its name.
+bool IsShippedFile(const QString &FileName) {
+  const unsigned expected = OcekavanySoucet(FileName);
+  const QString path = ProgramFolder() + FileName;
+  return expected != 0 && QFileInfo(path).size() == OcekavanaVelikost(FileName) &&
+         KontrolniSoucetSouboru(path) == int(expected);
+}
+
+} // namespace
+
+QString ReadableSoilUnitPriceFile(const TDataOddilu &Section, bool Tab2Flag) {
+  const QString name = SoilUnitPriceFileName(Section, Tab2Flag);
+  // What the program ships as "data.075" is 419/2013's list. Any other file of
+  // that name is damage to the installation check, which keeps it from every
+  // reader; the official writer of 441/2013 reads only such a list of its own.
+  if (Section.Metodika != dpSmernaHodnota && name == QLatin1String("data.075") && IsShippedFile(name))
+    throw EDataFileException(name, QStringLiteral("Ceny BPEJ podle přílohy č.\u00a04 vyhlášky č.\u00a0441/2013 Sb. "
+                                                  "nejsou v programu k dispozici (soubor %1 obsahuje ceny pro "
+                                                  "směrnou hodnotu podle přílohy č.\u00a03 vyhlášky "
+                                                  "č.\u00a0419/2013 Sb.)")
+                                       .arg(name));
+  return name;
 }
 
 QString EngineeringStructureFileName() { return EngineeringStructureFileName(LoadedDecree()); }
@@ -439,7 +479,7 @@ QString FailureNotice(const std::function<void()> &Load) {
   try {
     Load();
   } catch (const EDataFileException &e) {
-    return DataFileNotice(e.FileName());
+    return NoticeOf(e);
   } catch (const Exception &e) {
     return e.Message();
   }

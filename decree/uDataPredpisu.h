@@ -20,10 +20,15 @@ struct TDataOddilu;
 class EDataFileException : public EFileException {
 public:
   explicit EDataFileException(const QString &FileName);
+  // A file the decree in force may not read, though it is there: Notice,
+  // the message, says why, and stands for the notice below.
+  EDataFileException(const QString &FileName, const QString &Notice);
   const QString &FileName() const noexcept { return FFileName; }
+  const QString &Notice() const noexcept { return FNotice; }
 
 private:
   QString FFileName;
+  QString FNotice;
 };
 EDataFileException FileReadException(const QString &FileName);
 
@@ -96,6 +101,13 @@ QString KiDataFileName(const TDataOddilu &Section);
 // agricultural land) matters under 178/1994 only.
 QString SoilUnitPriceFileName(bool Tab2Flag);
 QString SoilUnitPriceFileName(const TDataOddilu &Section, bool Tab2Flag);
+// The same name where the decree in force may read it. 441/2013 to 53/2016
+// share "data.075" with the guideline value; the file the program ships
+// under that name holds the guideline's list (419/2013 annex 3), and their
+// own annex 4 of those years is in no text at hand, so for them the shipped
+// file raises EDataFileException with a notice that says so.
+QString ReadableSoilUnitPriceFile(bool Tab2Flag);
+QString ReadableSoilUnitPriceFile(const TDataOddilu &Section, bool Tab2Flag);
 QString EngineeringStructureFileName();
 QString EngineeringStructureFileName(const TDataOddilu &Section);
 // The forest site-type prices of official and state-property documents by

@@ -3,11 +3,15 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uNazvyObci.h"
+#include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unPomucky.h"
 
+#include <QHash>
 #include <QIODevice>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -68,24 +72,67 @@ int KpIndexForBuildingUse(int TypeIndex) { return KpIndexFrom(kKpBuildings[KpTab
 
 int KpIndexForHallUse(int TypeIndex) { return KpIndexFrom(kKpHalls[KpTableGeneration()], TypeIndex, "haly"); }
 
-double LookupKiCoefficient(const QString &Code) {
-  if (IsDecreeEarlierThan(kDecree279of1997))
-    return 1.0;
-  std::optional<double> ki;
-  const QString code = Trimmed(Code);
+namespace {
+
+// The records of the Ki file of the decree in force, the first of a code
+// kept; the file is read to its end, so that a damaged one is not half used.
+QHash<QString, double> KiRecords() {
+  QHash<QString, double> records;
   ReadDecreeDataFile(KiDataFileName(), [&](QIODevice &F) {
     const qint32 count = ReadDataFileHead(F, 1 + 8);
     QString text;
     for (qint32 i = 0; i < count; ++i) {
       ReadDataFileString(F, text);
       const double value = ReadDataFileKi(F);
-      // Read on to the end: a damaged file is not half used.
-      if (!ki && Trimmed(text) == code)
-        ki = value;
+      const QString key = Trimmed(text);
+      if (!records.contains(key))
+        records.insert(key, value);
     }
     ReadDataFileEnd(F);
   });
-  return ki.value_or(1.0);
+  return records;
+}
+
+bool IsCzCcCode(const QString &Code) {
+  return !Code.isEmpty() && std::all_of(Code.begin(), Code.end(), [](QChar c) { return c.isDigit(); });
+}
+
+std::optional<double> TypeKi(const QString &Skp, const QString &CzCc) {
+  if (IsDecreeEarlierThan(kDecree279of1997))
+    return 1.0;
+  const QHash<QString, double> records = KiRecords();
+  const auto byCzCc = [&](const QString &Key) { return Key.startsWith(CzCc) && IsCzCcCode(Key); };
+  if (!CzCc.isEmpty() && std::any_of(records.keyBegin(), records.keyEnd(), IsCzCcCode)) {
+    // The row of the type's class, else of the group it belongs to.
+    for (QString code = CzCc; code.size() >= 3; code.chop(1))
+      if (const auto found = records.constFind(code); found != records.cend())
+        return *found;
+    // A group the annex divides into classes (112: 1121 and 1122) leaves
+    // the row to the SKP code; any other row printed no value of its own.
+    if (std::none_of(records.keyBegin(), records.keyEnd(), byCzCc))
+      return std::nullopt;
+  }
+  // A file without CZ-CC records (none the program ships) by the code, the
+  // second entry of a code ("/2") as written, else as the first.
+  if (const auto found = records.constFind(Skp); found != records.cend())
+    return *found;
+  return records.value(CutAtSlash(Skp), 1.0);
+}
+
+} // namespace
+
+double LookupKiCoefficient(const QString &Code) {
+  if (IsDecreeEarlierThan(kDecree279of1997))
+    return 1.0;
+  return KiRecords().value(Trimmed(Code), 1.0);
+}
+
+std::optional<double> LookupBuildingTypeKi(int Index) {
+  return TypeKi(GetSkpCodeForDecree(Index), GetCzCcCodeForDecree(Index));
+}
+
+std::optional<double> LookupHallTypeKi(int Index) {
+  return TypeKi(GetSkpCodeForDecreeHall(Index), GetCzCcCodeForDecreeHall(Index));
 }
 
 bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section) {
@@ -106,7 +153,7 @@ void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag) {
   // damaged one refused) all the same, to its end: a damaged file is not
   // half used.
   std::optional<qint32> found;
-  ReadCodeValueFile(SoilUnitPriceFileName(Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
+  ReadCodeValueFile(ReadableSoilUnitPriceFile(Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
     if (number && !found && FileCode == wanted)
       found = Hundredths;
     return true;

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 // The Kp value number (1 to 13) of a building or hall whose type has the
 // 0-based index TypeIndex in the type list of the decree in force. An index
 // outside the table of the decree (a type stored under another decree) is
@@ -23,6 +25,16 @@ int KpIndexForHallUse(int TypeIndex);
 // the Ki file of the decree in force; 1.0 before 279/1997 (no file is read)
 // and for a code the file does not hold.
 double LookupKiCoefficient(const QString &Code);
+// Ki of the building or hall type at Index of the type list of the decree in
+// force. From 3/2008 on outside the regimes the annexes give Ki by CZ-CC code
+// and print some SKP codes under two of them with two values (46.21.19.1 of
+// students' housing and of hotels), so a type takes the Ki of the row of its
+// own CZ-CC code, or of the group its code belongs to (113 for 113012); a
+// type naming a group that the annex divides (112) takes the Ki of its SKP
+// code. Empty when the type's own row prints no value (1273, the monuments).
+// Elsewhere the Ki of the type's SKP code, as LookupKiCoefficient.
+std::optional<double> LookupBuildingTypeKi(int Index);
+std::optional<double> LookupHallTypeKi(int Index);
 // Whether an outdoor work of TypeText is a fence or its gate (rows 13 and
 // 14), whose Ki the decrees from 3/2008 on (and the principles regimes from
 // 2008) take from the building by which the location of the land it

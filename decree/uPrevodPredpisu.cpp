@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 int PreviousDecreeId = 0;
 
@@ -37,6 +39,7 @@ constexpr int kChyba = 4;
 const QString kManualne = QStringLiteral("nebylo možné použít automatický převod, položku je třeba upravit manuálně !");
 const QString kZaznamyTabulky = QStringLiteral("některé záznamy tabulky se nepodařilo automaticky převést !");
 const QString kZmenaUziti = QStringLiteral("došlo ke změně užití stavby.");
+const QString kKiNeprevedeno = QStringLiteral("koeficient Ki nebyl převeden !");
 const QString kPoloha = QStringLiteral("poloha nebyla automaticky převedena, je třeba ji upravit manuálně !");
 
 TVAIOEngine &E() { return DM->IOEngine; }
@@ -75,13 +78,20 @@ private:
   // False when the Ki file cannot be read: Ki is then left blank for the
   // user to type, and the item's price stops until then.
   bool WriteKi(const QString &Code) {
-    double ki = 0;
-    const QString notice = ReadDataFileOrNotice([&] { ki = LookupKiCoefficient(Code); });
-    E().WriteDouble(kKiIdent, ki);
-    E().WriteText(kKiIdent, notice.isEmpty() ? FormatNumber(3, true, 2, ki) : QString());
+    return WriteKiOf([&] { return std::optional(LookupKiCoefficient(Code)); });
+  }
+  // Left blank too where the decree prints no Ki of the item's own.
+  bool WriteKiOf(const std::function<std::optional<double>()> &Lookup) {
+    std::optional<double> ki;
+    const QString notice = ReadDataFileOrNotice([&] { ki = Lookup(); });
+    const bool written = notice.isEmpty() && ki;
+    E().WriteDouble(kKiIdent, written ? *ki : 0);
+    E().WriteText(kKiIdent, written ? FormatNumber(3, true, 2, *ki) : QString());
     if (!notice.isEmpty())
       Note(notice, kVarovani);
-    return notice.isEmpty();
+    else if (!ki)
+      Note(kKiNeprevedeno, kVarovani);
+    return written;
   }
   void Reapply(int Kind) { ReapplyElementSharesForItemKind(Kind, FPosition); }
   void NoKiChoice() { E().WriteInteger(kKiChoiceIdent, -1); }
@@ -158,7 +168,7 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
   }
   case kOtherStructureKind:
     NoKiChoice();
-    Note(QStringLiteral("koeficient Ki nebyl převeden !"), kVarovani);
+    Note(kKiNeprevedeno, kVarovani);
     return true;
   case kRentalHouseKind:
     if (IsDecreeLaterThan(kDecree173of2000) && IsDecreeEarlierThan(kDecree540of2002))
@@ -279,7 +289,7 @@ void TPrevod::BuildingType(int SharesKind, bool Hall) {
   e.WriteInteger(kBuildingTypeIdent, line);
   e.WriteDouble(kBuildingTypeIdent, code);
   e.WriteText(kBuildingTypeIdent, types.Strings(line));
-  WriteKi(Hall ? GetSkpCodeForDecreeHall(line) : GetSkpCodeForDecree(line));
+  WriteKiOf([&] { return Hall ? LookupHallTypeKi(line) : LookupBuildingTypeKi(line); });
   Reapply(SharesKind);
   if (changed)
     Note(kZmenaUziti, kInformace);

@@ -315,6 +315,9 @@ double IndexValue(const char *Table, const TIndexMembers &Members, int Row, int 
 
 // ------------------------------------------------------------ building land and guideline values
 
+// 441/2013 as first published (2014), whose table no text at hand prints (the
+// later decrees replaced it): the program holds the rows known; any other row
+// stops the price.
 constexpr std::array<double, 7> kBuildingLand2013{38700, kNotGiven, kNotGiven, 9080, 9080, 22570, 7300};
 constexpr const char *kBuildingLandTable = "základních cen stavebních pozemků obcí";
 constexpr TValueTable kBuildingLandTable2013{kBuildingLandTable, "vyhlášky č. 441/2013 Sb.", 125, kBuildingLand2013};

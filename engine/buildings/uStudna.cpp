@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "engine/buildings/gen/uStudnyGen.h"
 #include "engine/buildings/uBudova.h"
 #include "engine/buildings/uVzorce441.h"
 #include "engine/buildings/uZaverStavby.h"
@@ -31,21 +32,8 @@ constexpr int kDriven = 2;
 
 constexpr char kPumpPrefix[] = "\\pard\\qj\\tx3000\\f0 ";
 
-// One cell of an annex: the price per metre and the prices of one hand and
-// one electric pump.
-struct TWellCell {
-  double PerMetre;
-  double HandPump;
-  double ElectricPump;
-};
-
-// The annex of one period: the dug well by its three depth bands (the pumps
-// of the deepest band reached), the drilled well by diameter (up to 15 cm,
-// up to 30 cm, wider) and depth (up to 10 m, up to the middle bound, deeper).
-struct TWellAnnex {
-  TWellCell Dug[3];
-  TWellCell Drilled[3][3];
-};
+using WellsGen::TWellAnnex;
+using WellsGen::TWellCell;
 
 constexpr double kMiddleBound[3] = {25, 20, 20};
 
@@ -198,8 +186,9 @@ void WriteWellBasePriceFrom393of1991(int Kind, double Depth, double Diameter, do
 
 void WriteWellBasePriceFrom178of1994(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,
                                      double &ElectricPump, const TDataOddilu &Section) {
-  WriteBasePrice(kFrom178of1994, Kind, Depth, Diameter, ZC, HandPump, ElectricPump, Section,
-                 IsDecreeEarlierThan(Section, kDecree540of2002));
+  // From 441/2013 on the prices are those of its annex 16, read from the text.
+  WriteBasePrice(IsDecreeAtLeast441of2013(Section) ? WellsGen::kFrom441of2013 : kFrom178of1994, Kind, Depth, Diameter,
+                 ZC, HandPump, ElectricPump, Section, IsDecreeEarlierThan(Section, kDecree540of2002));
 }
 
 void WriteWellBasePriceStateProperty(int Kind, double Depth, double Diameter, double &ZC, double &HandPump,

@@ -189,7 +189,7 @@ double PriceAgriculturalLand(int Position, TRegime Regime, const TDataOddilu &Se
     if (IsDecreeEarlierThan(Section, kDecree393of1991) && paragraphCode == kMeadowParagraphCode)
       meadow = kMeadowFactor;
     ReadDataFileForPrice(
-        [&] { LoadCodeValueListFile(prices, SoilUnitPriceFileName(Section, ReadFieldChecked(e, L::Tab2))); });
+        [&] { LoadCodeValueListFile(prices, ReadableSoilUnitPriceFile(Section, ReadFieldChecked(e, L::Tab2))); });
     break;
   case TRegime::StateProperty:
     Line(QStringLiteral("Výpočet ceny zemědělského pozemku podle ") + ParagraphReference(kind, Section) +

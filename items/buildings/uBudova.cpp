@@ -114,26 +114,13 @@ QStringList HallKiClassificationEntries(int ARegime, int AIndex) {
 
 // ---------------------------------------------------------------- the window
 
-namespace {
-
-// The Ki of a classification code; a code with a second variant after "/"
-// counts by its first.
-double KiKodu(QString Kod) {
-  const qsizetype lomitko = Kod.indexOf(QLatin1Char('/'));
-  if (lomitko >= 0)
-    Kod.truncate(lomitko);
-  return LookupKiCoefficient(Kod);
-}
-
-} // namespace
-
 int TBudova::DruhStavby() const { return kBuildingKind; }
 
 void TBudova::VyplnUziti() { FillBuildingTypeItems(*cbUziti); }
 
 void TBudova::VyplnKonstrukce() { FillBuildingStructureItems(*cbKonstrukce); }
 
-QString TBudova::KodSkpUziti(int AIndex) const { return GetSkpCodeForDecree(AIndex); }
+std::optional<double> TBudova::KiUziti(int AIndex) const { return LookupBuildingTypeKi(AIndex); }
 
 int TBudova::KpUziti(int AIndex) const { return KpIndexForBuildingUse(AIndex); }
 
@@ -246,11 +233,16 @@ void TBudova::ZmenaVyhlasky() {
 }
 
 void TBudova::NastavKiUziti(int AIndex) {
-  double ki = 0;
-  if (ChybejiciData->Nacti([&] { ki = KiKodu(KodSkpUziti(AIndex)); })) {
-    SetEditNumber(edKi, 3, false, ki);
+  ChybejiciData->Vymaz();
+  std::optional<double> ki;
+  const bool precteno = ChybejiciData->Nacti([&] { ki = KiUziti(AIndex); });
+  if (precteno && ki) {
+    SetEditNumber(edKi, 3, false, *ki);
     return;
   }
+  // The use's row of the annex prints no Ki: not another row's in its place.
+  if (precteno)
+    ChybejiciData->Pridej(QStringLiteral("Koeficient změny cen Ki tohoto účelu užití předpis neuvádí, zadejte jej."));
   // Nothing stands for the missing value: the price waits for a typed Ki.
   edKi->Value = 0;
   edKi->setText(QString());

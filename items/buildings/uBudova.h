@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -93,7 +94,8 @@ public:
   void FormActivate() override;
   void ZmenaVyhlasky() override;
   void DoplnKiList(int AIndex);
-  // edKi := the Ki of the use at AIndex; blank when the Ki file cannot be read.
+  // edKi := the Ki of the use at AIndex; blank when the Ki file cannot be
+  // read or the decree prints no Ki of the use's own.
   void NastavKiUziti(int AIndex);
   void cbUzitiChanged();
   // Exit of edKi and edPoloha, change of cbKonstrukce: store and recompute.
@@ -125,7 +127,7 @@ protected:
   virtual int DruhStavby() const;
   virtual void VyplnUziti();
   virtual void VyplnKonstrukce();
-  virtual QString KodSkpUziti(int AIndex) const;
+  virtual std::optional<double> KiUziti(int AIndex) const;
   virtual int VychoziKp() const { return 5; }
   virtual int KpUziti(int AIndex) const;
   virtual int HlavniStavbaUziti(int AKod) const;

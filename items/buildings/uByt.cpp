@@ -52,6 +52,8 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -254,20 +256,25 @@ void TByt::NactiUmisteni(bool ABezOmezeni) {
 
 void TByt::NastavKiUziti() {
   QString kod;
+  std::function<std::optional<double>()> hledej;
+  const int uziti = std::max(0, cbUziti->currentIndex());
   switch (Umisteni()) {
   case kVHale:
     kod = PrvniKod(GetSkpCodeForDecreeHall(cbUziti->currentIndex()));
+    hledej = [&] { return LookupHallTypeKi(cbUziti->currentIndex()); };
     break;
   case kVRodinnemDome:
     kod = QStringLiteral("46.21.11");
+    hledej = [&] { return std::optional(LookupKiCoefficient(kod)); };
     break;
   default:
-    kod = PrvniKod(GetSkpCodeForDecree(std::max(0, cbUziti->currentIndex())));
+    kod = PrvniKod(GetSkpCodeForDecree(uziti));
+    hledej = [&] { return LookupBuildingTypeKi(uziti); };
     break;
   }
-  double ki = 0;
-  if (KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(kod); })) {
-    KiBox->NastavKi(ki, kod, QString(), false);
+  std::optional<double> ki;
+  if (KiBox->ChybejiciData->Nacti([&] { ki = hledej(); }) && ki) {
+    KiBox->NastavKi(*ki, kod, QString(), false);
     return;
   }
   // Nothing stands for the missing value: the price waits for a typed Ki.

@@ -40,7 +40,7 @@ void THala::VyplnUziti() { FillHallTypeItems(*cbUziti); }
 
 void THala::VyplnKonstrukce() { FillHallStructureItems(*cbKonstrukce); }
 
-QString THala::KodSkpUziti(int AIndex) const { return GetSkpCodeForDecreeHall(AIndex); }
+std::optional<double> THala::KiUziti(int AIndex) const { return LookupHallTypeKi(AIndex); }
 
 int THala::KpUziti(int AIndex) const { return KpIndexForHallUse(AIndex); }
 

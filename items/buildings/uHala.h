@@ -23,7 +23,7 @@ protected:
   int DruhStavby() const override;
   void VyplnUziti() override;
   void VyplnKonstrukce() override;
-  QString KodSkpUziti(int AIndex) const override;
+  std::optional<double> KiUziti(int AIndex) const override;
   int VychoziKp() const override { return 4; }
   int KpUziti(int AIndex) const override;
   int HlavniStavbaUziti(int AKod) const override;

@@ -205,7 +205,7 @@ int TZemedelsky::OcenitPodle() const {
 void TZemedelsky::NactiData() {
   ChybejiciData->Vymaz();
   Ceny = TStringList();
-  ChybejiciData->Nacti([this] { LoadCodeValueListFile(Ceny, SoilUnitPriceFileName(cbTab2->isChecked())); });
+  ChybejiciData->Nacti([this] { LoadCodeValueListFile(Ceny, ReadableSoilUnitPriceFile(cbTab2->isChecked())); });
   VyplnBPEJ();
 }
 

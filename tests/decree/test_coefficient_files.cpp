@@ -10,6 +10,7 @@
 #include "decree/uPevneTexty.h"
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unPomucky.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,14 +71,14 @@ const TKiCase kKi[] = {
     {kDecree640of2004, "data.068", 118, 1.828, "46.39.99", 1.828, 1.828, 1.827},
     {kDecree617of2006, "data.078", 118, 1.946, "46.39.99", 1.940, 1.946, 1.860},
     {kDecree76of2007, "data.078", 118, 1.946, "46.39.99", 1.940, 1.946, 1.860},
-    {kDecree456of2008, "data.098", 120, 2.142, "46.21.64..", 2.259, 2.142, 2.095},
-    {kDecree460of2009, "data.0A8", 123, 2.173, "46.21.64..", 2.319, 2.173, 2.121},
-    {kDecree364of2010, "data.0B8", 123, 2.169, "46.21.64..", 2.351, 2.169, 2.113},
-    {kDecree387of2011, "data.0C8", 123, 2.155, "46.21.64..", 2.339, 2.155, 2.103},
-    {kDecree450of2012, "data.0D8", 123, 2.146, "46.21.64..", 2.318, 2.146, 2.093},
-    {kDecree199of2014, "data.0F8", 123, 2.115, "46.21.64..", 2.269, 2.115, 2.067},
-    {kDecree345of2015, "data.0G8", 123, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
-    {kDecree53of2016, "data.0G8", 123, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
+    {kDecree456of2008, "data.098", 153, 2.142, "46.21.64..", 2.259, 2.142, 2.095},
+    {kDecree460of2009, "data.0A8", 157, 2.173, "46.21.64..", 2.319, 2.173, 2.121},
+    {kDecree364of2010, "data.0B8", 157, 2.169, "46.21.64..", 2.351, 2.169, 2.113},
+    {kDecree387of2011, "data.0C8", 157, 2.155, "46.21.64..", 2.339, 2.155, 2.103},
+    {kDecree450of2012, "data.0D8", 157, 2.146, "46.21.64..", 2.318, 2.146, 2.093},
+    {kDecree199of2014, "data.0F8", 157, 2.115, "46.21.64..", 2.269, 2.115, 2.067},
+    {kDecree345of2015, "data.0G8", 157, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
+    {kDecree53of2016, "data.0G8", 157, 2.137, "46.21.64..", 2.292, 2.137, 2.088},
 };
 
 TEST_F(CoefficientFilesTest, KiOfEachPeriodAsTheDecreePrintsIt) {
@@ -227,26 +229,78 @@ TEST_F(CoefficientFilesTest, KiOfThePrintedSlipsOfEachTable) {
   }
 }
 
-// The building and hall windows look Ki up by the codes of their type lists;
-// every one of them is in the file of its decree, but for the energy
-// buildings under 127/1999, which that decree prints as 46.21.51.1.
-TEST_F(CoefficientFilesTest, EveryCodeOfTheBuildingAndHallListsHasItsKi) {
+// Every type of the building and hall lists finds its Ki in the file of its
+// decree, but the energy buildings under 127/1999, which that decree prints
+// as 46.21.51.1, and from 456/2008 on the monuments' halls, whose CZ-CC row
+// 1273 prints no value of its own.
+TEST_F(CoefficientFilesTest, EveryTypeOfTheBuildingAndHallListsHasItsKi) {
   for (const TKiCase &c : kKi) {
     Under(c.Decree, c.File);
     for (int index = 0; index < 30; ++index) {
-      for (QString code : {GetSkpCodeForDecree(index), GetSkpCodeForDecreeHall(index)}) {
+      for (const bool hall : {false, true}) {
+        const QString code = hall ? GetSkpCodeForDecreeHall(index) : GetSkpCodeForDecree(index);
         if (code.isEmpty())
           continue;
-        code.truncate(code.indexOf(QLatin1Char('/')) < 0 ? code.size() : code.indexOf(QLatin1Char('/')));
-        const double ki = LookupKiCoefficient(code);
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.File), code).arg(hall).toStdString());
+        const std::optional<double> ki = hall ? LookupHallTypeKi(index) : LookupBuildingTypeKi(index);
         if (c.Decree == kDecree127of1999 && code.startsWith(QStringLiteral("46.21.51.2"))) {
-          EXPECT_EQ(ki, 1.0) << code.toStdString();
-          continue;
+          EXPECT_EQ(ki, 1.0);
+        } else if (hall && GetCzCcCodeForDecreeHall(index) == QStringLiteral("1273")) {
+          EXPECT_EQ(ki, std::nullopt);
+        } else {
+          ASSERT_TRUE(ki.has_value());
+          EXPECT_GT(*ki, 1.4);
+          EXPECT_LT(*ki, 2.5);
         }
-        EXPECT_GT(ki, 1.4) << c.File << " " << code.toStdString();
-        EXPECT_LT(ki, 2.5) << c.File << " " << code.toStdString();
       }
     }
+  }
+}
+
+// The annexes of 3/2008 and 441/2013 print 46.21.19.1 under CZ-CC 113
+// (students' housing) and 121 (hotels), and 46.21.14.3.. under 122
+// (administration) and 123 (services), each with its own Ki: every type gets
+// the Ki of its own row. The multi-flat buildings (CZ-CC group 112) take the
+// row of their code, 46.21.12.., under 1122; the other halls of row D that of
+// 1274 (46.21.19.9.., which 1273 shares).
+TEST_F(CoefficientFilesTest, TypesOfACodePrintedTwiceGetTheKiOfTheirOwnRow) {
+  struct TCase {
+    int Decree;
+    const char *File;
+    int Hotels, Students, Administration, Services;
+    double HotelsKi, StudentsKi, AdministrationKi, ServicesKi, MultiFlatKi, OtherHallKi;
+  };
+  // Indexes of the lists: 456/2008 to 387/2011 "F. budovy pro služby" (7),
+  // from 450/2012 "H. budovy pro obchod a služby" (9).
+  const TCase cases[] = {
+      {kDecree456of2008, "data.098", 8, 9, 6, 7, 2.047, 2.058, 2.124, 2.132, 2.131, 2.095},
+      {kDecree460of2009, "data.0A8", 8, 9, 6, 7, 2.078, 2.086, 2.145, 2.163, 2.162, 2.121},
+      {kDecree364of2010, "data.0B8", 8, 9, 6, 7, 2.074, 2.080, 2.135, 2.162, 2.154, 2.113},
+      {kDecree387of2011, "data.0C8", 8, 9, 6, 7, 2.066, 2.067, 2.127, 2.152, 2.139, 2.103},
+      {kDecree450of2012, "data.0D8", 7, 8, 6, 9, 2.061, 2.057, 2.120, 2.141, 2.131, 2.093},
+      {kDecree199of2014, "data.0F8", 7, 8, 6, 9, 2.037, 2.032, 2.097, 2.110, 2.100, 2.067},
+      {kDecree345of2015, "data.0G8", 7, 8, 6, 9, 2.057, 2.051, 2.117, 2.133, 2.118, 2.088},
+      {kDecree53of2016, "data.0G8", 7, 8, 6, 9, 2.057, 2.051, 2.117, 2.133, 2.118, 2.088},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.File);
+    Under(c.Decree, c.File);
+    ASSERT_EQ(GetCzCcCodeForDecree(c.Hotels), QStringLiteral("121"));
+    ASSERT_EQ(GetCzCcCodeForDecree(c.Students), QStringLiteral("113012"));
+    ASSERT_EQ(CutAtSlash(GetSkpCodeForDecree(c.Students)), GetSkpCodeForDecree(c.Hotels));
+    ASSERT_EQ(GetCzCcCodeForDecree(c.Administration), QStringLiteral("122"));
+    ASSERT_EQ(GetCzCcCodeForDecree(c.Services), QStringLiteral("123"));
+    EXPECT_EQ(LookupBuildingTypeKi(c.Hotels), c.HotelsKi);
+    EXPECT_EQ(LookupBuildingTypeKi(c.Students), c.StudentsKi);
+    EXPECT_EQ(LookupBuildingTypeKi(c.Administration), c.AdministrationKi);
+    EXPECT_EQ(LookupBuildingTypeKi(c.Services), c.ServicesKi);
+    // K. domy vícebytové (netypové), CZ-CC 112, SKP 46.21.12.2..1.
+    const int multiFlat = c.Hotels + 5;
+    ASSERT_EQ(GetCzCcCodeForDecree(multiFlat), QStringLiteral("112"));
+    EXPECT_EQ(LookupBuildingTypeKi(multiFlat), c.MultiFlatKi);
+    // Hall row D: 3 the monuments (1273), 4 the others (1274).
+    EXPECT_EQ(LookupHallTypeKi(3), std::nullopt);
+    EXPECT_EQ(LookupHallTypeKi(4), c.OtherHallKi);
   }
 }
 

@@ -3,12 +3,15 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPrevodPredpisu.h"
+#include "decree/uSluzbyOceneni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/ShippedData.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +224,49 @@ TEST_F(ConvertTest, AFenceFollowsItsMainBuildingAfterADecreeChange) {
     Open(t);
     Convert(c.From, c.To);
     EXPECT_EQ(E().ReadBoolean(kFenceKiFromBuildingIdent, false), c.Follows) << c.Type << " " << c.To;
+  }
+}
+
+// A decree change gives a building or hall type the Ki of its own row of the
+// new decree's annex: 345/2015 prints 46.21.19.1 under CZ-CC 121 (hotels,
+// 2,057) and 113 (students' housing, 2,051); the monuments' hall row (1273)
+// prints none, so its Ki is left for the valuer with a note.
+TEST_F(ConvertTest, ABuildingTypeTakesTheKiOfItsOwnRowAfterADecreeChange) {
+  // The engine's K4, which the re-applied shares ask for; its value does not matter here.
+  class TK4 : public IBuildingComputations {
+    double ComputeEquipmentCoefficientK4(int) override { return 1; }
+    double ComputeConstructionShareFromCost(int, int, bool, QString &, double &, QString &) override { return 0; }
+  } k4;
+  TBuildingComputationsGuard guard(&k4);
+  ShipDataFile(QStringLiteral("data.0G8"));
+  struct TCase {
+    int Kind;
+    int Index;
+    int Code;
+    const char *Type;
+    double Ki;
+  } const cases[] = {
+      {kBuildingKind, 7, 2710, "G. budovy hotelů", 2.057},
+      {kBuildingKind, 8, 2710, "G. budovy pro ubytování studentů, zaměstnanců apod.", 2.051},
+      {kHallKind, 4, 2379, "D. budovy ostatní jinde neuvedené (ostatní občanská výstavba)", 2.088},
+      {kHallKind, 3, 2379, "D. budovy ostatní jinde neuvedené (kulturní nebo historické památky)", 0},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Type);
+    Notes.clear();
+    auto t = Item(c.Kind, "4. Stavba");
+    t.CodeChoice(kBuildingTypeIdent, {QString::fromUtf8(c.Type), c.Index}, c.Code);
+    t.Double(kKiIdent, 2.2).Text(kKiIdent, QStringLiteral("2,2"));
+    // Shares typed by the valuer: the change re-applies none.
+    t.Bool(kElementTableUnlockedIdent, true).Bool(kAnalyticTableUnlockedIdent, true);
+    Open(t);
+    Convert(kDecree450of2012, kDecree345of2015);
+    ASSERT_EQ(E().ReadInteger(kBuildingTypeIdent, -1), c.Index);
+    EXPECT_EQ(E().ReadDouble(kKiIdent, -1), c.Ki);
+    EXPECT_EQ(E().ReadText(kKiIdent, QStringLiteral("-")), c.Ki ? FormatNumber(3, true, 2, c.Ki) : QString());
+    const TPoznamkaPrevodu note{E().TableID(), Prefix("4. Stavba") + QStringLiteral("koeficient Ki nebyl převeden !"),
+                                3};
+    EXPECT_EQ(Notes.contains(note), c.Ki == 0);
   }
 }
 

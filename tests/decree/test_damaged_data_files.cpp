@@ -53,10 +53,13 @@ std::optional<TReader> ReaderOf(const QString &Name) {
         return;
       CurrentDecreeId = Id;
       CurrentDocumentType = type;
+      // The guideline's soil list is refused by the official valuation of
+      // 441/2013, which names the same file: the guideline reads it.
+      const bool soil = ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(false); }).isEmpty();
       const std::pair<TKind, QString> names[] = {
           {TKind::Ki, KiDataFileName()},
           {TKind::Kp, HasSaleabilityCoefficients() ? KpDataFileName() : QString()},
-          {TKind::Soil, SoilUnitPriceFileName(false)},
+          {TKind::Soil, soil ? SoilUnitPriceFileName(false) : QString()},
           {TKind::Forest, ForestSiteTypeFileName()},
           {TKind::Outdoor, OutdoorStructuresFileName()},
           {TKind::Catalogue, EngineeringStructureFileName()},

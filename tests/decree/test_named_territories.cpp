@@ -2,9 +2,9 @@
 // each territory in one group, the areas the decree annexes print for
 // territories checked by eye, and the number of areas of each city.
 
+#include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKatastry.h"
-#include "decree/uDataPredpisu.h"
 #include "decree/uPolohaOceneni.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
@@ -71,6 +71,33 @@ struct TNamedCase {
 
 // Read by eye from table a) of each annex (order number, name, code, area).
 const TNamedCase kCases[] = {
+    {kDecree456of2008,
+     "data.206",
+     467,
+     {{602582, "Praha 12"}, // 1Benice6025821257Lysolaje
+      {729931, "Praha 21"}, // 57Lysolaje729931212Běchovice
+      {601527, "Praha 25"}, // 2Běchovice6015272558Malá Chuchle
+      {612006, "Brno 7"},   // 1Bohunice612006725Město Brno
+      {610003, "Brno 1"},   // 25Město Brno61000312Bosonohy
+      {611565, "Brno 12"},  // Sadová6115651211Husovice
+      // Printed "Trója" and "Dvorská": the code list names them "Troja" and
+      // "Dvorska".
+      {730190, nullptr},
+      {633895, nullptr}}},
+    {kPrinciples1Jan2010, "data.206", 467, {{602582, "Praha 12"}, {611565, "Brno 12"}}},
+    {kDecree460of2009,
+     "data.207",
+     462,
+     {{602582, "Praha 12"}, // 1Benice602582122Běchovice
+      {601527, "Praha 25"}, // 2Běchovice601527253Bohnice
+      {730190, "Praha 7"},  // 94Troja730190795Třebonice
+      {612227, "Brno 9"},   // 3Brněnské Ivanovice6122279
+      {610003, "Brno 1"},   // 25Město Brno610003126Mokrá Hora
+      {722120, "Plzeň 2"},  // 1Bolevec72212022Božkov
+      {676195, "Plzeň 3"},  // 12Křimice6761953Poděbrady
+      // Plzeň 1, among the rows 13 to 23 of Plzeň that the text leaves out.
+      {721981, nullptr},
+      {676071, nullptr}}}, // printed "Křesice"
     {kDecree364of2010,
      "data.208",
      475,
@@ -153,6 +180,36 @@ TEST_F(NamedTerritoriesTest, GroupsOf2010NameKpAreasOfTheirAnnex) {
     if (!vynechane.contains(skupina)) {
       EXPECT_TRUE(oblasti.contains(skupina)) << skupina.toStdString();
     }
+  }
+}
+
+// So are those of 456/2008 and 460/2009 with the Kp tables of their annexes,
+// but the rows those tables leave out.
+TEST_F(NamedTerritoriesTest, GroupsOf2009And2010NameKpAreasOfTheirAnnex) {
+  const struct {
+    int Decree;
+    const char *Territories;
+    const char *Kp;
+    std::vector<const char *> LeftOut;
+  } cases[] = {
+      // 456/2008's Kp table leaves out Luhačovice 1 (a value of two decimals).
+      {kDecree456of2008, "data.206", "data.0A7", {"Luhačovice 1"}},
+      {kDecree460of2009, "data.207", "data.0B7", {}},
+  };
+  for (const auto &c : cases) {
+    const QHash<int, QString> skupiny = Under(c.Decree, c.Territories);
+    ASSERT_EQ(KpDataFileName(), U(c.Kp));
+    ShipDataFile(U(c.Kp));
+    const QStringList oblasti = SaleabilityAreaNames();
+    QSet<QString> vynechane;
+    for (const char *oblast : c.LeftOut)
+      vynechane.insert(U(oblast));
+    QSet<QString> chybi;
+    for (const QString &skupina : QSet<QString>(skupiny.cbegin(), skupiny.cend()))
+      if (!oblasti.contains(skupina))
+        chybi.insert(skupina);
+    EXPECT_EQ(chybi, vynechane) << c.Territories << ": "
+                                << QStringList(chybi.cbegin(), chybi.cend()).join(u',').toStdString();
   }
 }
 

@@ -23,7 +23,7 @@ class ShippedPricesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RemoveDataFiles();
-    for (const char *name : {"data.016", "data.055", "data.056", "data.065"})
+    for (const char *name : {"data.016", "data.055", "data.056", "data.065", "data.066", "data.075"})
       ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(name))) << name;
   }
   void TearDown() override { RemoveDataFiles(); }
@@ -124,8 +124,9 @@ TEST_F(ShippedPricesTest, PeriodsWithoutAWordingAtHandHaveNoFile) {
     int Decree;
     const char *File;
   } cases[] = {
-      {kDecree393of1991, "data.035"}, {kDecree178of1994, "data.015"}, {kDecree279of1997, "data.005"},
-      {kDecree540of2002, "data.025"}, {kDecree441of2013, "data.075"}, {kDecree345of2015, "data.075"},
+      {kDecree182of1988, "data.045"}, {kDecree393of1991, "data.035"}, {kDecree611of1992, "data.035"},
+      {kDecree178of1994, "data.015"}, {kDecree279of1997, "data.005"}, {kDecree338of2001, "data.025"},
+      {kDecree540of2002, "data.025"},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree).DocumentType(dpUredni);
@@ -135,6 +136,47 @@ TEST_F(ShippedPricesTest, PeriodsWithoutAWordingAtHandHaveNoFile) {
               QStringLiteral("Chyba při čtení souboru \"%1\"").arg(QString::fromLatin1(c.File)))
         << c.Decree;
   }
+}
+
+// 419/2013 annex 3 as the guideline value prices with it: its first and last
+// rows ("0010016,77", "978891,15"), a row printed with blanks ("06811 1,47"),
+// the row after a pair of empty cells ("--039691,16") and a row the list
+// lacks (03959, which only 441/2013's later wording has).
+TEST_F(ShippedPricesTest, SoilUnitPricesOfTheGuidelineValue) {
+  Document.Decree(kDecree419of2013).DocumentType(dpSmernaHodnota);
+  ASSERT_EQ(SoilUnitPriceFileName(false), QStringLiteral("data.075"));
+  const std::vector<TSoilCase> cases = {
+      {"00100", "00100", 16.77}, {"97889", "97889", 1.15}, {"06811", "06811", 1.47},
+      {"03969", "03969", 1.16},  {"10501", "10501", 7.82}, {"03959", "03959", -1},
+  };
+  for (const TSoilCase &c : cases) {
+    QString code = QString::fromLatin1(c.Code);
+    double price = -1;
+    LookupSoilUnitPrice(code, price, false);
+    EXPECT_EQ(code, QString::fromLatin1(c.Found)) << c.Code;
+    EXPECT_DOUBLE_EQ(price, c.Price) << c.Code;
+  }
+  TStringList list;
+  LoadCodeValueListFile(list, SoilUnitPriceFileName(false));
+  EXPECT_EQ(list.Count(), 2172);
+}
+
+// 441/2013 to 53/2016 name the guideline's file for their own annex 4, whose
+// wording of those years no text at hand gives: the list is refused with a
+// message that says so, and a price that needs it stops there.
+TEST_F(ShippedPricesTest, TheOfficialValuationFrom441of2013RefusesTheGuidelineList) {
+  const QString notice = QStringLiteral("Ceny BPEJ podle přílohy č.\u00a04 vyhlášky č.\u00a0441/2013 Sb. nejsou v "
+                                        "programu k dispozici (soubor data.075 obsahuje ceny pro směrnou hodnotu "
+                                        "podle přílohy č.\u00a03 vyhlášky č.\u00a0419/2013 Sb.)");
+  for (int decree : {kDecree441of2013, kDecree199of2014, kDecree345of2015, kDecree53of2016})
+    for (int type : {dpUredni, dpMajetekStatu}) {
+      Document.Decree(decree).DocumentType(type);
+      QString code = QStringLiteral("00100");
+      double price = 0;
+      EXPECT_EQ(RaisedMessage([&] { LookupSoilUnitPrice(code, price, false); }), notice) << decree;
+      EXPECT_EQ(ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(false); }), notice) << decree;
+      EXPECT_DOUBLE_EQ(price, 0) << decree;
+    }
 }
 
 // ---------------------------------------------------------------- forest site types
@@ -235,15 +277,38 @@ TEST_F(ShippedPricesTest, ForestSiteTypeCodesAreZoneAndCategoryByZone) {
   }
 }
 
-// Under 441/2013, and for guideline values, the forest file is "data.066",
-// which is not shipped: the lookup names it.
-TEST_F(ShippedPricesTest, ForestSiteTypesOf441of2013NameTheirMissingFile) {
-  Document.Decree(kDecree441of2013).DocumentType(dpUredni);
+// 441/2013 annex 6, which is 419/2013 annex 5 cell for cell: under 441/2013
+// and its amendments and for the guideline value. The cells printed "0,00"
+// (1Y, 9M), where 3/2008 prints "-", set no price and are not found.
+TEST_F(ShippedPricesTest, ForestSiteTypePricesOf441of2013AndTheGuidelineValue) {
+  const std::pair<int, int> documents[] = {{kDecree441of2013, dpUredni},
+                                           {kDecree53of2016, dpUredni},
+                                           {kDecree199of2014, dpMajetekStatu},
+                                           {kDecree419of2013, dpSmernaHodnota}};
+  for (const auto &[decree, type] : documents) {
+    Document.Decree(decree).DocumentType(type);
+    ASSERT_EQ(ForestSiteTypeFileName(), QStringLiteral("data.066")) << decree;
+    ExpectForestPrices({{"0X", 0, 1.24},
+                        {"0Z", 1, 1.77},
+                        {"1X", 13, 1.33},
+                        {"5K", -2, 4.86},
+                        {"5D", -2, 10.16},
+                        {"3J", -2, 5.40},
+                        {"9R", 179, 1.25},
+                        {"1Y", -1, -1},
+                        {"9M", -1, -1},
+                        {"0I", -1, -1}},
+                       decree);
+    EXPECT_EQ(ForestSiteTypeList().Count(), 180);
+  }
+}
+
+// Under 295/1995 the forest file is "data.006", which is not shipped: the
+// lookup names it.
+TEST_F(ShippedPricesTest, ForestSiteTypesOf295of1995NameTheirMissingFile) {
   double price = 0;
   int index = 0;
-  EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("5K"), price, index); }),
-            QStringLiteral("Chyba při čtení souboru \"data.066\""));
-  Document.Decree(kDecree295of1995);
+  Document.Decree(kDecree295of1995).DocumentType(dpUredni);
   EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("5K"), price, index); }),
             QStringLiteral("Chyba při čtení souboru \"data.006\""));
 }

@@ -2,37 +2,29 @@
 double Ki) and the saleability coefficients Kp (files "data.0x7": short
 string area name, 13 doubles) of the decrees, as the program reads them.
 
-Sources, each only for its own period:
+Sources, each only for its own period. The Ki annexes are read from the
+decree texts in ../shared/decrees, the amending decrees in full (1999-127.md,
+2000-173.md, 2003-452.md, 2008-456.md, 2009-460.md, 2010-364.md,
+2011-387.md, 2014-199.md, 2015-345.md), each at its annex:
 
 Ki, by SKP code (the annexes before 3/2008):
-- data.018, 127/1999: 127/1999 point 98, annex 32 of 279/1997 (read_file,
-  zakony/1999/127-1999.md, offsets 32 000 and 48 000; cached as
-  1999-127-ki.md).
-- data.028, 173/2000: 173/2000 point 55, annex 32 of 279/1997 (read_file,
-  zakony/2000/173-2000.md, offsets 48 000 and 64 000; the annex only, kept
-  in the cache as 2000-173-ki.md).
-- data.038, 338/2001 and 325/2002: annex 32 of 279/1997 in its last wording.
-  338/2001 point 58 printed it (read_file, zakony/2001/338-2001.md, offset
-  32 000: the same values), and 325/2002 replaces no annex 32 (offset 0, the
-  whole text of 1 868 characters), so it holds for both.
-- data.058, 452/2003: 452/2003 point 53, annex 35 of 540/2002 (read_file,
-  zakony/2003/452-2003.md, offsets 32 000 and 48 000; cached as
-  2003-452-ki.md).
+- data.018, 127/1999: 127/1999 point 98, annex 32 of 279/1997.
+- data.028, 173/2000: 173/2000 point 55, annex 32 of 279/1997.
+- data.038, 338/2001 and 325/2002: annex 32 of 279/1997 in its last wording
+  (1997-279.md). 338/2001 point 58 printed it (2001-338.md: the same values,
+  with slips of its own, "46.21. 11.3" and "46.2.14.2.3"), and 325/2002
+  replaces no annex 32, so it holds for both.
+- data.058, 452/2003: 452/2003 point 53, annex 35 of 540/2002.
 - data.068, 640/2004: 640/2004 point 49, annex 35 of 540/2002 (2005).
 - data.078, 617/2006 and 76/2007: annex 35 of 540/2002 in its last wording.
   76/2007 amends annex 36 only (read with read_file, zakony/2007/76-2007.md,
   offset 0, 3 655 characters), and the values differ from 640/2004's, so the
   last wording is 617/2006's.
 Ki, by CZ-CC code with its SKP codes (3/2008 and later):
-- data.098, 456/2008: 456/2008 point 76, annex 38 of 3/2008 (read_file,
-  zakony/2008/456-2008.md, offset 64 000; cached as 2008-456-ki.md).
-- data.0A8, 460/2009: 460/2009 point 79 (zakony/2009/460-2009.md, offset
-  48 000; cached as 2009-460-ki.md).
-- data.0B8, 364/2010: 364/2010 point 56 (zakony/2010/364-2010.md, offset
-  32 000; cached as 2010-364-ki.md).
-- data.0C8, 387/2011: 387/2011 point 26, annex 38 of 3/2008 (read_file,
-  zakony/2011/387-2011.md, offset 16 000; the annex only, kept in the cache
-  as 2011-387.md).
+- data.098, 456/2008: 456/2008 point 76, annex 38 of 3/2008.
+- data.0A8, 460/2009: 460/2009 point 79.
+- data.0B8, 364/2010: 364/2010 point 56.
+- data.0C8, 387/2011: 387/2011 point 26, annex 38 of 3/2008.
 - data.0D8, 450/2012: annex 38 of 3/2008 in its wording of 2013; its values
   differ from 387/2011's, so 450/2012 replaced it.
 - data.0F8, 199/2014: 199/2014 point 36, annex 41 of 441/2013.
@@ -173,15 +165,32 @@ it ("46.21.14.3.." covers "46.21.14.3..1" and "46.21.14.3..2"; a code
 without the ninth place covers both). "46.21.11", the family house, takes
 the Ki of "46.21.11.1" (houses with one dwelling); under 540/2002 all four
 rows of 46.21.11 have the same Ki. The lookup takes the first record of a
-key, so a code that two rows name (46.21.19.1 under CZ-CC 113 and 121,
-46.21.14.3 under 122 and 123) gives the first row's Ki.
+key, so a code that two rows name gives the first row's Ki.
+
+Codes printed in two rows with two Ki. The annexes by SKP code (127/1999 to
+617/2006) print no code twice. Each annex by CZ-CC code (456/2008 to
+345/2015) prints these under two or three CZ-CC codes with different Ki:
+46.21.19.1 (113 students' housing, 121 hotels), 46.21.14.3.. (122
+administration, 123 services, with 46.21.14.2..), 46.21.11.2 (1121, 1122),
+46.21.64.1 (2212, 2222, 2223, and 1252 "46.21.64.1 a 2" from 460/2009),
+46.21.41.9 (2222, 2223), and 46.21.19.9.. (1273 without a value, 1274). So
+each file of these annexes ends with every CZ-CC code that prints a value,
+with its Ki, and a building or hall type finds the row of the CZ-CC code
+its type names (the program's types carry CZ-CC codes such as 121, 113012,
+125111: the record of the code or of the group it begins with), hotels
+2,057 and students' housing 2,051 under 345/2015. A type naming a group
+the annex divides (112: 1121 and 1122) goes by its SKP code, 46.21.12..
+under 1122. The outdoor rows that print no SKP code (2221 to 2224) are
+looked up by their CZ-CC code too.
 
 Merged cells of the CZ-CC annexes: Ki is given per CZ-CC code, and the
 export prints a value once, in the first row of its CZ-CC code; the further
 rows of that code ("46.21.11.3-4" under 111) take it. A row of another CZ-CC
 code without a value of its own (1273, 2153, 2302 to 2304) cannot be told
-from the text and is left out: its codes are missing (the lookup gives 1.0
-for them, so "46.21.19.9" finds 1274's row).
+from the text and is left out: its codes are missing, and so is its CZ-CC
+code. A code it shares with a row that prints a value finds that row
+("46.21.19.9", outbuildings and garages, 1274's), but the hall type of the
+monuments, CZ-CC 1273, gets no Ki from the file and the valuer types it.
 
 Slips of the print, each read the only way its cell reads: 279/1997 in its
 last wording writes "1.605", "1.611", "1.654" and "1 557" for a value (a
@@ -222,20 +231,22 @@ and in 540/2002's last wording, a known slip of the export or of the print;
 the run splits no other way, and it is read as printed (0.45). Rows: 486
 areas of 452/2003 and of 640/2004, 482 of 617/2006, 489 of 540/2002's last
 wording (with the rows 76/2007 added), each file one more for "...".
-The files of the CZ-CC annexes end with the CZ-CC codes of the outdoor
-rows that print no SKP code (2221 to 2224), each with its code's Ki; the
-outdoor window looks such a row up by its CZ-CC code. "46.24.12.6" (drainage,
-CZ-CC 2153, whose row has no value of its own) stays missing.
+"46.24.12.6" (drainage, CZ-CC 2153, whose row has no value of its own)
+stays missing.
 Ki records: 114 in data.018, 115 in data.028, 120 in data.038, 118 in
-data.058 to data.078, 120 in data.098, 123 in data.0A8 to data.0G8.
+data.058 to data.078, 153 in data.098 (37 CZ-CC codes), 157 in data.0A8 to
+data.0G8 (38).
 
 Left missing: Ki of 279/1997 as first published (data.008; 127/1999 replaced
-annex 32, so its last wording is not the first), of 540/2002 as first
-published (data.048; 452/2003 replaced annex 35, and the text at hand is the
-wording after 617/2006), of 3/2008 (data.088; only its wording after 450/2012
-is at hand, and 456/2008 replaced annex 38), of
-441/2013 (data.0E8; the text at hand is the wording of 2026). Kp of 3/2008
-in its first wording
+annex 32, so its last wording is not the first, and no text at hand prints
+the first), of 540/2002 as first published (data.048; 452/2003 replaced
+annex 35, and the texts at hand are 2002-540.md after 617/2006 and the
+annexes 452/2003, 640/2004 and 617/2006 printed), of 3/2008 as first
+published (data.088, also the regimes of 2008; only its wording after
+450/2012 is at hand, and 456/2008 replaced annex 38), of 441/2013 as first
+published (data.0E8, 2014 to 30.9.2014; the text at hand is the wording of
+2026, and 199/2014, 345/2015 and every later amendment replaced annex 41).
+Kp of 3/2008 in its first wording
 (data.097; only the last wording is at hand, and 456/2008 and every later
 amendment replaced the annex), of the regimes of 2008 (data.997; no text of
 theirs is at hand), and the rows listed above. The Ki lists by CZ-CC and SKP
@@ -319,8 +330,6 @@ FAMILY_HOUSE = "46.21.11"
 # annexes give a fence the Ki of the building by which the land's location
 # coefficient was set, so the valuer chooses it.
 OUTDOOR_CODES = ["46.23.11.5", "46.23.11.", "46.21.64.5", "46.24.12.6"]
-# The CZ-CC codes of the rows of those lists that print no SKP code.
-OUTDOOR_CZCC = ["2221", "2222", "2223", "2224"]
 
 
 def ki_records(rows):
@@ -435,11 +444,12 @@ def czcc_rows(annex):
 
 
 def czcc_records(annex):
-    """The Ki records of an annex by CZ-CC code: its SKP codes, then the CZ-CC
-    codes of the outdoor-structure rows without an SKP code."""
+    """The Ki records of an annex by CZ-CC code: its SKP codes, then each
+    CZ-CC code that prints a value, with it. An SKP code printed under two
+    CZ-CC codes keeps the first one's Ki; a building type and an outdoor row
+    without an SKP code find their own row by its CZ-CC code."""
     body, token, values = _czcc_values(annex)
-    records = ki_records(_with_shared_values(body, token, values))
-    return records + [(code, values[code]) for code in OUTDOOR_CZCC if code in values]
+    return ki_records(_with_shared_values(body, token, values)) + list(values.items())
 
 
 def _czcc_values(annex):
@@ -932,15 +942,15 @@ def _annex(decree, number):
 
 def outputs():
     return {
-        "data/data.018": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1999-127-ki.md", 32))))),
-        "data/data.028": lambda: ki_file(ki_records(skp_rows(_annex("2000-173-ki.md", 32)))),
+        "data/data.018": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1999-127.md", 32))))),
+        "data/data.028": lambda: ki_file(ki_records(skp_rows(_annex("2000-173.md", 32)))),
         "data/data.038": lambda: ki_file(ki_records(skp_rows(skp_printed_forms(_annex("1997-279.md", 32))))),
-        "data/data.058": lambda: ki_file(ki_records(skp_rows(_annex("2003-452-ki.md", 35)))),
+        "data/data.058": lambda: ki_file(ki_records(skp_rows(_annex("2003-452.md", 35)))),
         "data/data.068": lambda: ki_file(ki_records(skp_rows(_annex("2004-640.md", 35)))),
         "data/data.078": lambda: ki_file(ki_records(skp_rows(_annex("2002-540.md", 35)))),
-        "data/data.098": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2008-456-ki.md", 38)))),
-        "data/data.0A8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2009-460-ki.md", 38)))),
-        "data/data.0B8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2010-364-ki.md", 38)))),
+        "data/data.098": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2008-456.md", 38)))),
+        "data/data.0A8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2009-460.md", 38)))),
+        "data/data.0B8": lambda: ki_file(czcc_records(czcc_printed_forms(_annex("2010-364.md", 38)))),
         "data/data.0C8": lambda: ki_file(czcc_records(_annex("2011-387.md", 38))),
         "data/data.0D8": lambda: ki_file(czcc_records(_annex("2008-3.md", 38))),
         "data/data.0F8": lambda: ki_file(czcc_records(_annex("2014-199.md", 41))),

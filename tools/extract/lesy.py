@@ -9,8 +9,9 @@ Sources and periods
 - data.056 (3/2008 to 450/2012 and the state property regimes): 3/2008
   annex 24 in its wording of 2013-01-01 (../shared/decrees/2008-3.md). None
   of 456/2008 (items 71-73 go from annex 21 to 23 through 22), 460/2009,
-  364/2010, 387/2011 or 450/2012 touches annex 24 (read with read_file on
-  flatiocom/czech-law-md; offsets in pudy.py), so this is its only wording.
+  364/2010, 387/2011 or 450/2012 touches annex 24 (2008-456.md,
+  2009-460.md, 2010-364.md, 2011-387.md, 2012-450.md), so this is its only
+  wording.
 - data.016 (178/1994 before 295/1995): 178/1994 annex 18 as the text at hand
   prints it (wording of 1996-01-01, after 295/1995, its only amendment),
   with 295/1995 item 64 undone: that item prints the three prices it
@@ -18,9 +19,10 @@ Sources and periods
 
 Export defects met: 3/2008 prints a matrix of 25 categories by 10 zones with
 "-" where no price is set (no record then); one row reads "--" for two
-dashes. 178/1994 lists code and price run together, with a decimal point
-or comma, once a blank between. Checked: 10 cells a row, codes unique,
-prices between 0.2 and 10 Kč/m2, item 64's new prices as the text shows them.
+dashes; 441/2013 and 419/2013 print the same matrix. 178/1994 lists code and
+price run together, with a decimal point or comma, once a blank between.
+Checked: 10 cells a row, codes unique, prices between 0.2 and 15 Kč/m2, item
+64's new prices as the text shows them.
 
 Left missing (no file written)
 - data.006 (295/1995, 279/1997, 127/1999): one name for two wordings that
@@ -30,9 +32,6 @@ Left missing (no file written)
   annex 21 are at hand only in their last wordings; the amendments between
   were not read, and 393/1991 has no forest site-type table to share a file
   with 338/2001. The 279/1997 table also mixes up I/1 and O/0 in codes.
-- data.066 (441/2013 on, guideline values): the text at hand is the wording
-  of 2026, which prints "0,00" where 3/2008 has "-"; no wording of 2014-2016
-  is established (see pudy.py).
 """
 
 import re
@@ -61,22 +60,45 @@ def site_type_file(categories, prices):
     return b"".join(record(code, prices[code]) for code in order)
 
 
-def annex24_2008():
-    text = vyhlasky.annex(vyhlasky.decree_text("2008-3.md"), 24)
-    table = next(line for line in text.splitlines() if line.startswith("Edafická kategorie"))
+def site_type_table(text, number):
+    """The categories in the table's order and {code: cell} of a matrix of
+    25 categories by 10 zones ("-" or a price)."""
+    text = vyhlasky.annex(text, number)
+    table = next(line for line in text.splitlines() if line.lstrip("*").startswith("Edafická kategorie"))
     parts = re.split(r"\*\*([A-Z]) ?\*\*", table)[1:]
     categories = parts[0::2]
     assert len(categories) == 25 and len(set(categories)) == 25, categories
-    prices = {}
+    cells = {}
     for category, rest in zip(categories, parts[1::2]):
-        cells = CELL.findall(re.sub(r"^[^\d-]*", "", rest))
-        assert len(cells) == 10, (category, cells)
-        for zone, cell in zip(ZONES, cells):
-            if cell != "-":
-                prices[zone + category] = hundredths(cell)
+        row = CELL.findall(re.sub(r"^[^\d-]*", "", rest))
+        assert len(row) == 10, (category, row)
+        for zone, cell in zip(ZONES, row):
+            cells[zone + category] = cell
+    return "".join(categories), cells
+
+
+def priced(cells, no_price=("-",)):
+    prices = {code: hundredths(cell) for code, cell in cells.items() if cell not in no_price}
     for code, value in prices.items():
-        assert 20 <= value <= 1000, (code, value)
-    return "".join(categories), prices
+        assert 20 <= value <= 1500, (code, value)
+    return prices
+
+
+def annex24_2008():
+    categories, cells = site_type_table(vyhlasky.decree_text("2008-3.md"), 24)
+    return categories, priced(cells)
+
+
+def annex6_2013():
+    """441/2013 annex 6, which is 419/2013 annex 5 cell for cell; "0,00"
+    stands where 3/2008 prints "-" and is no price either."""
+    categories, cells = site_type_table(vyhlasky.decree_text("2013-441.md"), 6)
+    assert (categories, cells) == site_type_table(vyhlasky.decree_text("2013-419.md"), 5)
+    _, before = site_type_table(vyhlasky.decree_text("2008-3.md"), 24)
+    zeros = sorted(code for code, cell in cells.items() if cell == "0,00")
+    assert zeros == sorted(code for code, cell in before.items() if cell == "-" and cells[code] != "-"), zeros
+    assert len(zeros) == 9, zeros
+    return categories, priced(cells, ("-", "0,00"))
 
 
 def annex18_1994():
@@ -120,7 +142,11 @@ def outputs():
         categories, prices = annex24_2008()
         return site_type_file(categories, prices)
 
-    return {"data/data.056": data_056, "data/data.016": data_016}
+    def data_066():
+        categories, prices = annex6_2013()
+        return site_type_file(categories, prices)
+
+    return {"data/data.056": data_056, "data/data.016": data_016, "data/data.066": data_066}
 
 
 if __name__ == "__main__":

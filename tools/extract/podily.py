@@ -1,8 +1,7 @@
 """The standard shares of the construction elements (152 tables), from the
 share annexes of the valuation decrees, written as decree/gen/PodilyKonstrukci.inc;
-the four tables that undo 127/1999 go to decree/gen/PodilyKonstrukci127.inc,
-so that where the cached text of 127/1999 is missing (CI) the rest is still
-re-extracted and compared.
+the four tables that undo 127/1999 go to decree/gen/PodilyKonstrukci127.inc.
+Every text is read from ../shared/decrees.
 
 Sources and the periods their wording held
 ------------------------------------------
@@ -15,27 +14,26 @@ Sources and the periods their wording held
   roof allowing an attic or not); the two bands therefore hold equal tables.
   Its tables 1 to 3 are only compared with those of 279/1997 (below).
 - 279/1997 annex 14 in its last wording (2002-07-19). Its amendments:
-  127/1999 (read with read_file, zakony/1999/127-1999.md at offset 16000,
-  points 69 to 72, kept in the cache as 1999-127.md) changed table 4 only,
+  127/1999 (1999-127.md, points 69 to 72) changed table 4 only,
   columns H and CH: the foundations and walls of H II and CH II, the walls of
   H I and CH I, and it struck the stair shares of H I, H II, CH I and CH II;
-  173/2000 (read_file offset 0, points 26 and 27) and 325/2002 (offset 0,
-  point 4) changed only the text of the annex; 338/2001 (offset 0, point 36)
+  173/2000 (2000-173.md, points 26 and 27) and 325/2002 (2002-325.md,
+  point 4) changed only the text of the annex; 338/2001 (2001-338.md, point 36)
   added table 5 (minor buildings) and table 6 (garages). So tables 1 to 4
   hold from 1998 to 2002 (table 4 columns H and CH from 1999-07-01 on; the
   wording before is the last wording with the four changes of 127/1999 undone,
   the struck stair share being what the column sum of 1 leaves), tables 5
   and 6 from 2001-10-01 to 2002: no wording at hand gives garage or minor
   building shares before 338/2001, the band holds the table of 338/2001.
-- 540/2002 annex 14 (last wording, 2007): its amendments 452/2003 (offset 0,
-  point 32: the column label CH becomes I, no value), 640/2004 (at hand),
-  617/2006 (offsets 32000 to 64000, points 78 and 79: points of the text
-  only) and 76/2007 (offset 0) left the tables as they are; they held
+- 540/2002 annex 14 (last wording, 2007): its amendments 452/2003
+  (2003-452.md, point 32: the column label CH becomes I, no value), 640/2004
+  (2004-640.md), 617/2006 (2006-617.md, points 78 and 79: points of the text
+  only) and 76/2007 (2007-76.md) left the tables as they are; they held
   2003-2007.
-- 3/2008 annex 15 (wording of 2013): its amendments 456/2008 (offsets 0 and
-  16000), 460/2009 (offsets 0 and 16000, points 48 and 49: points of the text
-  only), 364/2010 (offset 0), 387/2011 (offset 0) and 450/2012 (offset 0)
-  never replaced the annex or its tables; they held 2008-02-01 to 2013.
+- 3/2008 annex 15 (wording of 2013): its amendments 456/2008, 460/2009
+  (points 48 and 49: points of the text only), 364/2010, 387/2011 and
+  450/2012 (2008-456.md to 2012-450.md) never replaced the annex or its
+  tables; they held 2008-02-01 to 2013.
   Under 387/2011 (2012) the hall shares are therefore those of 3/2008.
 - 441/2013 annex 21 (wording of 2026): 199/2014, 345/2015 and 53/2016 (at
   hand) do not touch it; its tables are value for value those of 3/2008.

@@ -2,40 +2,32 @@
 cottages: the first method (a base price ZC and a price-range coefficient
 per wear band, decrees 452/2003 to 76/2007) and the index method (one base
 price per location, 3/2008 as amended by 456/2008 to 441/2013 as amended by
-345/2015, but 441/2013 itself). Writes decree/gen/PorovnavaciCeny.inc from
-the texts of the decree folder and decree/gen/PorovnavaciCenyZmen.inc from
-the amending decrees kept in the cache, so that where the cache is missing
-(CI) the first file is still re-extracted and compared.
+345/2015, but 441/2013 itself). Writes decree/gen/PorovnavaciCenyZmen.inc
+from the amending decrees 452/2003, 456/2008, 460/2009, 364/2010 and
+387/2011 and decree/gen/PorovnavaciCeny.inc from the other texts, all in
+../shared/decrees.
 
 Sources, wording and the decree period each gives:
 - 452/2003 (2004): annex 16 table 1 (garages), annex 17 table 1 (flats),
-  new annex 17a tables 1a to 1d (cottages by type group, garden cottages).
-  Not in ../shared/decrees: read_file flatiocom/czech-law-md
-  zakony/2003/452-2003.md, offsets 0 (item 33), 16000 (items 34 and 46) and
-  32000 (rest of item 46); cached as 2003-452.md. Annex 17a did not exist
-  before 452/2003, so the cottage tables hold from 452/2003 only.
+  new annex 17a tables 1a to 1d (cottages by type group, garden cottages):
+  items 33, 34 and 46 of 2003-452.md. Annex 17a did not exist before
+  452/2003, so the cottage tables hold from 452/2003 only.
 - 640/2004 (2005 to 2006): items 33, 34 and 39 of 2004-640.md.
 - 617/2006 and 76/2007 (2007 to 31.1.2008): annexes 16, 17 and 17a of
   2002-540.md, the last wording of 540/2002. 76/2007 changed only annex 36
-  (read whole with read_file, 3655 characters), and the tables differ from
-  those of 640/2004, so this wording is the one 617/2006 gave.
+  (2007-76.md), and the tables differ from those of 640/2004, so this
+  wording is the one 617/2006 gave.
 - 3/2008 as amended by 456/2008 (2009): annexes 18, 19, 20 and 20a table 1
-  replaced by items 66, 68, 69 and 70 of 456/2008 (read_file
-  zakony/2008/456-2008.md, offsets 24000, 32000 and 48000; cached as
-  2008-456.md). The index method came with 456/2008; the first method of
-  3/2008's own wording (2008) is not at hand.
+  replaced by items 66, 68, 69 and 70 of 456/2008 (2008-456.md). The index
+  method came with 456/2008; the first method of 3/2008's own wording (2008)
+  is not at hand.
 - 3/2008 as amended by 460/2009 (2010), 364/2010 (2011) and 387/2011
   (2012): each replaced table 1 of annexes 18, 19, 20 and 20a, so each
-  holds for its year only. Not in ../shared/decrees: read_file
-  flatiocom/czech-law-md zakony/2009/460-2009.md offsets 16000, 32000 and
-  48000 (items 50, 55, 56 and 57), zakony/2010/364-2010.md offsets 0 and
-  16000 (items 45, 48, 49 and 50), zakony/2011/387-2011.md offsets 0 and
-  16000 (items 19 to 22); the items' tables are cached verbatim as
-  2009-460-porovnavaci.md, 2010-364-porovnavaci.md and
-  2011-387-porovnavaci.md (text outside the tables left out).
+  holds for its year only: items 50, 55, 56 and 57 of 2009-460.md, items 45,
+  48, 49 and 50 of 2010-364.md and items 19 to 22 of 2011-387.md.
 - 3/2008 as amended by 450/2012 (2013): annexes 18, 19, 20 and 20a of
   2008-3.md, the last wording. 450/2012 replaced table 1 of all four
-  (items 29 to 32, read with read_file at offsets 0 and 16000).
+  (items 29 to 32 of 2012-450.md).
 - 441/2013 as amended by 199/2014 (2015) and by 345/2015 (2016 on; 53/2016
   changed only annex 2): table 1 of annexes 24 (family houses), 25
   (cottages), 26 (garages) and 27 (flats), items 30 to 33 of 2014-199.md and
@@ -98,7 +90,7 @@ import vyhlasky  # noqa: E402
 
 OUTPUT = "decree/gen/PorovnavaciCeny.inc"
 OUTPUT_CACHED = "decree/gen/PorovnavaciCenyZmen.inc"
-# The tables read off amending decrees that are not in the decree folder.
+# The tables of the amending decrees, written to OUTPUT_CACHED.
 CACHED = {"452of2003", "456of2008", "460of2009", "364of2010", "387of2011"}
 
 # ---------------------------------------------------------------- labels
@@ -540,9 +532,9 @@ def amended_index_tables(wanted=lambda code: True):
     """460/2009, 364/2010 and 387/2011: each replaced table 1 of annexes 18,
     19, 20 and 20a, so each holds from its decree to the next."""
     tables = []
-    for code, name, items, praha in (("460of2009", "2009-460-porovnavaci.md", (50, 55, 56, 57), 28),
-                                     ("364of2010", "2010-364-porovnavaci.md", (45, 48, 49, 50), 21),
-                                     ("387of2011", "2011-387-porovnavaci.md", (19, 20, 21, 22), 21)):
+    for code, name, items, praha in (("460of2009", "2009-460.md", (50, 55, 56, 57), 28),
+                                     ("364of2010", "2010-364.md", (45, 48, 49, 50), 21),
+                                     ("387of2011", "2011-387.md", (19, 20, 21, 22), 21)):
         if not wanted(code):
             continue
         decree = code.replace("of", "/")

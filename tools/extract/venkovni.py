@@ -15,44 +15,39 @@ Sources and periods:
   number, text, unit, price and lifetime is the same in both. That is why
   its decrees read a file of their own.
 - "data.094", decrees 364/2010 to 450/2012: 3/2008 annex 11 in its last
-  wording (2013-01-01, after 450/2012). 364/2010 (zakony/2010/364-2010.md,
-  offset 0) amends annex 11 by one point only, point 43, which strikes item
-  3.2 (transformer stations; saved as 2010-364-venkovni.md). 387/2011 and
-  450/2012 did not touch it (their points go from annex 1 or 2 to annexes
-  10, 16 and 18; zakony/2011/387-2011.md and zakony/2012/450-2012.md,
-  offset 0).
+  wording (2013-01-01, after 450/2012). 364/2010 (2010-364.md) amends
+  annex 11 by one point only, point 43, which strikes item 3.2
+  (transformer stations). 387/2011 and 450/2012 did not touch it (no point
+  of 2011-387.md or 2012-450.md names annex 11).
 - "data.084", decrees 456/2008 and 460/2009: the rows of "data.094", the
-  same file. 460/2009 does not amend annex 11 (zakony/2009/460-2009.md,
-  offsets 0 and 16000: its points go from annex 6, point 46, to annex 13,
-  point 47). The rows of item 3.2, which 364/2010 struck, were in force
-  then, but no text at hand prints them in this wording: they stay out.
+  same file. 460/2009 does not amend annex 11 (no point of 2009-460.md
+  names it). The rows of item 3.2, which 364/2010 struck, were in force
+  then, but no text at hand prints them in this wording (456/2008 does not
+  touch them, 364/2010 only strikes them): they stay out.
 - "data.074", decree 3/2008 before 456/2008: the same rows with the codes
-  3/2008 printed first. 456/2008 (zakony/2008/456-2008.md, offset 16000,
-  points 50 to 63, saved as 2008-456-venkovni.md) changes only codes in
-  annex 11: it strikes "SKP 46.21.41.1", "46.21.41.4", "46.21.43.9",
-  "46.21.42.3", "46.21.42.2" (twice) of items 1 to 4, 6 and 7, replaces the
-  CZ-CC 2153 of item 5 and 242 of items 11, 12, 19 and 23, and adds the
-  CZ-CC of the fences (13, 14). The script reads those points and puts the
-  codes back. Item 3.2 stays out as above.
+  3/2008 printed first. 456/2008 (2008-456.md, points 50 to 63) changes
+  only codes in annex 11: it strikes "SKP 46.21.41.1", "46.21.41.4",
+  "46.21.43.9", "46.21.42.3", "46.21.42.2" (twice) of items 1 to 4, 6 and
+  7, replaces the CZ-CC 2153 of item 5 and 242 of items 11, 12, 19 and 23,
+  and adds the CZ-CC of the fences (13, 14). The script reads those points
+  and puts the codes back. Item 3.2 stays out as above.
 - "data.044", decrees 640/2004 to 76/2007 and the principles regimes:
   540/2002 annex 11 in its last wording (2007-04-13, after 76/2007).
   640/2004 amended it (points 27 and 28: "bm" becomes "m" in every item;
   "technologie" becomes "technologického vybavení" in the heading of item
-  2.5, which is no row); 452/2003 (zakony/2003/452-2003.md, offset 0: its
-  points go from annex 6, point 30, to annex 13), 617/2006
-  (zakony/2006/617-2006.md, offset 32000: from annex 6, point 77, to annex
-  14) and 76/2007 (offset 0: only § 28 and annex 36) did not.
+  2.5, which is no row); 452/2003, 617/2006 and 76/2007 did not (no point
+  of 2003-452.md, 2006-617.md or 2007-76.md names annex 11).
 - "data.034", decrees 540/2002 and 452/2003: the same rows with the running
   metre "bm" that 640/2004 replaced.
 - "data.014" (127/1999) and "data.024" (173/2000, 338/2001, 325/2002), the
   same rows: 279/1997 annex 11 in its last wording (2002-07-19, after
-  325/2002). 127/1999 amended it (zakony/1999/127-1999.md, offset 11000:
-  points up to 63 add rows and replace table 19); 173/2000
-  (zakony/2000/173-2000.md, offset 0: its points go from annex 1, point 25,
-  to annex 14), 338/2001 (zakony/2001/338-2001.md, offset 0: from annex 7,
-  point 33, to annex 14) and 325/2002 (offset 0: § 23, § 30 and annex 14)
-  did not. So this wording holds from 127/1999 on. 279/1997 writes the
-  running metre "bm", which the file keeps.
+  325/2002). 127/1999 amended it (1999-127.md, points 53 to 63 add rows
+  and replace table 19); 173/2000, 338/2001 and 325/2002 did not (no point
+  of 2000-173.md, 2001-338.md or 2002-325.md names annex 11). So this
+  wording holds from 127/1999 on. 279/1997 writes the running metre "bm",
+  which the file keeps.
+
+Every text is read from ../shared/decrees.
 
 Reading the prints. The export lost the cell borders: a row reads
 "1.1.3Přípojka vody DN 50 mmm42040 - 60" = item 1.1.3, the description,
@@ -122,8 +117,9 @@ types the row's price):
 
 Not written: "data.004" (178/1994, 295/1995 and 279/1997 before
 127/1999: one file serves 178/1994 and 279/1997, whose annexes differ, and
-the first wording of 279/1997 annex 11 is not at hand); "data.054" and
-"data.064" (before 178/1994).
+the first wording of 279/1997 annex 11 is not at hand: 127/1999 points 53
+and 60 replace item 2.3 and table 19, whose earlier wording no text
+prints); "data.054" and "data.064" (before 178/1994).
 """
 
 import difflib
@@ -597,10 +593,12 @@ def price_lists():
 
 def codes_before_456(heads):
     """The codes of 3/2008 annex 11 as first published: 456/2008 (points 50
-    to 62, read from the cache) struck the SKP of items 1 to 4, 6 and 7, put
+    to 62 of 2008-456.md) struck the SKP of items 1 to 4, 6 and 7, put
     six-digit CZ-CC codes in place of those of items 5, 11, 12, 19 and 23
     and gave the fences (13, 14) a code of their own."""
-    text = vyhlasky.decree_text("2008-456-venkovni.md")
+    # Only the points of annex 11 ("V příloze č. 11 ..."), one a line.
+    text = "\n".join(line for line in vyhlasky.decree_text("2008-456.md").split("\n")
+                     if re.match(r"- \d+\. V příloze č\. 11 ", line))
     before = dict(heads)
     changes = 0
     for m in re.finditer(r"v položce (\d+) zrušují slova „SKP ([\d.]+)“", text):
@@ -634,9 +632,11 @@ def data_file(rows):
 
 def first_wording_of_3_2008():
     """3/2008 annex 11 before 456/2008: the rows of its last wording with the
-    codes they had. 364/2010 struck item 3.2 (transformer stations, text in
-    the cache), which no text at hand prints: its rows stay out."""
-    assert "3.2. Trafostanice" in vyhlasky.decree_text("2010-364-venkovni.md")
+    codes they had. 364/2010 (point 43) struck item 3.2 (transformer
+    stations), which no text at hand prints in this wording: its rows stay
+    out."""
+    assert re.search(r"^- 43\. V příloze č\. 11 v tabulce se položka „3\.2\. Trafostanice“ zrušuje\.$",
+                     vyhlasky.decree_text("2010-364.md"), re.M)
     lists, _, _ = all_lists()
     _, heads = read_prints()["3/2008"]
     before = codes_before_456(heads)

@@ -13,6 +13,8 @@ from the folder that VALMIRA_DECREES names; texts of amending decrees that are
 not there may be kept, outside the source tree, in the folder that
 VALMIRA_DECREE_CACHE names (default ../decree-cache beside the source tree),
 under the same names ("2008-456.md"). They are never copied into the tree.
+Every run ends with the number of outputs it checked (or extracted) and the
+number it skipped.
 """
 
 import argparse
@@ -151,6 +153,7 @@ def main(outputs):
         files = outputs()
     except MissingSource as missing:
         print("decree text not at hand: %s" % missing)
+        print("0 outputs %s, all skipped" % ("checked" if args.check else "written"))
         return SKIPPED if args.check else 1
     differ = []
     skipped = []
@@ -172,6 +175,8 @@ def main(outputs):
                 print("written", relative)
     if skipped:
         print("kept as committed, decree text not at hand:", *skipped, sep="\n  ")
+    print("%d outputs %s, %d skipped" % (len(files) - len(skipped), "checked" if args.check else "extracted",
+                                         len(skipped)))
     if differ:
         print("differs from the extraction:", *differ, sep="\n  ")
         return 1

@@ -7,19 +7,25 @@ the listed-municipality rows of the building-land price name it: "Brno 3",
 (int32). Groups go by city in the annex's order, areas ascending; codes in
 the annex's order.
 
-Sources and periods
+Sources and periods (every text in ../shared/decrees)
 - data.208 (364/2010, 387/2011, 450/2012): annex 39 of 3/2008, "Zařazení
   katastrálních území měst do oblastí", table a) (order number, territory
   name, its code, area number; two columns per line). Each of 364/2010,
   387/2011 and 450/2012 replaced annex 39 ("Příloha č. 39 zní:"), so each
-  period has its own text: 364/2010 point 57 (read_file,
-  zakony/2010/364-2010.md, offsets 71 000 and 86 900; the table a) kept in
-  the cache as 2010-364-ku.md), 387/2011 point 27 (offsets 67 500 and
-  83 500; cache 2011-387-ku.md) and 3/2008 in its wording of 2013-01-01,
-  which is 450/2012's (../shared/decrees/2008-3.md). The file is written from
-  364/2010's table; the extraction stops unless the other two read the same
-  (city, order number, name, code, area) for every row they read one way, so
-  one file serves the three periods.
+  period has its own text: 364/2010 point 57 (2010-364.md), 387/2011 point
+  27 (2011-387.md) and 3/2008 in its wording of 2013-01-01, which is
+  450/2012's (2008-3.md). The file is written from 364/2010's table; the
+  extraction stops unless the other two read the same (city, order number,
+  name, code, area) for every row they read one way, so one file serves the
+  three periods.
+- data.206 (456/2008, and the regimes from 30.01.2009): annex 39 as 456/2008
+  printed it (2008-456.md), 28 areas of Praha and 12 of Brno; 460/2009
+  replaced it.
+- data.207 (460/2009): annex 39 as 460/2009 printed it (2009-460.md). Its
+  table a) runs in one column, order numbers 1 to n, headed once ("Praha"),
+  each other city's name running into its first row ("...7274153Brno1
+  Bohunice"). The text stops Plzeň's table after its row 12 (Křimice, then
+  "Poděbrady"): the rows 13 to 23 stay missing, so Plzeň 1 has no group.
 - data.20A (199/2014, 345/2015, 53/2016): annex 2 of 441/2013, "Tabulky
   č. 3", table a), as 199/2014 point 28 printed it (2014-199.md). 345/2015
   does not touch annex 2 and 53/2016 replaces its table 1 only (2015-345.md,
@@ -52,14 +58,16 @@ stops unless the pairs that fail are exactly those.
 Areas the city does not have: Palhanec (Opava, order 11, 777188) is area 5
 in table a) of every wording here, but table b) puts it in area 4 and the
 annex's Kp table (364/2010) and the building-land rows (199/2014) know
-Opava 1 to 4 only; it stays missing (AREA_NOT_PRINTED). For 364/2010 the
-extraction stops where a group names an area that the Kp table of the same
-annex (cache 2010-364-p39.md) does not print.
+Opava 1 to 4 only; it stays missing (AREA_NOT_PRINTED). For 456/2008,
+460/2009 and 364/2010 the extraction stops where a group names an area that
+the Kp table of the same annex does not print.
 
-Counts: table a) has 481 rows in each wording, 22 cities; data.208 holds
-475 territories in 111 groups, data.20A 474 in 111 groups (Praha 21 areas,
-Brno 9, Ostrava 12; Mariánské Lázně keeps areas 1 and 2 only, as the code
-list confirms neither territory of its area 3).
+Counts: table a) has 481 rows in each wording from 364/2010 on, 22 cities;
+data.208 holds 475 territories in 111 groups, data.20A 474 in 111 groups
+(Praha 21 areas, Brno 9, Ostrava 12; Mariánské Lázně keeps areas 1 and 2
+only, as the code list confirms neither territory of its area 3). data.206
+holds 467 territories in 120 groups (Praha 27 of its 28 areas: Troja, the
+only territory of Praha 7, is misspelt), data.207 462 in 117.
 
 Table a) and table b) (areas with the names of their territories) disagree
 in a few places (Vysoká u Jihlavy: area 3 in a), 2 in b); Rochlice u Liberce
@@ -68,26 +76,27 @@ the annex makes decisive ("V případě odchylného uvedení názvu katastráln�
 území je rozhodující kód katastrálního území").
 
 Left missing (no file written)
-- data.200 (127/1999), data.201 (173/2000): the amendments' texts of annex
-  33 of 279/1997 were not read.
-- data.202 (338/2001, 325/2002): the lists of 279/1997's annex 33 in its
-  last wording print the old territory numbers, several to a territory,
-  not read here.
-- data.203 (540/2002), data.204 (452/2003 to 76/2007): annex 36 of 540/2002
-  is at hand in its last wording only; 640/2004 printed annex 36 without
-  the lists, so which wording the last one's lists are (and whether they
-  held from 452/2003) is not shown.
+- data.200 (127/1999), data.201 (173/2000), data.202 (338/2001, 325/2002):
+  printed by 127/1999 (annex 33, Praha only, 1999-127.md), 173/2000 (Čl. II,
+  2000-173.md) and 338/2001 (2001-338.md; 325/2002 replaces no annex), each
+  the only wording of its period, but in a layout of their own: an area
+  number, then its territories, each with one or more territory numbers
+  ("1Hradčany727121, 729558Josefov727008..."), those after the first old
+  numbers that are no current codes, and a few names cut short ("Kaliště u
+  Českých 86622084"). This reader does not take that layout yet; the Kp
+  files of those periods, whose area names ("PRAHA 1") the groups would
+  have to match, are not shipped either.
+- data.203 (540/2002): 452/2003 replaced annex 36 and its lists; the first
+  wording is at hand nowhere.
+- data.204 (452/2003 to 76/2007): 452/2003 (2003-452.md), 640/2004 (which
+  printed annex 36 without lists), 617/2006 (2006-617.md) and 76/2007 (the
+  last wording, 2002-540.md) would have to be compared, in the layout above.
 - data.205 (3/2008 and the regimes before 30.01.2009): only the later
   wordings of annex 39 are at hand; 456/2008 replaced it.
-- data.206 (456/2008 and the regimes from 30.01.2009), data.207 (460/2009):
-  their annex 39 lists were not read into the cache (their Kp tables have
-  28 areas of Praha, so they differ from 364/2010's). 460/2009 prints its
-  table a) in one column, order numbers running on, only Praha headed
-  "Poř. číslo" (read_file, zakony/2009/460-2009.md, offsets 110 000 to
-  126 000); this reader does not take that layout yet.
 - data.209 (441/2013, and the guideline values): the text at hand is the
   wording of 2026, which differs from 199/2014's (no Havířov and
-  Luhačovice tables); the wording of 2014 is not at hand.
+  Luhačovice tables); the wording of 2014 is not at hand, nor 419/2013's own
+  of 2014 (2013-419.md is that of 2019).
 """
 
 import csv
@@ -118,9 +127,43 @@ _LEFT_OUT_3_2008 = [
     ("Most", 11, "Rudoltice nad Bílinou", 699691),
     ("Pardubice", 4, "Hostovice", 645991),
 ]
+# 456/2008 misspells nine more: "Dvorská" (Dvorska), "Obrany" (Obřany),
+# "Plačíce" (Plačice), "Roudnická" (Roudnička), "Malešice" (Malesice, of
+# Plzeň), "Dubec" (Dubeč), "Kreslice" (Křeslice), "Trója" (Troja) and "Brna
+# nad Labem" (Brná nad Labem).
+_LEFT_OUT_456_2008 = [
+    ("Brno", 8, "Dvorská", 633895),
+    ("Brno", 28, "Obrany", 612553),
+    ("Hradec Králové", 10, "Plačíce", 721212),
+    ("Hradec Králové", 14, "Roudnická", 741825),
+    ("Mariánské Lázně", 1, "Chotěnov u Marián.Lázní", 901903),
+    ("Mariánské Lázně", 3, "Stanoviště u Marián.Lázní", 691674),
+    ("Most", 11, "Rudoltice nad Bílinou", 699691),
+    ("Pardubice", 4, "Hostovice", 645991),
+    ("Plzeň", 16, "Malešice", 690821),
+    ("Praha", 16, "Dubec", 633330),
+    ("Praha", 45, "Kreslice", 676071),
+    ("Praha", 66, "Nedvězí", 702323),
+    ("Praha", 94, "Trója", 730190),
+    ("Ústí nad Labem", 2, "Brna nad Labem", 609901),
+]
+# 460/2009: "Staročensko" (Staročernsko), "Křesice" (Křeslice) and
+# "Henělov" (Henčlov).
+_LEFT_OUT_460_2009 = [
+    ("Mariánské Lázně", 1, "Chotěnov u Marián. Lázní", 901903),
+    ("Mariánské Lázně", 3, "Stanoviště u Marián.Lázní", 691674),
+    ("Most", 11, "Rudoltice nad Bílinou", 699691),
+    ("Pardubice", 4, "Hostovice", 645991),
+    ("Pardubice", 17, "Staročensko", 619990),
+    ("Praha", 45, "Křesice", 676071),
+    ("Praha", 66, "Nedvězí", 702323),
+    ("Přerov", 3, "Henělov", 638277),
+]
 LEFT_OUT = {
-    "2010-364-ku.md": _LEFT_OUT_3_2008,
-    "2011-387-ku.md": _LEFT_OUT_3_2008,
+    "2008-456.md": _LEFT_OUT_456_2008,
+    "2009-460.md": _LEFT_OUT_460_2009,
+    "2010-364.md": _LEFT_OUT_3_2008,
+    "2011-387.md": _LEFT_OUT_3_2008,
     "2008-3.md": _LEFT_OUT_3_2008,
     "2014-199.md": _LEFT_OUT_3_2008 + [("Hradec Králové", 14, "Roudnická", 741825)],
 }
@@ -130,10 +173,19 @@ LEFT_OUT = {
 # (Palhanec among area 4) and in the rows of the prices.
 AREA_NOT_PRINTED = [("Opava", 11, "Palhanec", 777188)]
 
+# 460/2009 prints its table a) in one column.
+ONE_COLUMN = {"2009-460.md"}
+# Tables the text prints in part: the number of rows printed. 460/2009's
+# table of Plzeň stops after row 12 of 23 (Křimice); its other rows are not
+# in the text.
+PRINTED_IN_PART = {("2009-460.md", "Plzeň"): 12}
+
 # Rows that the run-together texts read two ways: (city, order number).
 TWO_WAYS = {
-    "2010-364-ku.md": [],
-    "2011-387-ku.md": [],
+    "2008-456.md": [],
+    "2009-460.md": [],
+    "2010-364.md": [],
+    "2011-387.md": [],
     "2008-3.md": [],
     "2014-199.md": [],
 }
@@ -228,13 +280,20 @@ def readings(run, order):
     return rest(0, 0)
 
 
-def read_city(run):
-    """The rows read one way, and the order numbers of rows read two ways."""
+def one_column(count):
+    return list(range(1, count + 1))
+
+
+def read_city(run, order=column_order, rows=None):
+    """The rows read one way, and the order numbers of rows read two ways.
+    order gives the order numbers of n rows as the text runs them; rows, the
+    number of rows of a table the text prints in part, whose areas then need
+    not be 1 to k."""
     kept = []
-    for count in range(1, 200):
-        for reading in readings(run, column_order(count)):
+    for count in range(1, 200) if rows is None else [rows]:
+        for reading in readings(run, order(count)):
             areas = {row[3] for row in reading}
-            if areas == set(range(1, max(areas) + 1)):
+            if rows is not None or areas == set(range(1, max(areas) + 1)):
                 kept.append(reading)
     if not kept:
         raise ValueError("a table that reads no way: %r" % run[:60])
@@ -249,9 +308,28 @@ def read_city(run):
     return one, two
 
 
+def city_runs_one_column(part):
+    """(city, run of rows) of 460/2009's table a): one column, headed once,
+    each city's name running into its first row ("...7274153Brno1Bohunice")."""
+    part = part.replace("**", "")
+    head = HEADING.search(part)
+    body = part[head.start():]
+    body = body[re.search(r"\d", body).start():]
+    bounds = []
+    for city in CITIES:
+        name = re.escape(city).replace("\\ ", "\\s*")
+        bounds += [(m.start(), m.end(), city) for m in re.finditer(r"(?<=\d)%s(?=1[^\W\d_])" % name, body)]
+    bounds.sort()
+    runs = [(city_of(part[:head.start()].splitlines()[-1]), body[:bounds[0][0]])]
+    for i, (start, end, city) in enumerate(bounds):
+        following = bounds[i + 1][0] if i + 1 < len(bounds) else len(body)
+        runs.append((city, re.sub(r"\D*$", "", body[end:following]).strip()))
+    return runs
+
+
 def annex_part(source):
     text = vyhlasky.decree_text(source)
-    if source == "2008-3.md":
+    if source in ("2008-3.md", "2008-456.md", "2009-460.md", "2010-364.md", "2011-387.md"):
         text = vyhlasky.annex(text, 39)
     elif source == "2014-199.md":
         text = text[text.index("Příloha č. 2 zní:"):]
@@ -266,8 +344,11 @@ def read_source(source):
     and confirmed by the code list, after the checks."""
     rows = {}
     two_ways = []
-    for city, run in city_runs(annex_part(source)):
-        one, two = read_city(run)
+    part = annex_part(source)
+    runs = city_runs_one_column(part) if source in ONE_COLUMN else city_runs(part)
+    for city, run in runs:
+        one, two = read_city(run, one_column if source in ONE_COLUMN else column_order,
+                             PRINTED_IN_PART.get((source, city)))
         two_ways += [(city, k) for k in two]
         for order, name, code, area in one:
             if (city, order) in rows:
@@ -295,7 +376,7 @@ def check_printed_areas(rows, table):
     """Every area of a city that the Kp table divides is one of its rows."""
     printed = set()
     for city in CITIES:
-        for m in re.finditer(re.escape(city) + r" (\d{1,2}) \d[,.]\d", table):
+        for m in re.finditer(re.escape(city) + r" (\d{1,2}) ?\d[,.]\d", table):
             printed.add((city, int(m.group(1))))
     divided = {city for city, n in printed}
     strays = sorted((city, area) for (city, order), (name, code, area) in rows.items()
@@ -343,11 +424,23 @@ def same_rows(first, other, source):
         raise ValueError("%s lacks rows %r" % (source, sorted(missing)))
 
 
-def file_2010():
-    rows = read_source("2010-364-ku.md")
-    check_printed_areas(rows, vyhlasky.decree_text("2010-364-p39.md"))
-    for other in ("2011-387-ku.md", "2008-3.md"):
+def file_2011():
+    rows = read_source("2010-364.md")
+    check_printed_areas(rows, vyhlasky.annex(vyhlasky.decree_text("2010-364.md"), 39))
+    for other in ("2011-387.md", "2008-3.md"):
         same_rows(rows, read_source(other), other)
+    return named_file(groups(rows))
+
+
+def file_2009():
+    rows = read_source("2008-456.md")
+    check_printed_areas(rows, vyhlasky.annex(vyhlasky.decree_text("2008-456.md"), 39))
+    return named_file(groups(rows))
+
+
+def file_2010():
+    rows = read_source("2009-460.md")
+    check_printed_areas(rows, vyhlasky.annex(vyhlasky.decree_text("2009-460.md"), 39))
     return named_file(groups(rows))
 
 
@@ -357,7 +450,9 @@ def file_2014():
 
 def outputs():
     return {
-        "data/data.208": file_2010,
+        "data/data.206": file_2009,
+        "data/data.207": file_2010,
+        "data/data.208": file_2011,
         "data/data.20A": file_2014,
     }
 

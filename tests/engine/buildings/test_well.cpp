@@ -57,11 +57,19 @@ TEST_F(WellTest, PricesByPeriod) {
       {"3/2008: K5, Ki, Kp", kDecree3of2008, {0, 4, 0, 0, 0, true, 1.1, 1.5, 0.9}, 11583},
       {"441/2013: K5, Ki, no Kp", kDecree441of2013, {0, 12, 0, 0, 0, true, 1.05, 2.1, 0.5}, 86436},
       {"radon and a half share", kDecree3of2008, {0, 4, 0, 0, 0, true, 1, 1, 1, 0.5, true}, 3627},
+      // 441/2013 annex 16 under 53/2016: table 2 row 5 (over 150 up to 300 mm,
+      // over 10 up to 20 m) 1 790 Kč/m x 12 m = 21 480 Kč, an electric pump
+      // 12 720 Kč: 34 200 Kč.
+      {"53/2016: drilled 20 cm 12 m, electric pump", kDecree53of2016, {1, 12, 20, 0, 1}, 34200},
+      // Table 1: 1 950 Kč/m x 5 m + 3 810 Kč/m x 2 m = 17 370 Kč, a hand
+      // pump of the second band 2 054 Kč: 19 424 Kč; x K5 1.1 x Ki 2 =
+      // 42 732.80 Kč.
+      {"53/2016: dug 7 m, hand pump", kDecree53of2016, {0, 7, 0, 1, 0, true, 1.1, 2, 0.5}, 42732.8},
   };
   for (const TWellCase &c : cases) {
     Document.Decree(c.Decree);
     // Decree 441/2013 prices the cost value: pp needs the indexes.
-    CurrentCostValueMode = c.Decree == kDecree441of2013;
+    CurrentCostValueMode = c.Decree == kDecree441of2013 || c.Decree == kDecree53of2016;
     const int position = Well(c.Well);
     EXPECT_NEAR(PriceWellByDecree(position), c.Price, 1e-6) << c.What;
   }

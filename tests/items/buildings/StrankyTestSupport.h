@@ -3,7 +3,7 @@
 // whole form, and with VALMIRA_PICTURES set to a folder the pictures are
 // kept there as <Jmeno>_<page>.png to be looked at (each page at least
 // MinVyska high). The first page shows
-// again after.
+// again after. VyfotOkno keeps one picture of the whole window the same way.
 
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "ui/controls/uPageControlV.h"
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -29,4 +30,14 @@ inline void VyfotStranky(TOknoPolozkyOceneni &Okno, const QString &Jmeno, int Mi
     }
   }
   Okno.PageControl1->setCurrentIndex(0);
+}
+
+inline void VyfotOkno(QWidget &Okno, const QString &Nazev) {
+  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
+  if (slozka.isEmpty())
+    return;
+  Okno.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(Okno.grab().save(QDir(slozka).filePath(Nazev)));
+  Okno.hide();
 }

@@ -6,6 +6,7 @@
 #include "items/buildings/uBudova.h"
 #include "items/buildings/uOknaBudov.h"
 #include "tests/items/buildings/OknaBudovTest.h"
+#include "tests/items/buildings/StrankyTestSupport.h"
 #include "ui/helpers/uTabulkaRozmeruWidgets.h"
 
 #include "decree/uDataPredpisu.h"
@@ -31,6 +32,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/ShippedData.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -143,13 +145,7 @@ TEST_F(BudovaTest, WithoutTheKiFileTheWindowOpensAndNamesTheFile) {
     EXPECT_EQ(okno->edKi->text(), QString());
     EXPECT_EQ(okno->ChybejiciData->Oznameni().size(), 1);
     EXPECT_TRUE(okno->ChybejiciData->laText->text().contains(QString::fromLatin1(c.Soubor)));
-    const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
-    if (!slozka.isEmpty()) {
-      okno->show();
-      QApplication::processEvents();
-      EXPECT_TRUE(okno->grab().save(QDir(slozka).filePath(QStringLiteral("budova_bez_%1.png").arg(c.Soubor))));
-      okno->hide();
-    }
+    VyfotOkno(*okno, QStringLiteral("budova_bez_%1.png").arg(c.Soubor));
   }
 }
 
@@ -188,13 +184,7 @@ TEST_F(BudovaTest, WithoutTheKpFileTheKpBoxIsBlankAndNamesTheFile) {
   EXPECT_TRUE(okno->KpBox->ChybejiciData->isHidden());
   okno->KpBox->SetVecnaHodnota(false);
   EXPECT_FALSE(okno->KpBox->ChybejiciData->isHidden());
-  const QString slozka = qEnvironmentVariable("VALMIRA_PICTURES");
-  if (!slozka.isEmpty()) {
-    okno->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(okno->grab().save(QDir(slozka).filePath(QStringLiteral("budova_bez_kp.png"))));
-    okno->hide();
-  }
+  VyfotOkno(*okno, QStringLiteral("budova_bez_kp.png"));
 
   WriteNeutralKpFiles();
   LoadSaleabilityCoefficientsOfSection(0);
@@ -311,6 +301,37 @@ TEST_F(BudovaTest, TheAnalyticPageFollowsBothBoxesAndOnlyTheAnalyticBoxStores) {
     EXPECT_EQ(okno->PageControl1->isTabVisible(TBudova::kStrankaAnalytika), c.Viditelna);
     EXPECT_EQ(okno->PageControl1->tabText(TBudova::kStrankaAnalytika), QString::fromUtf8(c.Titulek));
     EXPECT_EQ(!DocumentSaved, c.Ulozeno);
+  }
+}
+
+// 345/2015 prints 46.21.19.1 twice in annex 41 of 441/2013: under CZ-CC 113
+// (students' housing, 2,051) and 121 (hotels, 2,057); each type of the list
+// takes the Ki of its own row, and so do the two types of 46.21.14.3.. of
+// 460/2009 (122 administration 2,145, 123 services 2,163).
+TEST_F(BudovaTest, EachTypeOfACodePrintedTwiceTakesTheKiOfItsOwnRow) {
+  struct TCase {
+    int Decree;
+    const char *File;
+    int Index;
+    const char *Type;
+    double Ki;
+  } const cases[] = {
+      {kDecree345of2015, "data.0G8", 7, "G. budovy hotelů", 2.057},
+      {kDecree345of2015, "data.0G8", 8, "G. budovy pro ubytování studentů, zaměstnanců apod.", 2.051},
+      {kDecree460of2009, "data.0A8", 6, "F. budovy pro administrativu", 2.145},
+      {kDecree460of2009, "data.0A8", 7, "F. budovy pro služby", 2.163},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Type);
+    Dokument.Decree(c.Decree);
+    ShipDataFile(QString::fromLatin1(c.File));
+    auto okno = Ulozene();
+    okno->cbUziti->setCurrentIndex(c.Index);
+    ASSERT_EQ(okno->cbUziti->currentText(), QString::fromUtf8(c.Type));
+    okno->cbUzitiChanged();
+    EXPECT_EQ(okno->edKi->Value, c.Ki);
+    EXPECT_TRUE(okno->ChybejiciData->isHidden());
+    VyfotOkno(*okno, QStringLiteral("budova_ki_%1.png").arg(c.Index));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "items/buildings/uHala.h"
 #include "items/buildings/uOknaBudov.h"
 #include "tests/items/buildings/OknaBudovTest.h"
+#include "tests/items/buildings/StrankyTestSupport.h"
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
@@ -14,6 +15,7 @@
 #include "engine/report/uKoefK4.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
+#include "items/frames/frChybejiciData.h"
 #include "items/frames/frFormularStari.h"
 #include "items/frames/frK4.h"
 #include "items/frames/frKpBox.h"
@@ -31,6 +33,7 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
+#include "tests/support/ShippedData.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -77,6 +80,32 @@ TEST_F(HalaTest, ANewHallTakesTheHallsListsKiAndKp) {
   okno->cbUziti->setCurrentIndex(3);
   okno->cbUzitiChanged();
   EXPECT_DOUBLE_EQ(okno->edKi->Value, 1.4);
+}
+
+// Row D of the halls is two rows of the annex: CZ-CC 1273, the monuments,
+// which prints no Ki of its own, and 1274 (2,088 in 345/2015). The monuments'
+// hall leaves Ki blank for the valuer to type, not the other row's, and its
+// strip says why; another use takes the line away.
+TEST_F(HalaTest, TheMonumentsHallTakesNoOtherRowsKi) {
+  Dokument.Decree(kDecree345of2015);
+  ShipDataFile(QStringLiteral("data.0G8"));
+  auto okno = Nova();
+  okno->cbUziti->setCurrentIndex(4);
+  okno->cbUzitiChanged();
+  EXPECT_EQ(okno->edKi->Value, 2.088);
+  EXPECT_TRUE(okno->ChybejiciData->isHidden());
+  okno->cbUziti->setCurrentIndex(3);
+  ASSERT_EQ(okno->cbUziti->currentText(),
+            QStringLiteral("D. budovy ostatní jinde neuvedené (kulturní nebo historické památky)"));
+  okno->cbUzitiChanged();
+  EXPECT_EQ(okno->edKi->text(), QString());
+  EXPECT_EQ(okno->edKi->Value, 0);
+  EXPECT_EQ(okno->ChybejiciData->Oznameni(),
+            QStringList{QStringLiteral("Koeficient změny cen Ki tohoto účelu užití předpis neuvádí, zadejte jej.")});
+  VyfotOkno(*okno, QStringLiteral("hala_pamatky.png"));
+  okno->cbUziti->setCurrentIndex(4);
+  okno->cbUzitiChanged();
+  EXPECT_TRUE(okno->ChybejiciData->Oznameni().isEmpty());
 }
 
 // The total is marked below 400 m3 by a plain comparison, and its hint says

@@ -327,6 +327,69 @@ TEST_F(InzenyrTest, AStructureEnteredInTheWindowIsPricedByTheDecree) {
     ADD_FAILURE() << zprava.Text.toStdString();
 }
 
+// Under 53/2016 with the shipped catalogue and Ki file, rows of the
+// catalogue entered through the window's own controls and priced as a cost
+// value (no index): 50 years of lifetime and 10 of age take 20 % of wear;
+// K5 1.00.
+// - 21.6, low and medium pressure gas pipeline DN 100 mm of steel under a
+//   pavement: 1 715 Kč/m, Ki 2,296 (46.21.42.3); 1 715 x 1.00 x 2.296 =
+//   3 937.64 Kč/m; x 120 m = 472 516.80 Kč; x 0.8 = 378 013.44 Kč.
+// - 16.9, street lighting with poles up to 8 m, per metre of the network:
+//   580 Kč/m, Ki 2,214 (CZ-CC 2224, typed: the file has no row of SKP
+//   46.21.43.2); 580 x 2.214 = 1 284.12 Kč/m; x 250 m = 321 030 Kč; x 0.8 =
+//   256 824 Kč.
+// - 2.1, tanks of sewage plants, metal (settled from 540/2002): 7 554 Kč/m3,
+//   Ki 2,331 (46.21.64.1); 7 554 x 2.331 = 17 608.374 Kč/m3; x 300 m3 =
+//   5 282 512.20 Kč; x 0.8 = 4 226 009.76 Kč.
+TEST_F(InzenyrTest, RowsOfTheShippedCatalogueArePricedAsTheDecreePrintsThem) {
+  Dokument.Decree(kDecree53of2016);
+  CurrentCostValueMode = true;
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.023")));
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0G8")));
+  RegisterBuildingItemWriters();
+  CalcPrecision = 3;
+  const struct {
+    int Druh;
+    const char *Nazev;
+    int Varianta;
+    double Cena;
+    double Ki;
+    const char *TypedKi;
+    double Pocet;
+    double Vysledek;
+  } cases[] = {
+      {128, "21.6 Plynovody nízkotlaké a středotlaké", 0, 1715, 2.296, nullptr, 120, 378013.44},
+      {89, "16.9 Sítě kabelové se sloupy uličními do 8 m", 0, 580, 2.214, "2.214", 250, 256824},
+      {3, "2.1 Nádrže a jímky pozemních čistíren odpadních vod", 4, 7554, 2.331, nullptr, 300, 4226009.76},
+  };
+  const auto napis = [](TEditV *Edit, const QString &Text, double Hodnota) {
+    Edit->setText(Text);
+    Edit->Value = Hodnota;
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Nazev);
+    auto okno = Nova();
+    Vyber(*okno, c.Druh);
+    EXPECT_TRUE(okno->cbDruh->currentText().startsWith(QString::fromUtf8(c.Nazev)));
+    okno->cbKonstrukce->setCurrentIndex(c.Varianta);
+    okno->cbKonstrukceChange();
+    EXPECT_DOUBLE_EQ(okno->edCena->Value, c.Cena);
+    if (c.TypedKi)
+      napis(okno->edKi, QString::fromLatin1(c.TypedKi), c.Ki);
+    EXPECT_DOUBLE_EQ(okno->edKi->Value, c.Ki);
+    napis(okno->edPocet, QString::number(c.Pocet), c.Pocet);
+    napis(okno->edPoloha, QStringLiteral("1"), 1);
+    napis(okno->FormularStari->edStari, QStringLiteral("10"), 10);
+    napis(okno->FormularStari->edDalsi, QStringLiteral("40"), 40);
+    const int pozice = Ulozene(*okno);
+    EXPECT_NEAR(ItemPriceByKind(pozice, kEngineeringStructureKind), c.Vysledek, 0.005);
+    if (c.Druh == 128) {
+      okno->show();
+      VyfotStranky(*okno, QStringLiteral("inzenyr_plynovod"));
+    }
+  }
+}
+
 TEST_F(InzenyrTest, EveryPageRenders) {
   for (const int predpis : {kDecree53of2016, kDecree3of2008, kDecree295of1995}) {
     Dokument.Decree(predpis);

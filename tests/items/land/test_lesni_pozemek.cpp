@@ -179,6 +179,40 @@ TEST_F(LesniPozemekTest, TheWriterPricesWhatTheWindowStored) {
     ADD_FAILURE() << m.Text.toStdString();
 }
 
+// A guideline value takes its price from the list the program ships
+// (419/2013 annex 5, which is 441/2013 annex 6: 5D, "hlinitá", zone 5 at
+// 10,16 Kč/m2): 10,16 Kč/m2 x 3 000 m2 = 30 480,00 Kč, with no adjustment.
+TEST_F(LesniPozemekTest, UnderTheGuidelineValueTheShippedListPricesTheParcel) {
+  ClearItemWriters();
+  RegisterForestAndUncultivatedLandWriters();
+  CreateProjectTable();
+  Document.DocumentType(dpSmernaHodnota).Decree(kDecree419of2013);
+  RemoveDataFiles();
+  ASSERT_TRUE(CopyShippedDataFile(ForestSiteTypeFileName()));
+  TLesniPozemek &w = Open(kDecree419of2013);
+  EXPECT_TRUE(w.ChybejiciData->Oznameni().isEmpty());
+  EXPECT_EQ(w.cbSLT->count(), 180);
+  w.edNazev->setText(QStringLiteral("1. Les"));
+  Choose(w, 1, "5D");
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecCena, 1), QStringLiteral("10,16"));
+  Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("3000"));
+  Grid(w).SetValues(L::kSloupecVymera, 1, 3000);
+  w.resize(640, 600);
+  w.Tabulka->ZjistiCelkem();
+  OverObrazek(w, *w.Tabulka,
+              {QStringLiteral("Vybraný lesní pozemek"),
+               {QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("SLT"), QStringLiteral("Kč/m2"),
+                QStringLiteral("Výměra pozemku\n[m2]")},
+               {{L::kSloupecSLT, 1, QStringLiteral("5D")}, {L::kSloupecCena, 1, QStringLiteral("10,16")}},
+               QStringLiteral("3\u00a0000")},
+              QStringLiteral("lesni-smerna.png"));
+  EXPECT_DOUBLE_EQ(CenaOkna(w), 30480.00);
+  for (const auto &m : ui.Messages)
+    ADD_FAILURE() << m.Text.toStdString();
+  RemoveDataFiles();
+  Document.DocumentType(dpUredni);
+}
+
 // The window as the screen shows it: the site types with their listed
 // prices, the adjustment column only in an official valuation, the total
 // area. Set VALMIRA_PICTURES to a folder to keep the pictures.
@@ -201,9 +235,9 @@ TEST_F(LesniPozemekTest, TheWindowShowsTheParcelsWithTheirPrices) {
     Grid(w).SetRow(1);
     w.Tabulka->PresunPrvky(1);
     w.Tabulka->ZjistiCelkem();
-    QStringList hlavicky{QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("SLT"),
-                         QStringLiteral("Kč/m2"), QStringLiteral("Úprava\n[%]"),
-                         QStringLiteral("Výměra pozemku\n[m2]")};
+    QStringList hlavicky{QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"),
+                         QStringLiteral("SLT"),         QStringLiteral("Kč/m2"),
+                         QStringLiteral("Úprava\n[%]"), QStringLiteral("Výměra pozemku\n[m2]")};
     if (type == dpSmernaHodnota)
       hlavicky.removeAt(4);
     OverObrazek(w, *w.Tabulka,

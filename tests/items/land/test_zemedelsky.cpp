@@ -2,9 +2,9 @@
 // check, the other price list of 178/1994, the rows' first adjustment lists
 // before and after the item has a table, and what the writer prices.
 
+#include "items/land/uJinyPozemek.h"
 #include "items/land/uOknaPozemku.h"
 #include "items/land/uZemedelsky.h"
-#include "items/land/uJinyPozemek.h"
 #include "items/land/uZemedelsky3.h"
 
 #include "decree/annex/uZemedelskePozemky.h"
@@ -30,6 +30,7 @@
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/ScriptedOknoUprav.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestProgramFolder.h"
@@ -370,6 +371,78 @@ TEST_F(ZemedelskyTest, UnderDecree3of2008TheShippedListPricesTheParcel) {
   RemoveDataFiles();
 }
 
+// A guideline value on a cadastral territory of a municipality of 2 001 to
+// 5 000 inhabitants (419/2013 annex 4, item 1.8.1: + 40 %) takes its price
+// from the list the program ships (419/2013 annex 3: 00100 at 16,77 Kč/m2)
+// as soon as the code is typed: 16,77 x (100 + 40) / 100 = 23,478 Kč/m2,
+// x 2 500 m2 = 58 695,00 Kč.
+TEST_F(ZemedelskyTest, UnderTheGuidelineValueTheShippedListPricesTheParcel) {
+  ClearItemWriters();
+  RegisterAgriculturalLandWriters();
+  CreateProjectTable();
+  Document.DocumentType(dpSmernaHodnota).Decree(kDecree419of2013);
+  CurrentCadastralAreaFlags = 0x80000;
+  RemoveDataFiles();
+  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(false)));
+  TZemedelsky &w = Open(kDecree419of2013);
+  EXPECT_TRUE(w.ChybejiciData->Oznameni().isEmpty());
+  EXPECT_EQ(w.cbBPEJ->count(), 2172);
+  w.edNazev->setText(QStringLiteral("1. Pole"));
+  Type(w, 1, QStringLiteral("00100"));
+  EXPECT_EQ(Grid(w).Cells(L::kSloupecCena, 1), QStringLiteral("16,77"));
+  Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("2500"));
+  Grid(w).SetValues(L::kSloupecVymera, 1, 2500);
+  w.resize(640, 600);
+  w.Tabulka->ZjistiCelkem();
+  OverObrazek(w, *w.Tabulka,
+              {QStringLiteral("Vybraný zemědělský pozemek"),
+               {QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("BPEJ"), QStringLiteral("Kč/m2"),
+                QStringLiteral("Výměra pozemku\n[m2]")},
+               {{L::kSloupecBPEJ, 1, QStringLiteral("00100")}, {L::kSloupecCena, 1, QStringLiteral("16,77")}},
+               QStringLiteral("2\u00a0500")},
+              QStringLiteral("zemedelsky-smerna.png"));
+  EXPECT_DOUBLE_EQ(CenaOkna(w), 58695.00);
+  for (const auto &m : ui.Messages)
+    ADD_FAILURE() << m.Text.toStdString();
+  RemoveDataFiles();
+}
+
+// Under 441/2013 itself the same file is refused: the window names why, and
+// the price stops with that line.
+TEST_F(ZemedelskyTest, Under441of2013TheGuidelineListIsRefused) {
+  ClearItemWriters();
+  RegisterAgriculturalLandWriters();
+  CreateProjectTable();
+  Document.Decree(kDecree345of2015);
+  RemoveDataFiles();
+  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(false)));
+  TZemedelsky &w = Open(kDecree345of2015);
+  const QString notice = ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(false); });
+  ASSERT_TRUE(notice.startsWith(QStringLiteral("Ceny BPEJ podle přílohy č.\u00a04 vyhlášky č.\u00a0441/2013 Sb.")))
+      << notice.toStdString();
+  EXPECT_EQ(w.ChybejiciData->Oznameni(), QStringList{notice});
+  EXPECT_EQ(w.cbBPEJ->count(), 0);
+  w.edNazev->setText(QStringLiteral("1. Pole"));
+  Grid(w).SetCells(L::kSloupecBPEJ, 1, QStringLiteral("00100"));
+  Grid(w).SetCells(L::kSloupecCena, 1, QStringLiteral("16,77"));
+  Grid(w).SetValues(L::kSloupecCena, 1, 16.77);
+  Grid(w).SetCells(L::kSloupecVymera, 1, QStringLiteral("2500"));
+  Grid(w).SetValues(L::kSloupecVymera, 1, 2500);
+  w.resize(640, 600);
+  w.Tabulka->ZjistiCelkem();
+  EXPECT_TRUE(w.ChybejiciData->isVisible());
+  OverObrazek(w, *w.Tabulka,
+              {QStringLiteral("Zemědělský pozemek"),
+               {QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("BPEJ"), QStringLiteral("Kč/m2"),
+                QStringLiteral("Úprava\n[%]"), QStringLiteral("Výměra pozemku\n[m2]")},
+               {{L::kSloupecBPEJ, 1, QStringLiteral("00100")}, {L::kSloupecCena, 1, QStringLiteral("16,77")}},
+               QStringLiteral("2\u00a0500")},
+              QStringLiteral("zemedelsky-441-odmitnuty.png"));
+  EXPECT_EQ(RaisedMessage([&] { CenaOkna(w); }), notice);
+  ui.Messages.clear();
+  RemoveDataFiles();
+}
+
 // The window as the screen shows it under three decrees: the listed prices
 // of the codes, a typed price kept, the adjustment column from 178/1994
 // on, the annex-16 box under 178/1994 alone, the paragraph choice before
@@ -395,9 +468,9 @@ TEST_F(ZemedelskyTest, TheWindowShowsTheParcelsWithTheirPrices) {
     Grid(w).SetValues(L::kSloupecCena, 2, 14);
     Grid(w).SetRow(1);
     w.Tabulka->PresunPrvky(1);
-    QStringList hlavicky{QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"), QStringLiteral("BPEJ"),
-                         QStringLiteral("Kč/m2"), QStringLiteral("Úprava\n[%]"),
-                         QStringLiteral("Výměra pozemku\n[m2]")};
+    QStringList hlavicky{QStringLiteral("Pol.\nčíslo"), QStringLiteral("Popis"),
+                         QStringLiteral("BPEJ"),        QStringLiteral("Kč/m2"),
+                         QStringLiteral("Úprava\n[%]"), QStringLiteral("Výměra pozemku\n[m2]")};
     if (decree == kDecree182of1988)
       hlavicky.removeAt(4);
     // The table-2 list is a file of its own under 178/1994 alone; elsewhere
