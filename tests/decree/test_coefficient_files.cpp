@@ -21,6 +21,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -369,13 +370,15 @@ const TKpCase kKp[] = {
      {1.285, 2.768, 1.668, 2.444, 1.653, 0.244, 3.272, 2.152, 2.252, 2.997, 4.193, 1.000, 3.769},
      "Ostrava do 1 000 obyvatel",
      {0.456, 0.335, 0.469, 0.263, 0.433, 0.203, 0.369, 0.612, 0.514, 0.627, 1.044, 1.354, 0.370}},
+    // Luhačovice 1, whose "0.489" prints a point for the comma, comes after
+    // the rows the file had before it.
     {kDecree364of2010,
      "data.0C7",
      478,
      "Praha 1",
      {1.597, 3.598, 1.668, 2.378, 2.102, 0.244, 4.254, 2.003, 1.902, 3.076, 5.451, 1.000, 4.254},
-     "Ostrava do 1 000 obyvatel",
-     {0.456, 0.269, 0.469, 0.263, 0.433, 0.158, 0.369, 0.580, 0.514, 0.741, 1.175, 1.713, 0.369}},
+     "Luhačovice 1",
+     {0.879, 1.113, 0.699, 0.489, 2.387, 0.292, 1.528, 0.886, 0.890, 1.342, 1.386, 1.051, 1.528}},
     // The last rows print column 9, or 4, 5 and 9, once for the rows they
     // span: "Ostrava do 1 000 obyvatel 0,456 0,269 0,469 0,263 0,433 0,132
     // 0,369 0,406 0,960 1,236 2,029" takes column 9 from Ostrava 1 (0,541);
@@ -579,6 +582,98 @@ TEST_F(CoefficientFilesTest, JicinUnder450Of2012AsItsDecreePrintsIt) {
   const std::array<double, kKpValueCount> printed{0.793, 0.967, 0.565, 0.349, 0.975, 0.575, 2.232,
                                                   0.460, 0.656, 1.355, 1.136, 0.573, 2.232};
   EXPECT_EQ(KpValues, printed);
+}
+
+// A section keeps its Kp area as the position of the area's row in the Kp
+// file, so a row the file gains goes after every row it had: a document
+// saved before opens with the area and the Kp it was saved with. The rows
+// below are those the files held at these positions before data.0C7 read
+// the values printed with a point for the comma, data.0D7 and data.0E7 the
+// rows that take a spanning cell, and data.087 named its bands by their own
+// districts.
+TEST_F(CoefficientFilesTest, AStoredKpAreaKeepsItsRowWhenTheFileGainsRows) {
+  struct TStored {
+    int Decree;
+    const char *File;
+    int Position;
+    const char *Area; // as the file names the row now
+    std::array<double, kKpValueCount> Kp;
+  };
+  const TStored stored[] = {
+      {kDecree364of2010,
+       "data.0C7",
+       376,
+       "Olomouc 2 001 - 5 000",
+       {0.527, 0.690, 0.613, 0.151, 0.631, 0.534, 0.925, 0.473, 0.525, 0.985, 1.137, 1.429, 0.925}},
+      {kDecree364of2010,
+       "data.0C7",
+       475,
+       "Ostrava do 1 000 obyvatel",
+       {0.456, 0.269, 0.469, 0.263, 0.433, 0.158, 0.369, 0.580, 0.514, 0.741, 1.175, 1.713, 0.369}},
+      {kDecree387of2011,
+       "data.0D7",
+       3,
+       "Benešov",
+       {0.902, 0.933, 0.956, 1.221, 0.717, 0.318, 1.455, 0.718, 1.198, 1.590, 1.433, 1.380, 1.455}},
+      {kDecree387of2011,
+       "data.0D7",
+       84,
+       "Ostrava 1",
+       {0.467, 0.878, 0.153, 0.209, 0.249, 0.257, 0.755, 0.369, 0.541, 0.634, 0.698, 0.619, 0.755}},
+      {kDecree450of2012,
+       "data.0E7",
+       3,
+       "Praha 6",
+       {2.619, 2.525, 0.912, 3.107, 1.983, 0.773, 4.593, 3.463, 1.238, 2.737, 4.391, 1.773, 4.593}},
+      // The same row, its columns 8 and 9 now as printed (they were swapped).
+      {kDecree450of2012,
+       "data.0E7",
+       50,
+       "Jičín",
+       {0.793, 0.967, 0.565, 0.349, 0.975, 0.575, 2.232, 0.460, 0.656, 1.355, 1.136, 0.573, 2.232}},
+      {kDecree450of2012,
+       "data.0E7",
+       85,
+       "Ostrava 1",
+       {0.456, 0.952, 0.107, 0.582, 0.407, 0.257, 0.982, 0.321, 0.417, 0.824, 0.699, 0.619, 0.982}},
+      // Named "Poděbrady 15 001 - 25 000", "Poděbrady do 1 000 obyvatel",
+      // "Plzeň 5 001 - 15 000" and "Brno do 1 000 obyvatel" before.
+      {kDecree76of2007,
+       "data.087",
+       73,
+       "Praha-východ 15 001 - 25 000",
+       {1.613, 1.171, 1.268, 1.286, 1.257, 0.447, 1.264, 1.030, 0.907, 1.202, 1.831, 2.995, 1.385}},
+      {kDecree76of2007,
+       "data.087",
+       81,
+       "Praha-západ do 1 000 obyvatel",
+       {0.786, 0.795, 0.906, 0.909, 0.227, 0.327, 0.435, 1.353, 2.021, 1.517, 2.486, 2.679, 0.732}},
+      {kDecree76of2007,
+       "data.087",
+       145,
+       "Plzeň-jih 5 001 - 15 000",
+       {0.401, 0.462, 1.182, 1.316, 0.483, 0.394, 0.778, 0.561, 0.777, 0.790, 1.005, 1.526, 0.647}},
+      {kDecree76of2007,
+       "data.087",
+       359,
+       "Brno-venkov do 1 000 obyvatel",
+       {0.544, 0.509, 0.553, 0.883, 1.263, 0.266, 0.574, 0.679, 0.806, 0.976, 1.498, 1.505, 0.991}},
+  };
+  for (const TStored &s : stored) {
+    SCOPED_TRACE(std::string(s.File) + " " + std::to_string(s.Position));
+    Under(s.Decree, s.File);
+    // As the section's settings hold it when a document opens.
+    TDataOddilu section = CurrentSectionSettings();
+    section.ObecIndex = s.Position;
+    const TSaleabilityArea area = SaleabilityAreaOf(section);
+    EXPECT_TRUE(area.Failure.isEmpty()) << area.Failure.toStdString();
+    EXPECT_EQ(area.Name.toStdString(), s.Area);
+    EXPECT_EQ(area.Values, s.Kp);
+    CurrentKpRegionIndex = s.Position;
+    LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+    EXPECT_EQ(KpAreaName.toStdString(), s.Area);
+    EXPECT_EQ(KpValues, s.Kp);
+  }
 }
 
 // Under 3/2008 a row ships when it prints every column or when the columns

@@ -213,8 +213,14 @@ cannot be told from the text alone.
 
 Kp files: the first record is "..." with 13 values 1.0, the entry that
 stands for no chosen area (the project properties warn on it and Kp is 1).
-Then every row of the annex in order; a row of a population band ("nad
-5000 do 15000 obyvatel", "5 001 – 15 000", "5 - 15 tis. obyvatel") is named
+Then every row of the annex in order, but that a row a file gains goes after
+every row the file had (kp_rows_added_last): a document keeps its Kp area as
+the position of the area's row, so a position stored before keeps its row.
+So data.0C7 ends with Olomouc nad 5 000 obyvatel and Luhačovice 1, read
+since a value with a point for the comma is read, and data.0D7 and data.0E7
+hold the rows printed whole, then the rows the year before settles (each
+part in the order printed); a renamed row keeps its place. A row of a
+population band ("nad 5000 do 15000 obyvatel", "5 001 – 15 000", "5 - 15 tis. obyvatel") is named
 by the district above it ("BENEŠOV nad 5000 do 15000 obyvatel", "Benešov
 5 001 - 15 000", "BENEŠOV 5 - 15 tis. obyvatel"), also where the district is
 printed apart from its first band ("**Praha-východ**15 001 – 25 000" in
@@ -906,7 +912,9 @@ def kp_rows_spanned(annex, previous, slips=()):
     done, left, settled = kp_spanned(rows, {kp_same_place(n): v for n, v in previous}, kp_columns(annex))
     kept = [(rows[i][0], done[i][0]) for i in sorted(done) if not done[i][1]]
     every = [(rows[i][0], done[i][0]) for i in sorted(done)]
-    return kp_checked(rows, kept), every, left, settled
+    # The files held only the rows printed whole before the settled ones.
+    later = [name for names, _ in settled for name in names if name in dict(kept)]
+    return kp_rows_added_last(kp_checked(rows, kept), later), every, left, settled
 
 
 # 450/2012 prints the band "2 001 – 5 000" of Ústí nad Orlicí as "2 301 –
@@ -924,6 +932,23 @@ def kp_of_387():
 @functools.lru_cache(maxsize=None)
 def kp_of_450():
     return kp_rows_spanned(_annex("2012-450.md", 39), kp_of_387()[1], KP_SLIPS_450)
+
+
+# The rows of 364/2010 read since a value printed with a point for the comma
+# is read as printed; the file had every other row before them.
+KP_ADDED_364 = ["Olomouc nad 5 000 obyvatel", "Luhačovice 1"]
+
+
+def kp_rows_added_last(rows, added):
+    """rows with those named in added after all the others, each part in the
+    order printed. A document keeps its Kp area as the position of the area's
+    row in the file, so a row a file gains goes after every row it had: a
+    position stored before keeps its row."""
+    names = [name for name, _ in rows]
+    unknown = [name for name in added if name not in names]
+    if unknown:
+        raise ValueError("rows to add that the table does not have: %r" % unknown)
+    return [r for r in rows if r[0] not in added] + [r for r in rows if r[0] in added]
 
 
 def kp_file(rows):
@@ -961,7 +986,8 @@ def outputs():
         "data/data.087": lambda: kp_file(kp_rows(_annex("2002-540.md", 36))),
         "data/data.0A7": lambda: kp_file(kp_rows_of_columns(_annex("2008-456.md", 39))),
         "data/data.0B7": lambda: kp_file(kp_rows_of_columns(_annex("2009-460.md", 39))),
-        "data/data.0C7": lambda: kp_file(kp_rows_of_columns(_annex("2010-364.md", 39))),
+        "data/data.0C7": lambda: kp_file(kp_rows_added_last(kp_rows_of_columns(_annex("2010-364.md", 39)),
+                                                            KP_ADDED_364)),
         "data/data.0D7": lambda: kp_file(kp_of_387()[0]),
         "data/data.0E7": lambda: kp_file(kp_of_450()[0]),
     }
