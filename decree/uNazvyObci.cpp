@@ -149,6 +149,10 @@ bool ParsePopulationNumber(QString &Text, int &Number) {
   } else if (EndsWithWord(text, u"tisíce")) {
     text.chop(6);
     multiplier = 1000;
+  } else if (EndsWithWord(text, u"tis.")) {
+    // 452/2003 writes its bands "5 - 15 tis. obyvatel".
+    text.chop(4);
+    multiplier = 1000;
   } else if (!text.endsWith(QLatin1String("000")) && !text.endsWith(QLatin1String("001"))) {
     return false;
   }

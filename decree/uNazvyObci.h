@@ -43,8 +43,9 @@ bool SameRegionName(const QString &A, const QString &B);
 // digit; 0 when there is none.
 int LastNonDigitPosition(const QString &Text);
 
-// Takes a population number off the end of Text: one ending in "tisíc" or
-// "tisíce" counts in thousands, one ending in "000" or "001" as written.
+// Takes a population number off the end of Text: one ending in "tisíc",
+// "tisíce" or "tis." counts in thousands, one ending in "000" or "001" as
+// written.
 // False, and both left as they were, when Text ends otherwise.
 bool ParsePopulationNumber(QString &Text, int &Number);
 

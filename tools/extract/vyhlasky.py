@@ -7,6 +7,8 @@ function giving the bytes} in outputs(), and hands it to main(): without
 arguments it writes the files, with --check it compares them with the
 committed ones and fails on any difference. A file whose function raises
 MissingSource is left as committed (and not compared): its text is not at hand.
+Where the decree folder is there, it holds every text the extractions read,
+so a check that skips an output fails instead of being skipped.
 
 The decree texts are read from ../shared/decrees beside the source tree, or
 from the folder that VALMIRA_DECREES names; texts of amending decrees that are
@@ -154,6 +156,8 @@ def main(outputs):
     except MissingSource as missing:
         print("decree text not at hand: %s" % missing)
         print("0 outputs %s, all skipped" % ("checked" if args.check else "written"))
+        if args.check and _texts_at_hand():
+            return 1
         return SKIPPED if args.check else 1
     differ = []
     skipped = []
@@ -180,9 +184,20 @@ def main(outputs):
     if differ:
         print("differs from the extraction:", *differ, sep="\n  ")
         return 1
+    if skipped and args.check and _texts_at_hand():
+        return 1
     if skipped and len(skipped) == len(files):
         return SKIPPED if args.check else 1
     return 0
+
+
+def _texts_at_hand():
+    """Every text an extraction reads is among the shared decree texts, so
+    where they are a skip means that one went missing."""
+    if not decree_folder().is_dir():
+        return False
+    print("the decree texts are at hand in %s: no output may be skipped" % decree_folder())
+    return True
 
 
 if __name__ == "__main__":
