@@ -22,6 +22,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unZapisSouboru.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -217,7 +218,11 @@ void THlavniOkno::ZavriDokument() {
   JmenoSouboru.clear();
   AktualizujTitulek();
   DocumentSaved = true;
-  CurrentDocumentType = dpNedefinovany;
+  {
+    TDataOddilu current = CurrentSection();
+    current.Metodika = dpNedefinovany;
+    SetCurrentSection(current);
+  }
 }
 
 void THlavniOkno::meNovyClick() {
@@ -236,13 +241,17 @@ void THlavniOkno::meNovyClick() {
   oddil.Metodika = nastaveni.Metodika;
   Sections = {oddil};
   ActiveSectionId = LoadedSectionId = 0;
-  SetCurrentSectionSettings(nastaveni);
+  SetCurrentSection(nastaveni);
 
   if (::Paragrafy)
     ::Paragrafy->LoadData();
   if (VychoziNastaveni)
     VychoziNastaveni();
-  CurrentK5 = 1.0;
+  {
+    TDataOddilu current = CurrentSection();
+    current.K5 = 1.0;
+    SetCurrentSection(current);
+  }
   PreparationDate = dnes;
   LoadSaleabilityCoefficientsOfSection(0);
   KpAreaName = QStringLiteral("...");

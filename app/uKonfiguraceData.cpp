@@ -4,6 +4,8 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unZapisSouboru.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/rtf/uRtf.h"
 
@@ -278,10 +280,14 @@ void VychoziNastaveni(const TKonfiguraceData &Data) {
   CalcDescriptionMode = Data.PopisVypoctu;
   FramePhotos = Data.OramovatFoto;
   ExpertClauseOnOwnPage = Data.SamostatnaDolozka;
-  CurrentItemOnNewPage = Data.PolozkaNaNoveStrance;
-  CurrentRecapitulationOnOwnPage = Data.SamostatnaRekapitulace;
-  CurrentCompleteK4 = Data.K4;
-  CurrentForceKc = Data.VynutitKC;
+  {
+    TDataOddilu current = CurrentSection();
+    current.PolozkaNaNoveStrance = Data.PolozkaNaNoveStrance;
+    current.SamostatnaRekapitulace = Data.SamostatnaRekapitulace;
+    current.KompletniK4 = Data.K4;
+    current.VynutitKc = Data.VynutitKC;
+    SetCurrentSection(current);
+  }
   PageHeaderText = Data.VychoziZahlavi;
   PageFooterText = Data.VychoziZapati;
   DocumentFontName = Data.NazevFontu;

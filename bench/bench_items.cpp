@@ -18,6 +18,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -115,7 +116,7 @@ struct TFixture {
     TDataOddilu settings;
     settings.Metodika = dpUredni;
     settings.Vyhlaska = kDecree53of2016;
-    SetCurrentSectionSettings(settings);
+    SetCurrentSection(settings);
     NewDocument();
     ReadProjectHeader(kSection);
     // 100 title-deed records of 4 groups of 4 houses and a house of their own.

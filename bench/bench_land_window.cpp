@@ -15,6 +15,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
 #include "ui/controls/uComboBoxV.h"
@@ -76,9 +77,13 @@ template <class W> void Upravy(benchmark::State &state, W &Okno, TTabulka &Tabul
 }
 
 void BM_IndexPlotAreaEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree345of2015;
-  CurrentListedMunicipalityBasePrice = 1000;
-  CurrentBuildingLandBasePrice = 1000;
+  {
+    TDataOddilu current = CurrentSection();
+    current.Vyhlaska = kDecree345of2015;
+    current.ZCVyjmenovane = 1000;
+    current.ZCStavebnich = 1000;
+    SetCurrentSection(current);
+  }
   TDataModuleCore data(QStringLiteral("POZEMEK.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("POZEMEK.va"));
   TStavebni2 okno;
@@ -94,7 +99,11 @@ void BM_IndexPlotAreaEdit(benchmark::State &state) {
 BENCHMARK(BM_IndexPlotAreaEdit)->Unit(benchmark::kMillisecond);
 
 void BM_PriceMapPlotAreaEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree345of2015;
+  {
+    TDataOddilu current = CurrentSection();
+    current.Vyhlaska = kDecree345of2015;
+    SetCurrentSection(current);
+  }
   TDataModuleCore data(QStringLiteral("MAPA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MAPA.va"));
   TCenovaMapa okno;

@@ -6,6 +6,7 @@
 #include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unPomucky.h"
 
 #include <QHash>
@@ -56,11 +57,11 @@ namespace {
 // The generation of type lists: A under a regime or before 456/2008, B under
 // 456/2008, C up to 387/2011, D from 450/2012 (the halls keep C).
 int KpTableGeneration() {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree456of2008))
+  if (IsPrinciplesRegimeInForce(CurrentSection()) || IsDecreeEarlierThan(CurrentSection(), kDecree456of2008))
     return 0;
-  if (IsCurrentDecree(kDecree456of2008))
+  if (IsCurrentDecree(CurrentSection(), kDecree456of2008))
     return 1;
-  return IsDecreeEarlierThan(kDecree450of2012) ? 2 : 3;
+  return IsDecreeEarlierThan(CurrentSection(), kDecree450of2012) ? 2 : 3;
 }
 
 constexpr std::array<std::span<const int>, 4> kKpBuildings{kKpBuildingsA, kKpBuildingsB, kKpBuildingsC, kKpBuildingsD};
@@ -78,7 +79,7 @@ namespace {
 // kept; the file is read to its end, so that a damaged one is not half used.
 QHash<QString, double> KiRecords() {
   QHash<QString, double> records;
-  ReadDecreeDataFile(KiDataFileName(), [&](QIODevice &F) {
+  ReadDecreeDataFile(KiDataFileName(CurrentSection()), [&](QIODevice &F) {
     const qint32 count = ReadDataFileHead(F, 1 + 8);
     QString text;
     for (qint32 i = 0; i < count; ++i) {
@@ -98,7 +99,7 @@ bool IsCzCcCode(const QString &Code) {
 }
 
 std::optional<double> TypeKi(const QString &Skp, const QString &CzCc) {
-  if (IsDecreeEarlierThan(kDecree279of1997))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return 1.0;
   const QHash<QString, double> records = KiRecords();
   const auto byCzCc = [&](const QString &Key) { return Key.startsWith(CzCc) && IsCzCcCode(Key); };
@@ -122,17 +123,17 @@ std::optional<double> TypeKi(const QString &Skp, const QString &CzCc) {
 } // namespace
 
 double LookupKiCoefficient(const QString &Code) {
-  if (IsDecreeEarlierThan(kDecree279of1997))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return 1.0;
   return KiRecords().value(Trimmed(Code), 1.0);
 }
 
 std::optional<double> LookupBuildingTypeKi(int Index) {
-  return TypeKi(GetSkpCodeForDecree(Index), GetCzCcCodeForDecree(Index));
+  return TypeKi(GetSkpCodeForDecree(CurrentSection(), Index), GetCzCcCodeForDecree(CurrentSection(), Index));
 }
 
 std::optional<double> LookupHallTypeKi(int Index) {
-  return TypeKi(GetSkpCodeForDecreeHall(Index), GetCzCcCodeForDecreeHall(Index));
+  return TypeKi(GetSkpCodeForDecreeHall(CurrentSection(), Index), GetCzCcCodeForDecreeHall(CurrentSection(), Index));
 }
 
 bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section) {
@@ -153,7 +154,7 @@ void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag) {
   // damaged one refused) all the same, to its end: a damaged file is not
   // half used.
   std::optional<qint32> found;
-  ReadCodeValueFile(ReadableSoilUnitPriceFile(Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
+  ReadCodeValueFile(ReadableSoilUnitPriceFile(CurrentSection(), Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
     if (number && !found && FileCode == wanted)
       found = Hundredths;
     return true;
@@ -199,10 +200,6 @@ void RenumberNames(TInzenyrske &Catalogue) {
 }
 
 } // namespace
-
-void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue) {
-  LoadEngineeringStructureCatalogue(Catalogue, CurrentSectionSettings());
-}
 
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue, const TDataOddilu &Section) {
   TInzenyrske catalogue;

@@ -1,7 +1,7 @@
 #pragma once
 // Services of the valuation engine that the decree layer calls: the currency
 // word and the unit suffixes of printed numbers (pure functions of a
-// section's settings or the current-section globals), and the two building
+// section's settings), and the two building
 // computations that only the valuation engine can do. The engine sits above
 // this layer, so it installs its implementation of those two at start-up.
 
@@ -12,17 +12,13 @@
 struct TDataOddilu;
 
 // "Kč"; "Kčs" in an official valuation under a decree earlier than 178/1994
-// unless the section forces crowns (CurrentForceKc).
-QString GetCurrencyName();
-// The same for the settings of a section.
+// unless the section forces crowns (VynutitKc).
 QString GetCurrencyName(const TDataOddilu &Section);
 
 // The unit text of unit code Code (only its lowest seven bits count). Every
 // text starts with a no-break space; codes 20 to 127 give an empty text.
 // Bracketed: trimmed of blanks and no-break spaces and put in "[" "]".
-void GetUnitSuffix(int Code, bool Bracketed, QString &Text);
 void GetUnitSuffix(const TDataOddilu &Section, int Code, bool Bracketed, QString &Text);
-QString UnitSuffix(int Code, bool Bracketed = false);
 QString UnitSuffix(int Code, const TDataOddilu &Section, bool Bracketed = false);
 
 // The building computations of the valuation engine.

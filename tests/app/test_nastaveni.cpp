@@ -16,6 +16,8 @@
 #include "ui/controls/uRichEditEx.h"
 #include "ui/rtf/uRtf.h"
 
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "ui/controls/uDatumV.h"
 #include <QApplication>
 #include <QBuffer>
@@ -70,36 +72,44 @@ void VyplnDokument(bool VecnaHodnota) {
   BottomMarginCm = 1.75;
   // Bytes the window cannot show as a photo stay as they are.
   IntroPhotoData = QByteArray("\0photo\xff", 7);
-  CurrentCostValueMode = VecnaHodnota;
-  CurrentKpRegionIndex = 3;
-  CurrentK5 = 1.05;
-  CurrentCadastralAreaCode = 668753;
-  CurrentCadastralAreaName = QStringLiteral("668753 - Lhota u Kolína");
-  CurrentMunicipalityCode = 533602;
-  CurrentMunicipalityName = QStringLiteral("533602 - Lhota");
-  CurrentDistrictName = QStringLiteral("Kolín");
-  CurrentCadastralAreaFlags = 5;
-  CurrentLexiconVersion = 20151215;
-  CurrentAgriculturalDecreeId = 20151210;
-  CurrentPopulation = 420;
-  CurrentBuildingLandBasePrice = 555.5;
-  CurrentCadastralAreaInfo = QStringLiteral("informace");
-  CurrentVerified = true;
-  CurrentSectionExcluded = true;
-  CurrentSectionLegend = QStringLiteral("{\\rtf1 legenda}");
-  CurrentShowLegend = false;
-  CurrentSectionRounding = 10000;
-  CurrentItemOnNewPage = true;
-  CurrentRecapitulationOnOwnPage = false;
-  CurrentRoundToWholeCrowns = false;
-  CurrentRoundToTensOfCrowns = true;
-  CurrentCompleteK4 = true;
-  CurrentForceKc = true;
-  CurrentShowWithoutKp = true;
-  CurrentShowWithoutWear = true;
-  CurrentShowWithoutKpAndWear = true;
+  {
+    TDataOddilu current = CurrentSection();
+    current.VecnaHodnota = VecnaHodnota;
+    current.ObecIndex = 3;
+    current.K5 = 1.05;
+    current.KodKU = 668753;
+    current.NazevKU = QStringLiteral("668753 - Lhota u Kolína");
+    current.ZUJ = 533602;
+    current.NazevObce = QStringLiteral("533602 - Lhota");
+    current.NazevOkresu = QStringLiteral("Kolín");
+    current.PriznakyKU = 5;
+    current.Lexikon = 20151215;
+    current.ZemVyhlaska = 20151210;
+    current.PocetObyvatel = 420;
+    current.ZCStavebnich = 555.5;
+    current.InformaceKU = QStringLiteral("informace");
+    current.Overeno = true;
+    current.Nezarazovat = true;
+    current.LegendaOddilu = QStringLiteral("{\\rtf1 legenda}");
+    current.ZobrazovatLegendu = false;
+    current.ZaokrouhleniOddilu = 10000;
+    current.PolozkaNaNoveStrance = true;
+    current.SamostatnaRekapitulace = false;
+    current.CeleKC = false;
+    current.Cele10KC = true;
+    current.KompletniK4 = true;
+    current.VynutitKc = true;
+    current.VypocetBezKp = true;
+    current.VypocetBezOpotr = true;
+    current.VypocetBezKpAOpotr = true;
+    SetCurrentSection(current);
+  }
   // Shown only without the cost value: a partial section under it is stored false.
-  CurrentPartialSection = !VecnaHodnota;
+  {
+    TDataOddilu current = CurrentSection();
+    current.DilciOddil = !VecnaHodnota;
+    SetCurrentSection(current);
+  }
 }
 
 TEST_F(NastaveniTest, EveryStoredValueComesBackAsItWasStored) {
@@ -451,7 +461,7 @@ TEST_F(NastaveniTest, TheCostValueSectionGoesThroughTheSeam) {
   EXPECT_EQ(ui.Shown.last().Type, mtConfirmation);
   EXPECT_EQ(Projekt(), pred);
   EXPECT_EQ(Ulozene(1).Metodika, dpTrzni);
-  EXPECT_EQ(CurrentDocumentType, dpTrzni);
+  EXPECT_EQ(CurrentSection().Metodika, dpTrzni);
   ui.Answer({mrYes});
   EXPECT_TRUE(ProjectProperties->MakeCostValueSection(false));
   TDataOddilu oddil = Ulozene(1);

@@ -5,6 +5,7 @@
 #include "decree/uPrevodPredpisu.h"
 #include "decree/uSluzbyOceneni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -177,7 +178,11 @@ TEST_F(ConvertTest, TheItemK5FollowsTheSectionOnlyIntoAnotherStep) {
     auto t = Item(1007, "6. Studna");
     t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
     Open(t);
-    CurrentK5 = c.Section;
+    {
+      TDataOddilu current = CurrentSection();
+      current.K5 = c.Section;
+      SetCurrentSection(current);
+    }
     EXPECT_EQ(SrovnejK5AktualniPolozky(FPos), c.Item != c.Result) << c.Item << " " << c.Section;
     EXPECT_DOUBLE_EQ(E().ReadDouble(kK5Ident, 0), c.Result);
   }
@@ -194,9 +199,17 @@ TEST_F(ConvertTest, AVillagesK5StaysWhereTheClassOfThePlaceIsOpen) {
   };
   const TCase cases[] = {{640000, 0.85, 0.85}, {640000, 0.9, 1.0}, {0, 0.85, 1.0}};
   Document.Decree(kDecree450of2012);
-  CurrentK5 = 1.0;
+  {
+    TDataOddilu current = CurrentSection();
+    current.K5 = 1.0;
+    SetCurrentSection(current);
+  }
   for (const TCase &c : cases) {
-    CurrentCadastralAreaCode = c.Area;
+    {
+      TDataOddilu current = CurrentSection();
+      current.KodKU = c.Area;
+      SetCurrentSection(current);
+    }
     auto t = Item(1007, "6. Studna");
     t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
     Open(t);

@@ -5,7 +5,7 @@
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uSluzbyOceneni.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
@@ -59,17 +59,17 @@ template <std::size_t N, typename F> TOutcome Outcome(F lookup) {
 TOutcome Lookup(TShareFamily family, int key, bool variant = false) {
   switch (family) {
   case TShareFamily::Building:
-    return Outcome<30>([&](TObjemy30 &s) { GetBuildingElementShares(key, s); });
+    return Outcome<30>([&](TObjemy30 &s) { GetBuildingElementShares(key, s, CurrentSection()); });
   case TShareFamily::Hall:
-    return Outcome<30>([&](TObjemy30 &s) { GetHallElementShares(key, s); });
+    return Outcome<30>([&](TObjemy30 &s) { GetHallElementShares(key, s, CurrentSection()); });
   case TShareFamily::FamilyHouse:
-    return Outcome<30>([&](TObjemy30 &s) { GetFamilyHouseElementShares(key, s); });
+    return Outcome<30>([&](TObjemy30 &s) { GetFamilyHouseElementShares(key, s, CurrentSection()); });
   case TShareFamily::RecreationBuilding:
-    return Outcome<26>([&](TObjemy26 &s) { GetRecreationBuildingElementShares(key, s); });
+    return Outcome<26>([&](TObjemy26 &s) { GetRecreationBuildingElementShares(key, s, CurrentSection()); });
   case TShareFamily::Garage:
-    return Outcome<16>([&](TObjemy16 &s) { GetGarageElementShares(key, s); });
+    return Outcome<16>([&](TObjemy16 &s) { GetGarageElementShares(key, s, CurrentSection()); });
   case TShareFamily::MinorBuilding:
-    return Outcome<16>([&](TObjemy16 &s) { GetMinorBuildingElementShares(key, variant, s); });
+    return Outcome<16>([&](TObjemy16 &s) { GetMinorBuildingElementShares(key, variant, s, CurrentSection()); });
   }
   return TSys001{};
 }
@@ -613,8 +613,12 @@ TEST_F(SharesTest, CurrencyWordFollowsDocumentDecreeAndForcedCrowns) {
   for (const auto &c : cases) {
     Document.DocumentType(c.DocumentType);
     Document.Decree(c.Decree);
-    CurrentForceKc = c.ForceKc;
-    EXPECT_EQ(GetCurrencyName(), QString::fromUtf8(c.Expected)) << c.Decree << ' ' << c.ForceKc;
+    {
+      TDataOddilu current = CurrentSection();
+      current.VynutitKc = c.ForceKc;
+      SetCurrentSection(current);
+    }
+    EXPECT_EQ(GetCurrencyName(CurrentSection()), QString::fromUtf8(c.Expected)) << c.Decree << ' ' << c.ForceKc;
   }
 }
 
@@ -646,12 +650,12 @@ TEST_F(SharesTest, UnitSuffixes) {
   };
   for (const auto &c : cases) {
     QString text = QStringLiteral("stale");
-    GetUnitSuffix(c.Code, c.Bracketed, text);
+    GetUnitSuffix(CurrentSection(), c.Code, c.Bracketed, text);
     EXPECT_EQ(text, c.Expected) << c.Code << ' ' << c.Bracketed;
   }
   Document.Decree(kDecree393of1991);
-  EXPECT_EQ(UnitSuffix(6), nb + QStringLiteral("Kčs/m3"));
-  EXPECT_EQ(UnitSuffix(5, true), QStringLiteral("[Kčs/m2]"));
+  EXPECT_EQ(UnitSuffix(6, CurrentSection()), nb + QStringLiteral("Kčs/m3"));
+  EXPECT_EQ(UnitSuffix(5, CurrentSection(), true), QStringLiteral("[Kčs/m2]"));
 }
 
 // ---------------------------------------------------------------- the seam to the valuation engine

@@ -10,6 +10,7 @@
 #include "items/market/uOknaTrhu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -80,8 +81,12 @@ void Vyplnit(TOknoObvykleCeny &W) {
 }
 
 template <class W> void Okno(const QString &Jmeno, int Predpis, int Rezim, bool Strany = false) {
-  CurrentDecreeId = Predpis;
-  CurrentRegimeId = Rezim;
+  {
+    TDataOddilu current = CurrentSection();
+    current.Vyhlaska = Predpis;
+    current.PostupUZSVM = Rezim;
+    SetCurrentSection(current);
+  }
   auto w = std::make_unique<W>();
   w->AfterConstruction();
   Vyplnit(*w);
@@ -108,7 +113,11 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("OBVYKLA.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  CurrentDocumentType = dpMajetekStatu;
+  {
+    TDataOddilu current = CurrentSection();
+    current.Metodika = dpMajetekStatu;
+    SetCurrentSection(current);
+  }
   DocumentOpen = true;
   for (const auto &[predpis, rezim, nazev] :
        {std::tuple{kDecree53of2016, kProcedures1Apr2010, "nova"}, std::tuple{kDecree540of2002, 0, "stara"}}) {
@@ -120,7 +129,11 @@ int main(int argc, char **argv) {
     Okno<TPozemekObvykla>(QStringLiteral("pozemek_obvykla_") + n, predpis, rezim);
     Okno<TStavbaObvykla>(QStringLiteral("stavba_obvykla_") + n, predpis, rezim);
   }
-  CurrentRegimeId = 0;
+  {
+    TDataOddilu current = CurrentSection();
+    current.PostupUZSVM = 0;
+    SetCurrentSection(current);
+  }
   DocumentOpen = false;
   dataModule.IOEngine.DestroyFile();
   return VysledekGalerie();

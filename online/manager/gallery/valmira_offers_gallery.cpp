@@ -14,6 +14,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/OfferPages.h"
@@ -126,7 +127,11 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("NABIDKY.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  CurrentDocumentType = dpTrzni;
+  {
+    TDataOddilu current = CurrentSection();
+    current.Metodika = dpTrzni;
+    SetCurrentSection(current);
+  }
   DocumentOpen = true;
   InstalujCtecPortalu(&stranky, [](const QString &) { return QByteArray("STATUS=OK"); });
   int odstin = 20;
@@ -139,7 +144,11 @@ int main(int argc, char **argv) {
     PriradObrazky(APopis, AAdresy, APridavat, zdroj);
   };
   for (const auto &[predpis, nazev] : {std::pair{kDecree441of2013, "nova"}, std::pair{kDecree540of2002, "stara"}}) {
-    CurrentDecreeId = predpis;
+    {
+      TDataOddilu current = CurrentSection();
+      current.Vyhlaska = predpis;
+      SetCurrentSection(current);
+    }
     TStavbaTrzniPorovnavaci okno;
     okno.AfterConstruction();
     okno.resize(1000, 700);

@@ -16,6 +16,7 @@
 #include "items/frames/frKpBox.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -41,7 +42,7 @@ namespace {
 // otherwise by position; the SKP codes are Skp + "." + position.
 void UlozKatalog(int Pocet = 70, const std::function<QString(int)> &Prejmenuj = {},
                  std::pair<double, double> Ceny = {500.75, 800}, const QString &Skp = QStringLiteral("46.21")) {
-  if (EngineeringStructureFileName().isEmpty())
+  if (EngineeringStructureFileName(CurrentSection()).isEmpty())
     return;
   TDataFile f;
   f.String(QStringLiteral("IS")).Int32(Pocet);
@@ -57,7 +58,7 @@ void UlozKatalog(int Pocet = 70, const std::function<QString(int)> &Prejmenuj = 
         .String(QStringLiteral("plastová"))
         .Double(Ceny.second);
   }
-  f.Save(EngineeringStructureFileName());
+  f.Save(EngineeringStructureFileName(CurrentSection()));
 }
 
 class InzenyrTest : public TOknaBudovTest {
@@ -133,7 +134,7 @@ TEST_F(InzenyrTest, AKindWithoutPricesKeepsNoPriceOfTheKindBefore) {
   f.String(QStringLiteral("m")).Int32(1).String(QStringLiteral("betonová")).Double(700);
   f.String(QStringLiteral("2222")).String(QStringLiteral("46.21.2")).String(QStringLiteral("1.2 bez ceny"));
   f.String(QStringLiteral("m")).Int32(0);
-  f.Save(EngineeringStructureFileName());
+  f.Save(EngineeringStructureFileName(CurrentSection()));
   auto okno = Nova();
   Vyber(*okno, 0);
   EXPECT_DOUBLE_EQ(okno->edCena->Value, 700);
@@ -237,14 +238,14 @@ TEST_F(InzenyrTest, WithoutTheCatalogueTheWindowOpensAndKeepsTheStoredKind) {
   okno->cbKonstrukce->setCurrentIndex(1);
   okno->cbKonstrukceChange();
   const int pozice = Ulozene(*okno);
-  QFile::remove(TestPath(EngineeringStructureFileName()));
+  QFile::remove(TestPath(EngineeringStructureFileName(CurrentSection())));
   std::unique_ptr<TInzenyr> bez;
   ASSERT_NO_THROW(bez = Nova());
   EXPECT_TRUE(UI.Shown.isEmpty());
   EXPECT_EQ(bez->cbDruh->count(), 0);
   ASSERT_EQ(bez->ChybejiciData->Oznameni().size(), 1);
-  EXPECT_TRUE(
-      bez->ChybejiciData->Oznameni()[0].startsWith(QStringLiteral("Chybí soubor ") + EngineeringStructureFileName()));
+  EXPECT_TRUE(bez->ChybejiciData->Oznameni()[0].startsWith(QStringLiteral("Chybí soubor ") +
+                                                           EngineeringStructureFileName(CurrentSection())));
   ASSERT_TRUE(LoadItemWindow(bez.get(), pozice, false));
   EXPECT_DOUBLE_EQ(bez->edCena->Value, 800);
   ASSERT_TRUE(StoreItemWindow(*bez, false));
@@ -321,7 +322,7 @@ TEST_F(InzenyrTest, AStructureEnteredInTheWindowIsPricedByTheDecree) {
   EXPECT_EQ(okno->laV->text(), QStringLiteral("= 100.00 m"));
   RegisterBuildingItemWriters();
   CalcPrecision = 3;
-  const double cena = ItemPriceByKind(pozice, kEngineeringStructureKind);
+  const double cena = ItemPriceByKind(pozice, kEngineeringStructureKind, CurrentSection());
   EXPECT_DOUBLE_EQ(cena, 22000);
   for (const auto &zprava : UI.Messages)
     ADD_FAILURE() << zprava.Text.toStdString();
@@ -343,7 +344,11 @@ TEST_F(InzenyrTest, AStructureEnteredInTheWindowIsPricedByTheDecree) {
 //   5 282 512.20 Kč; x 0.8 = 4 226 009.76 Kč.
 TEST_F(InzenyrTest, RowsOfTheShippedCatalogueArePricedAsTheDecreePrintsThem) {
   Dokument.Decree(kDecree53of2016);
-  CurrentCostValueMode = true;
+  {
+    TDataOddilu current = CurrentSection();
+    current.VecnaHodnota = true;
+    SetCurrentSection(current);
+  }
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.023")));
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0G8")));
   RegisterBuildingItemWriters();
@@ -382,7 +387,7 @@ TEST_F(InzenyrTest, RowsOfTheShippedCatalogueArePricedAsTheDecreePrintsThem) {
     napis(okno->FormularStari->edStari, QStringLiteral("10"), 10);
     napis(okno->FormularStari->edDalsi, QStringLiteral("40"), 40);
     const int pozice = Ulozene(*okno);
-    EXPECT_NEAR(ItemPriceByKind(pozice, kEngineeringStructureKind), c.Vysledek, 0.005);
+    EXPECT_NEAR(ItemPriceByKind(pozice, kEngineeringStructureKind, CurrentSection()), c.Vysledek, 0.005);
     if (c.Druh == 128) {
       okno->show();
       VyfotStranky(*okno, QStringLiteral("inzenyr_plynovod"));
@@ -401,7 +406,7 @@ TEST_F(InzenyrTest, EveryPageRenders) {
     okno->show();
     VyfotStranky(*okno, QStringLiteral("inzenyr_%1").arg(predpis));
   }
-  QFile::remove(TestPath(EngineeringStructureFileName()));
+  QFile::remove(TestPath(EngineeringStructureFileName(CurrentSection())));
   auto okno = Nova();
   okno->show();
   VyfotStranky(*okno, QStringLiteral("inzenyr_bez_katalogu"));

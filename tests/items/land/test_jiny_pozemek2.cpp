@@ -17,6 +17,7 @@
 #include "persistence/layout/uJinyPozemekRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/items/land/LandWindowTestSupport.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -42,15 +43,23 @@ protected:
   JinyPozemek2Test() : LandWindowTest(QStringLiteral("JINYPOZ.va")) {}
   void SetUp() override {
     LandWindowTest::SetUp();
-    CurrentListedMunicipalityName = QStringLiteral("Benešov");
-    CurrentListedMunicipalityBasePrice = 1000;
-    CurrentBuildingLandBasePrice = 1000;
-    CurrentUseBasePriceAdjustments = false;
+    {
+      TDataOddilu current = CurrentSection();
+      current.NazevVyjmenovane = QStringLiteral("Benešov");
+      current.ZCVyjmenovane = 1000;
+      current.ZCStavebnich = 1000;
+      current.PouzitUpravy = false;
+      SetCurrentSection(current);
+    }
   }
   void TearDown() override {
     LandWindowTest::TearDown();
-    CurrentListedMunicipalityBasePrice = 0;
-    CurrentBuildingLandBasePrice = 0;
+    {
+      TDataOddilu current = CurrentSection();
+      current.ZCVyjmenovane = 0;
+      current.ZCStavebnich = 0;
+      SetCurrentSection(current);
+    }
   }
 
   template <class W> static void Choose(W &Window, int Code) {
@@ -169,7 +178,11 @@ TEST_F(JinyPozemek2Test, TheKindANewPlotStartsAtIsLeftWithoutAQuestion) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Text);
-    CurrentPopulation = c.Obyvatel;
+    {
+      TDataOddilu current = CurrentSection();
+      current.PocetObyvatel = c.Obyvatel;
+      SetCurrentSection(current);
+    }
     TPozemekSIndexy *w = nullptr;
     if (c.Stavebni) {
       w = &Open<TStavebni2>(kDecree345of2015);
@@ -195,7 +208,11 @@ TEST_F(JinyPozemek2Test, TheKindANewPlotStartsAtIsLeftWithoutAQuestion) {
     EXPECT_EQ(poloha.Vstupy.front().ComboBox->currentIndex(), c.Novy);
     ui.Shown.clear();
   }
-  CurrentPopulation = 0;
+  {
+    TDataOddilu current = CurrentSection();
+    current.PocetObyvatel = 0;
+    SetCurrentSection(current);
+  }
 }
 
 // The table keeps the area in column 2 and the reduction in column 3,

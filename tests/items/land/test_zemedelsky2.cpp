@@ -12,6 +12,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
@@ -40,15 +41,23 @@ class Zemedelsky2Test : public ::testing::Test {
 protected:
   void SetUp() override {
     DecimalSeparatorChoice = 1;
-    CurrentBasePriceFromPopulation = false;
-    CurrentBuildingLandBasePrice = 500;
+    {
+      TDataOddilu current = CurrentSection();
+      current.ZCZObyvatel = false;
+      current.ZCStavebnich = 500;
+      SetCurrentSection(current);
+    }
     RegisterLandItemWindows();
   }
   void TearDown() override {
     Windows.clear();
     for (const char *name : {"TStavebni", "TZemedelsky", "TLesniPozemek", "TZemedelsky3", "TZemedelsky2"})
       UnregisterItemWindow(QString::fromLatin1(name));
-    CurrentBuildingLandBasePrice = 0;
+    {
+      TDataOddilu current = CurrentSection();
+      current.ZCStavebnich = 0;
+      SetCurrentSection(current);
+    }
   }
   TZemedelsky2 &Open(int Decree) {
     Document.Decree(Decree);

@@ -14,6 +14,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
@@ -41,20 +42,28 @@ class Zemedelsky3Test : public ::testing::Test {
 protected:
   void SetUp() override {
     DecimalSeparatorChoice = 1;
-    CurrentCadastralAreaFlags = 0x10; // 1.2.1
-    CurrentCadastralAreaName = QStringLiteral("Kunratice");
-    CurrentAgriculturalBasePrice = 100;
-    CurrentAgriculturalSurcharge = 20;
+    {
+      TDataOddilu current = CurrentSection();
+      current.PriznakyKU = 0x10; // 1.2.1
+      current.NazevKU = QStringLiteral("Kunratice");
+      current.PrumZCZem = 100;
+      current.PrirazkaZem = 20;
+      SetCurrentSection(current);
+    }
     RegisterLandItemWindows();
   }
   void TearDown() override {
     Windows.clear();
     for (const char *name : {"TStavebni", "TZemedelsky", "TLesniPozemek", "TZemedelsky3"})
       UnregisterItemWindow(QString::fromLatin1(name));
-    CurrentCadastralAreaFlags = 0;
-    CurrentCadastralAreaName.clear();
-    CurrentAgriculturalBasePrice = 0;
-    CurrentAgriculturalSurcharge = 0;
+    {
+      TDataOddilu current = CurrentSection();
+      current.PriznakyKU = 0;
+      current.NazevKU.clear();
+      current.PrumZCZem = 0;
+      current.PrirazkaZem = 0;
+      SetCurrentSection(current);
+    }
   }
   TZemedelsky3 &Open(int Decree) {
     Document.Decree(Decree);

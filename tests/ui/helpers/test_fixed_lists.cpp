@@ -8,7 +8,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 
@@ -87,7 +87,11 @@ TEST_F(FixedListsTest, PopulationBandsWithoutMatcherShowTheFirstEntries) {
   QComboBox location;
   ThreeLines(region);
   ThreeLines(location);
-  CurrentListedMunicipalityName = U("Kolín");
+  {
+    TDataOddilu current = CurrentSection();
+    current.NazevVyjmenovane = U("Kolín");
+    SetCurrentSection(current);
+  }
   FillPopulationBandCombos(region, location, 1);
   EXPECT_EQ(region.currentIndex(), 0);
   EXPECT_EQ(location.currentIndex(), 0);
@@ -105,9 +109,13 @@ TEST_F(FixedListsTest, PopulationBandsAskTheMatcherWithTheListedMunicipality) {
     QComboBox location;
     ThreeLines(region);
     ThreeLines(location);
-    CurrentListedMunicipalityName = U("Kolín");
-    CurrentUseBasePriceAdjustments = c.Adjustments;
-    CurrentPopulation = 31000;
+    {
+      TDataOddilu current = CurrentSection();
+      current.NazevVyjmenovane = U("Kolín");
+      current.PouzitUpravy = c.Adjustments;
+      current.PocetObyvatel = 31000;
+      SetCurrentSection(current);
+    }
     TMatcherCall call;
     LocationMatcher = [&call, &c](const QString &Text, int Population, QComboBox &Region, QComboBox &Location,
                                   int Mode) {
