@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -430,6 +432,50 @@ TEST_F(CoefficientFilesTest, KpAreasOfEachPeriodAsTheDecreePrintsThem) {
         EXPECT_LT(kp, 8.0) << c.File << " " << KpAreaName.toStdString();
       }
     }
+  }
+}
+
+// The Kp-area list shows the rows as the decree prints them: a file whose
+// rows all stand in print order lists as stored, and a row a file gained
+// after the others goes back among the rows of its city or district.
+TEST_F(CoefficientFilesTest, KpAreasListAsTheDecreePrintsThem) {
+  const std::vector<std::string> gained{"data.0C7", "data.0D7", "data.0E7"};
+  std::map<std::string, QStringList> listed;
+  for (const TKpCase &c : kKp) {
+    Under(c.Decree, c.File);
+    const QStringList areas = SaleabilityAreaNames();
+    const QVector<int> order = KpAreasInPrintedOrder(areas);
+    QVector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < sorted.size(); ++i) {
+      ASSERT_EQ(sorted[i], i) << c.File;
+    }
+    for (const int i : order)
+      listed[c.File] << areas[i];
+    if (std::find(gained.begin(), gained.end(), c.File) == gained.end()) {
+      EXPECT_EQ(listed[c.File], areas) << c.File;
+    }
+  }
+  const struct {
+    const char *File;
+    std::vector<const char *> Run;
+  } runs[] = {
+      // Luhačovice 1 and Olomouc nad 5 000 obyvatel, read since a value printed
+      // with a point for the comma is read, stand last in the file.
+      {"data.0C7", {"Kroměříž do 1 000 obyvatel", "Luhačovice 1", "Luhačovice 2", "Uherské Hradiště"}},
+      {"data.0C7", {"Olomouc 4", "Olomouc nad 5 000 obyvatel", "Olomouc 2 001 - 5 000"}},
+      // Praha 2, 3 and 5 and the bands of Benešov take a spanning cell: after
+      // the rows printed whole, Praha 2 and 3 last of all.
+      {"data.0D7", {"Praha 1", "Praha 2", "Praha 3", "Praha 4", "Praha 5"}},
+      {"data.0D7", {"Praha 21", "Benešov", "Benešov nad 5 000 obyvatel", "Benešov 2 001 - 5 000"}},
+      {"data.0E7", {"Praha 4", "Praha 5", "Praha 6", "Praha 7"}},
+  };
+  for (const auto &r : runs) {
+    const QStringList &list = listed[r.File];
+    const qsizetype start = list.indexOf(U(r.Run.front()));
+    ASSERT_GE(start, 0) << r.File << " " << r.Run.front();
+    for (std::size_t k = 1; k < r.Run.size(); ++k)
+      EXPECT_EQ(list.value(start + qsizetype(k)).toStdString(), r.Run[k]) << r.File;
   }
 }
 
