@@ -560,8 +560,12 @@ void TPanelPolohy::NaplnOblastiKp() {
   QStringList oblasti;
   // Without the Kp file (the window names it) the list stays empty.
   ReadDataFileOrNotice([&] { oblasti = SaleabilityAreaNames(); });
-  cbOblastKp->addItems(oblasti);
-  cbOblastKp->setCurrentIndex(std::clamp(CurrentKpRegionIndex, 0, int(oblasti.size()) - 1));
+  // Listed as printed; each entry holds its row's position in the file,
+  // which the section stores.
+  for (const int i : KpAreasInPrintedOrder(oblasti))
+    cbOblastKp->addItem(oblasti[i], i);
+  const int pozice = std::clamp(CurrentKpRegionIndex, 0, int(oblasti.size()) - 1);
+  cbOblastKp->setCurrentIndex(std::max(0, cbOblastKp->findData(pozice)));
   Puvodni = cbOblastKp->currentIndex();
 }
 
@@ -570,7 +574,7 @@ void TPanelPolohy::PouzijOblastKp(int Oblast) {
     const QSignalBlocker blokovat(cbOblastKp);
     cbOblastKp->setCurrentIndex(Oblast);
   }
-  CurrentKpRegionIndex = std::max(0, Oblast);
+  CurrentKpRegionIndex = std::max(0, cbOblastKp->itemData(Oblast).toInt());
   LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
   Puvodni = cbOblastKp->currentIndex();
 }

@@ -74,7 +74,8 @@ protected:
     ZapomenKatastryCR();
   }
   // Kp areas of the decree in force: none chosen, Praha, two bands of the
-  // district Praha-západ and Jihlava, each with its own Kp 1.
+  // district Praha-západ and Jihlava, each with its own Kp 1; the smaller
+  // band of Praha-západ comes last, as a row the file gained.
   void OblastiKp() {
     KpFile({{"...", 1.0},
             {"Praha", 1.1},
@@ -302,11 +303,11 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
     Panel.DrzenCtrl = [&] { return c.Ctrl; };
     User.Answer({c.Odpoved});
     TScriptedUserInterface::ExpectMessage(mtWarning, varovani);
-    Panel.cbOblastKp->setCurrentIndex(3);
+    Panel.cbOblastKp->setCurrentIndex(Panel.cbOblastKp->findText(U("Jihlava")));
     Panel.cbOblastKpChanged();
     EXPECT_EQ(User.Shown.back().Text.toStdString(), varovani.toStdString());
     EXPECT_EQ(User.Shown.back().Buttons, MsgButtons({mbOK, mbIgnore}));
-    EXPECT_EQ(Panel.cbOblastKp->currentIndex(), c.Oblast);
+    EXPECT_EQ(Panel.cbOblastKp->currentData().toInt(), c.Oblast);
     EXPECT_EQ(CurrentKpRegionIndex, c.Oblast);
     EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), c.Oblast == 2 ? 1.2 : 1.3);
     EXPECT_EQ(CurrentCadastralAreaCode, c.Poloha ? kFixtureSousedKU : 0);
@@ -319,7 +320,7 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   Panel.VyberKU(kFixtureSousedKU);
   QFocusEvent zTabulatoru(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(Panel.cbOblastKp, &zTabulatoru);
-  Panel.cbOblastKp->setCurrentIndex(3);
+  Panel.cbOblastKp->setCurrentIndex(Panel.cbOblastKp->findText(U("Jihlava")));
   QFocusEvent zNabidky(QEvent::FocusIn, Qt::PopupFocusReason);
   QApplication::sendEvent(Panel.cbOblastKp, &zNabidky);
   User.Answer({mrOk});
@@ -353,6 +354,45 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.1);
   EXPECT_EQ(CurrentCadastralAreaCode, 0);
   EXPECT_EQ(Panel.cbKodKU->currentText(), QStringLiteral("..."));
+}
+
+// A row the Kp file gained after the others is listed among its district's
+// rows as the decree prints them, while the section keeps the row's position
+// in the file: chosen by hand or by search, and shown again from a stored
+// position.
+TEST_F(PanelPolohyTest, AKpRowTheFileGainedIsListedUnderItsDistrictAndKeepsItsFilePosition) {
+  Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(D(2003, 6, 1));
+  OblastiKp();
+  CurrentKpRegionIndex = 0;
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  QStringList polozky;
+  for (int i = 0; i < Panel.cbOblastKp->count(); ++i)
+    polozky << Panel.cbOblastKp->itemText(i);
+  EXPECT_EQ(polozky, (QStringList{QStringLiteral("..."), U("Praha"), U("Praha-západ 2 001 - 10 000 obyvatel"),
+                                  U("Praha-západ do 2 000 obyvatel"), U("Jihlava")}));
+
+  Panel.cbOblastKp->setCurrentIndex(3);
+  Panel.cbOblastKpChanged();
+  EXPECT_EQ(CurrentKpRegionIndex, 4);
+  EXPECT_EQ(KpAreaName, U("Praha-západ do 2 000 obyvatel"));
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.4);
+
+  // A stored position shows its row.
+  CurrentKpRegionIndex = 3;
+  Panel.NactiData();
+  EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Jihlava"));
+  CurrentKpRegionIndex = 4;
+  Panel.NactiData();
+  EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Praha-západ do 2 000 obyvatel"));
+
+  // The search finds the row where the list shows it.
+  CurrentKpRegionIndex = 0;
+  Panel.NactiData();
+  Hledej = QStringLiteral("do 2 000");
+  Panel.btOblastKpClick();
+  EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Praha-západ do 2 000 obyvatel"));
+  EXPECT_EQ(CurrentKpRegionIndex, 4);
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.4);
 }
 
 // The population picks the district's band row, written with the dash the
