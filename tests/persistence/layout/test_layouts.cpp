@@ -90,7 +90,7 @@ struct TRecordedRead {
 // The reads of the table with this id; -1 records none.
 int TracedTableId = -1;
 std::vector<TRecordedRead> TracedReads;
-// The kinds whose reads a case held against their layout.
+// The kinds whose reads of complete samples a case held against their layout.
 std::set<int> CheckedKinds;
 
 // The kind of the current table: its tag, or the further kind of its class
@@ -207,8 +207,6 @@ QStringList LayoutMismatches(const TItemLayout &Layout, const std::vector<TRecor
   // Every way a cell is read, not only the first.
   std::set<std::tuple<int, int, int, int, bool, double, QByteArray>> seen;
   for (const TRecordedRead &r : Reads) {
-    if (r.Kind != 0)
-      CheckedKinds.insert(r.Kind);
     // The item's section, kept by the store itself, and its name, which the
     // heading reads as required and the tree, references and recapitulation
     // with an empty default.
@@ -295,6 +293,9 @@ QStringList UnreadEntries(const TItemLayout &Layout, const std::vector<TRecorded
 // its entries, and every entry but those of NotRead is read.
 ::testing::AssertionResult ReadsHoldLayout(const TItemLayout &Layout, const std::vector<TRecordedRead> &Reads,
                                            const std::vector<TNotRead> &NotRead) {
+  for (const TRecordedRead &r : Reads)
+    if (r.Kind != 0)
+      CheckedKinds.insert(r.Kind);
   const QStringList found = LayoutMismatches(Layout, Reads) + UnreadEntries(Layout, Reads, NotRead);
   if (found.isEmpty())
     return ::testing::AssertionSuccess();
