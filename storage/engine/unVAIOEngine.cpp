@@ -28,12 +28,6 @@ namespace VAIOEngineDetail {
 
 void RaiseDamaged() { throw EVAIOEngineError(DamagedFileMessage()); }
 
-void CheckSlotHeader(const TTableHeader &h, qint64 position, qint64 fileSize) {
-  if (h.RecordSize < 0 || h.TableSize < 0 || h.TableSize > h.RecordSize ||
-      position + kTableHeaderSize + qint64(h.RecordSize) > fileSize)
-    RaiseDamaged();
-}
-
 void RaiseOpenError(const QFileDevice &file) {
   throw EInOutError(FileError(QStringLiteral("Soubor %1 nelze otevřít (%2) !"), file));
 }

@@ -41,7 +41,11 @@ inline TTableHeader DecodeHeader(const std::uint8_t *p) {
 [[noreturn]] void RaiseDamaged();
 
 // A slot must lie whole inside the file and hold its used bytes.
-void CheckSlotHeader(const TTableHeader &h, qint64 position, qint64 fileSize);
+inline void CheckSlotHeader(const TTableHeader &h, qint64 position, qint64 fileSize) {
+  if (h.RecordSize < 0 || h.TableSize < 0 || h.TableSize > h.RecordSize ||
+      position + kTableHeaderSize + qint64(h.RecordSize) > fileSize)
+    RaiseDamaged();
+}
 
 [[noreturn]] void RaiseOpenError(const QFileDevice &file);
 [[noreturn]] void RaiseReadError(const QFileDevice &file);
