@@ -5,7 +5,8 @@
 // start-up plus the shut-down of an empty program. The folder holds the decree
 // data files the build ships and empty stand-ins for the others; the shipped
 // files are read whole by the installation check at every start, which is
-// timed on its own: its goal is at most 5 % of the start. The location lists
+// timed on its own and side by side with the start: its goal is at most 5 %
+// of the start. The location lists
 // (built from the state's code lists where they are at hand) are read when
 // the project properties first need them, not at the start: the start with
 // them is timed against a start with empty stand-ins (goal at most 1.2 x),
@@ -34,6 +35,7 @@
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -240,6 +242,42 @@ void BM_KontrolaInstalaceDodanychDat(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_KontrolaInstalaceDodanychDat)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The start with every shipped file against the same start without what the
+// check of those files costs, side by side: each turn starts the program
+// and then runs the check over the same folder here. A start without the
+// files would stop at the check's box, so the check's time is taken off the
+// start instead. Goal: with_to_without at most 1.05.
+void BM_StartSDodanymiDatyProtiBez(benchmark::State &state) {
+  const QString slozka = gFolder + QLatin1Char('/');
+  std::vector<double> starty, kontroly;
+  QString chyba, zprava;
+  for (auto _ : state) {
+    TBeh beh;
+    QElapsedTimer hodiny;
+    hodiny.start();
+    if (!Spust(gFolder, beh, chyba)) {
+      state.SkipWithError(qPrintable(chyba));
+      return;
+    }
+    starty.push_back(double(hodiny.nsecsElapsed()) / 1e6);
+    hodiny.restart();
+    KontrolaInstalace(slozka, zprava);
+    kontroly.push_back(double(hodiny.nsecsElapsed()) / 1e6);
+    if (!zprava.isEmpty()) {
+      state.SkipWithError(qPrintable(zprava));
+      return;
+    }
+  }
+  if (starty.empty())
+    return;
+  const double start = Median(starty);
+  const double kontrola = Median(kontroly);
+  state.counters["start_ms"] = start;
+  state.counters["check_ms"] = kontrola;
+  state.counters["with_to_without"] = start > kontrola ? start / (start - kontrola) : 0;
+}
+BENCHMARK(BM_StartSDodanymiDatyProtiBez)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // A shipped file padded with zero bytes to 512 MiB keeps its checksum; the
 // check refuses it by its size without reading it. Goal: at most 1.05 x

@@ -6,6 +6,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKoeficientyPredpisu.h"
+#include "decree/uKontrolniSoucet.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
@@ -613,6 +614,28 @@ TEST(DataFileChecksum, CoversTheWholeOfALargeFile) {
   bytes[299999] = '\x01'; // shift 15
   TDataFile().Raw(bytes).Save(QStringLiteral("data.201"));
   EXPECT_EQ(KontrolniSoucetSouboru(TestPath(QStringLiteral("data.201"))), 6 ^ 0x8000);
+}
+
+// However the bytes come in pieces (a reader's buffer cuts a file anywhere),
+// the sum is that of each byte shifted by its own position.
+TEST(DataFileChecksum, PiecesOfAnyLengthGiveTheSumOfTheWhole) {
+  std::vector<unsigned char> bytes(150);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<unsigned char>((i * 151 + 7) ^ (i >> 3));
+  for (std::size_t length :
+       {std::size_t(0), std::size_t(15), std::size_t(16), std::size_t(17), std::size_t(33), std::size_t(150)}) {
+    std::uint32_t expected = 0;
+    for (std::size_t i = 0; i < length; ++i)
+      expected ^= std::uint32_t(bytes[i]) << (i % 16);
+    for (std::size_t first = 0; first <= length; ++first)
+      for (std::size_t second = first; second <= length; second += 7) {
+        TKontrolniSoucet soucet;
+        soucet.Pridej(bytes.data(), first);
+        soucet.Pridej(bytes.data() + first, second - first);
+        soucet.Pridej(bytes.data() + second, length - second);
+        ASSERT_EQ(soucet.Hodnota(), expected) << length << " cut at " << first << " and " << second;
+      }
+  }
 }
 
 TEST(DataFileChecksum, AFileThatCannotBeReadGivesMinusOne) {
