@@ -99,22 +99,24 @@ the walnut: it rises by 122 a year to the age of 20 and holds to 35, so its
 15th price is 1 540 + 122 = 1 662 and its fall starts at 36 (its other
 reading, 16 623 held to 66, then less 6, has neither); the rows by age rise
 so to 2 272 at 20, which the rows the program quoted (220 and 144 at the
-ages 62 and 63) confirm. Ten rows read one way. Six end alike: the
-quarter standards "...899899 1952" (899 held to the age of 18, then less 52
-a year, or 8 991 held to 94, then less 2), the cherry's low standards
-"...836836 1655" (836 to 15, less 55, or 8 361 to 64, less 5), the plums
-"...825825 1955" (825 to 18, less 55, or 8 251 to 94, less 5), the
-damsons "...729729 1948" (729 to 18, less 48, or 7 291 to 93, less 8), the
-apricot "...11621162 16116" (1 162 to 15, less 116, or 11 621 to 60, less
-16) and the other species "...375375 1615" (375 to 15, less 15, or 3 751 to
-60, less 5); no print of the same table before or after is at hand (295/1995
-changes only its headings and note 2's wording), so their prices from the
-15th year on are missing (-1) and the program keeps the ages it quoted.
-Its rows by age follow the rule of the table (the last price held to the
-age, then less the fall each year, not below note 2's lowest price of the
-shape), to the length of the program's tables; one reading of every row
-gives the first and last rows the program quoted, and every settled age
-agrees with them.
+ages 62 and 63) confirm. Ten rows read one way. Six end alike, and no
+print of the same table before or after is at hand (295/1995 changes only
+its headings and note 2's wording): the last rows the program quoted
+settle each, as exactly one reading gives them and the other holds its
+15th price to the end of the table: the quarter standards "...899899 1952"
+(899 held to the age of 18, then less 52 a year, or 8 991 held to 94, then
+less 2; quoted 119, 67, 60 at 33 to 35), the cherry's low standards
+"...836836 1655" (836 to 15, less 55, or 8 361 to 64, less 5; quoted 121,
+66 at 28 and 29), the plums "...825825 1955" (825 to 18, less 55, or 8 251
+to 94, less 5; quoted 220, 165 at 29 and 30), the damsons "...729729 1948"
+(729 to 18, less 48, or 7 291 to 93, less 8; quoted 201, 153 at 29 and
+30), the apricot "...11621162 16116" (1 162 to 15, less 116, or 11 621 to
+60, less 16; quoted 350, 234 at 22 and 23) and the other species
+"...375375 1615" (375 to 15, less 15, or 3 751 to 60, less 5; quoted 150,
+135 at 30 and 31). Its rows by age follow the rule of the table (the last
+price held to the age, then less the fall each year, not below note 2's
+lowest price of the shape), to the length of the program's tables; one
+reading of every row gives the first and last rows the program quoted.
 In the fruit-tree tables the lowest price carries "*)" stuck to the next
 value, and the raspberry table ends after age 15 ("the same price for older
 plantings"), which the lookup keeps by holding the last entry.
@@ -191,12 +193,9 @@ wording) and 279/1997's first wordings (its forest annexes before 127/1999,
 its fruit trees and ornamental plants before 173/2000); 178/1994's poplar
 tables before 295/1995; the state-property tables; the tables of the
 decrees before 178/1994 (but the fruit trees the program held), whose
-amendments 316/1990, 40/1991, 110/1992 and 611/1992 are not at hand; the
-fruit-tree prices whose run reads two ways: of 178/1994 from the 15th year
-on, the quarter standards of apple and pear trees, the cherry's low
-standards, the plums, the damsons, the apricot and the other species (but
-the ages the program quoted), and of 173/2000 the ages 1 to 6 of item 43
-(blueberries).
+amendments 316/1990, 40/1991, 110/1992 and 611/1992 are not at hand; of
+173/2000's fruit trees the ages 1 to 6 of item 43 (blueberries), whose run
+reads two ways and which the program quoted no row of.
 279/1997's fruit-tree annex 28 (173/2000's print, 1997-279.md): its export
 lacks the "**" around the table headings (a table is the line its heading
 "Tabulka č. N" begins) and lost every blank of the age tables, as 540/2002's
@@ -878,10 +877,11 @@ def fruit_prices_1994(annex_text):
     cells: a row is its label, the run of prices of the years 1 to 15 (a dash
     for a year not priced), the age from which the price falls yearly and the
     yearly fall. A row is read every way that keeps those marks, note 2's
-    lowest prices and note 1's walnut; where the readings differ in an age,
-    settle() leaves it open (no print of the same table before or after is
-    at hand). A price falls from that age by the fall each year down to the
-    row's lowest price."""
+    lowest prices and note 1's walnut; of a row read more than one way
+    settle() keeps the readings that give the rows the program quoted, and
+    leaves open an age they still differ in (no print of the same table
+    before or after is at hand). A price falls from that age by the fall
+    each year down to the row's lowest price."""
     body = annex_text.split("od stáří leto Kč", 1)[1].split("\n", 1)[0].replace("za 1 m2 plochy", "za m² plochy")
     rows = re.findall(r"([^\d-]+)([\d\s-]+)", body)
     assert len(rows) == len(FRUIT_1994), [label for label, _ in rows]
@@ -898,11 +898,11 @@ def fruit_prices_1994(annex_text):
             readings = [r for r in readings if r[1] == start and r[0][-1] - r[0][-2] == rise]
         assert readings, label
         by_age = [_fruit_1994_by_age(r, ages, floor, walnut) for r in readings]
-        values = by_age[0] if len(by_age) == 1 else settle("řádek %d" % (index + 1), by_age, None, OPEN_FRUIT_ROWS)
-        # The rows the program quoted: one reading gives them, and every
-        # settled age agrees.
+        # The rows the program quoted: one reading gives them; where the row
+        # reads more than one way they keep only the readings that give them.
         quoted = first + [None] * (ages - len(first) - len(last)) + last
         assert any(all(q is None or q == v for q, v in zip(quoted, r)) for r in by_age), (label, quoted)
+        values = by_age[0] if len(by_age) == 1 else settle("řádek %d" % (index + 1), by_age, quoted, OPEN_FRUIT_ROWS)
         # A row of every shape keeps above the highest lowest price: no
         # shape's own lowest price is needed within its table.
         assert shape is not None or floor == 20 or values[-1] is None or values[-1] > floor, (label, values[-1])
@@ -1044,14 +1044,15 @@ RELAXED_ROWS = []
 # print of the same row with its own blanks and dashes keeps the readings
 # that agree with it, and a value still read two ways is None (missing).
 OPEN_ROWS = []
-# The same of the fruit-tree tables: (label, values).
+# The same of the fruit-tree tables: (label, values). Of 178/1994 the rows
+# the program quoted keep the readings instead of a neighbouring print.
 OPEN_FRUIT_ROWS = []
 
 
 def settle(label, readings, fixed=None, into=OPEN_ROWS):
     """The values of a row that reads more than one way, listed Into. Fixed:
     the row as a neighbouring print of the same table gives it from its own
-    marks (None for a class it does not fix)."""
+    marks, or as the program quoted it (None for a class it does not fix)."""
     if fixed is not None:
         readings = [r for r in readings if all(f is None or f == v for f, v in zip(fixed, r))]
         assert readings, (label, fixed)
@@ -1528,12 +1529,13 @@ def generate():
     fa_2008 = age_value_factors(vyhlasky.annex(text_2008, 30))
     fruit_2008 = fruit_tree_prices(vyhlasky.annex(text_2008, 34))
     fruit_1994 = fruit_prices_1994(vyhlasky.annex(vyhlasky.decree_text("1994-178.md"), 27))
-    # Six rows end "...899 899 1952" alike: 899 held to the age of 19, then
-    # less 52 a year, or 8 991 held to 95, then less 2: their prices from the
-    # 15th year on stay missing.
-    assert [(label, values.index(None)) for label, values in OPEN_FRUIT_ROWS] == [
-        ("řádek %d" % row, 14) for row in (2, 6, 8, 9, 10, 17)], OPEN_FRUIT_ROWS
-    assert all(v is None for _, values in OPEN_FRUIT_ROWS for v in values[14:])
+    # Six rows end "...899 899 1952" alike: 899 held to the age of 18, then
+    # less 52 a year, or 8 991 held to 94, then less 2. The last rows the
+    # program quoted settle each of them, as only the first reading gives
+    # them (119, 67, 60 at the ages 33 to 35 of the quarter standards, where
+    # the other holds 8 991): every age is read.
+    assert OPEN_FRUIT_ROWS == [("řádek %d" % row, fruit_1994[row - 1]) for row in (2, 6, 8, 9, 10, 17)], OPEN_FRUIT_ROWS
+    assert all(v is not None for values in fruit_1994.values() for v in values)
     assert len(fruit_1994) == 17
     del OPEN_FRUIT_ROWS[:]
     au_2014 = timber_yield_prices(vyhlasky.annex(text_2014, 30))

@@ -215,9 +215,27 @@ TEST_F(FruitTreesTest, RegimeCPricesOfThe1994Text) {
       {kDecree295of1995, 16, 0, 9, 129, 20},
       {kDecree295of1995, 18, 0, 4, 38, 20},
       {kDecree295of1995, 19, 0, 14, 375, 120},
-      // A row whose end reads two ways keeps the ages the program quoted.
+      // Six rows whose end reads two ways take the reading that gives their
+      // last rows as the program quoted them; the other holds a 15th price of
+      // four or five digits to the end of the table.
       {kDecree178of1994, 2, 2, 33, 119, 60},
       {kDecree295of1995, 19, 0, 31, 135, 120},
+      // Quarter standards "...899 899 19 52": 899 at 15, held to 18, then
+      // 899 - 7 x 52 = 535 at 25.
+      {kDecree178of1994, 1, 2, 15, 899, 60},
+      {kDecree295of1995, 2, 2, 25, 535, 60},
+      // Cherry's low standards "...836 836 16 55": 836 - 5 x 55 = 561 at 20.
+      {kDecree178of1994, 3, 2, 20, 561, 60},
+      // Plums "...825 825 19 55": 825 - 4 x 55 = 605 at 22.
+      {kDecree295of1995, 6, 0, 22, 605, 120},
+      // Damsons "...729 729 19 48": 729 - 6 x 48 = 441 at 24.
+      {kDecree178of1994, 8, 1, 24, 441, 120},
+      // Apricot "...1 162 1 162 16 116": 1 162 - 5 x 116 = 582 at 20.
+      {kDecree295of1995, 10, 0, 20, 582, 120},
+      // Other species "...375 375 16 15": 375 - 15 = 360 at 16, 375 - 10 x 15
+      // = 225 at 25.
+      {kDecree295of1995, 19, 0, 16, 360, 120},
+      {kDecree178of1994, 19, 0, 25, 225, 120},
       // The walnut rises by 122 a year to the age of 20 and holds to 35 (note
       // 1), then falls by 76 a year: 1 540 at 14, 1 540 + 6 x 122 = 2 272 at
       // 20 and at 35, 2 272 - 5 x 76 = 1 892 at 40, 2 272 - 28 x 76 = 144 at 63.
@@ -237,10 +255,9 @@ TEST_F(FruitTreesTest, RegimeCPricesOfThe1994Text) {
 }
 
 // 279/1997 printed its own annex, not at hand; a printed row that reads two
-// ways leaves the ages the readings differ in: "...899 899 1952" of the
-// quarter standards is 899 held to 18, then less 52 a year, or 8 991 held to
-// 94, then less 2, and the blueberries of 173/2000 "4295155926517167527..."
-// read 429, 515, 592, 651, 716, 752 or 42, 95, 155, 926, 5 171, 6 752.
+// ways leaves the ages the readings differ in: the blueberries of 173/2000
+// "4295155926517167527..." read 429, 515, 592, 651, 716, 752 or 42, 95, 155,
+// 926, 5 171, 6 752.
 TEST_F(FruitTreesTest, RowsWithoutAWordingOrReadTwoWaysStayMissing) {
   const struct {
     TFruitRegime Regime;
@@ -250,12 +267,6 @@ TEST_F(FruitTreesTest, RowsWithoutAWordingOrReadTwoWaysStayMissing) {
       {TFruitRegime::C, kDecree279of1997, 1, 0, 20, 0,
        "Základní cena podle vyhlášky č. 279/1997 Sb., příloha ovocných dřevin, druh 1–2, tvar 0–1, stáří 20 let "
        "není v programu k dispozici !"},
-      {TFruitRegime::C, kDecree178of1994, 1, 2, 15, 0,
-       "Základní cena podle vyhlášky č. 178/1994 Sb., příloha ovocných dřevin, druh 1–2, tvar 2, stáří 15 let "
-       "není v programu k dispozici !"},
-      {TFruitRegime::C, kDecree295of1995, 19, 0, 16, 0,
-       "Základní cena podle vyhlášky č. 295/1995 Sb., příloha ovocných dřevin, druh 19, stáří 16 let není v "
-       "programu k dispozici !"},
       {TFruitRegime::D, kDecree338of2001, 31, 0, 5, 1,
        "Základní cena podle vyhlášky č. 338/2001 Sb., příloha ovocných dřevin, zahrádkářská výsadba, druh 31, "
        "stáří 5 let není v programu k dispozici !"},
