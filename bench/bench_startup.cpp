@@ -29,6 +29,7 @@
 #include "decree/uKatastry.h"
 #include "decree/uKontrolaInstalace.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unSystem.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -312,6 +313,9 @@ BENCHMARK(BM_StartQtWidgets)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 } // namespace
 
 int main(int argc, char **argv) {
+  // The first load of the location lists runs in this process, under the
+  // allocator the program sets up.
+  TuneMemoryAllocator();
   QCoreApplication app(argc, argv);
   gProgram = qEnvironmentVariable("VALMIRA_BENCH_PROGRAM", QStringLiteral(VALMIRA_PROGRAM));
   QTemporaryDir dir;
