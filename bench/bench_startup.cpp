@@ -10,7 +10,7 @@
 // (built from the state's code lists where they are at hand) are read when
 // the project properties first need them, not at the start: the start with
 // them is timed against a start with empty stand-ins (goal at most 1.2 x),
-// and their first read on its own.
+// and their first read on its own, against a plain read of the same files.
 //
 // Each start also gives the child's peak memory (its largest resident set,
 // peak_MiB; goal at most 45 MiB with the browser not loaded) and the
@@ -30,6 +30,7 @@
 #include "decree/uKatastry.h"
 #include "decree/uKontrolaInstalace.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unSystem.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -229,6 +230,26 @@ void BM_PrvniNacteniSeznamuLokalit(benchmark::State &state) {
 }
 BENCHMARK(BM_PrvniNacteniSeznamuLokalit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The floor under the first load: the same files opened and read whole, not
+// parsed. Goal: BM_PrvniNacteniSeznamuLokalit at most 1.5 x this.
+void BM_CteniSouboruSeznamuLokalit(benchmark::State &state) {
+  const QDir slozka(gFolder);
+  const QStringList soubory = {kSouborVybaveni, kSouborKatastru, kSouborMapy, SouborLexikonu(20151215)};
+  for (auto _ : state) {
+    qint64 bajtu = 0;
+    for (const QString &soubor : soubory) {
+      QFile f(slozka.filePath(soubor));
+      if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the location lists are not in the program folder");
+        return;
+      }
+      bajtu += f.readAll().size();
+    }
+    benchmark::DoNotOptimize(bajtu);
+  }
+}
+BENCHMARK(BM_CteniSouboruSeznamuLokalit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 // Goal: at most 0.05 x the start above.
 void BM_KontrolaInstalaceDodanychDat(benchmark::State &state) {
   const QString slozka = gFolder + QLatin1Char('/');
@@ -330,6 +351,9 @@ BENCHMARK(BM_StartQtWidgets)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 } // namespace
 
 int main(int argc, char **argv) {
+  // The first load of the location lists runs in this process, under the
+  // allocator the program sets up.
+  TuneMemoryAllocator();
   QCoreApplication app(argc, argv);
   gProgram = qEnvironmentVariable("VALMIRA_BENCH_PROGRAM", QStringLiteral(VALMIRA_PROGRAM));
   QTemporaryDir dir;
