@@ -451,6 +451,36 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   CurrentCostValueMode = false;
 }
 
+// A row whose annex row prints no Ki leaves Ki blank, and the Ki box says
+// that the decree does not give it: drainage (46.24.12.6, CZ-CC 2153 of
+// 345/2015's annex 41 prints no value). The next row with a Ki takes the
+// line away: a retaining wall (46.21.64.5) takes "242 46.21.64.. 2,292".
+TEST_F(MaleObjektyTest, AnOutdoorWorkWhoseRowPrintsNoKiLeavesItBlank) {
+  auto plot = Plot131();
+  ShipDataFile(QStringLiteral("data.0G8"));
+  const QString neuvadi = QStringLiteral("Koeficient změny cen Ki tohoto druhu stavby předpis neuvádí, zadejte jej.");
+  const auto radek = [&](const char *Skp) {
+    for (int i = 0; i < plot->VenkovniUpravy.size(); ++i)
+      if (plot->VenkovniUpravy[i].SKP == QString::fromLatin1(Skp))
+        return i;
+    return -1;
+  };
+  const int drenaz = radek("46.24.12.6");
+  const int zed = radek("46.21.64.5");
+  ASSERT_GE(drenaz, 0);
+  ASSERT_GE(zed, 0);
+  Vyber(plot->cbTyp, zed);
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 2.292);
+  Vyber(plot->cbTyp, drenaz);
+  EXPECT_EQ(plot->KiBox->edKi->text(), QString());
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 0);
+  EXPECT_TRUE(plot->KiBox->ChybejiciData->Oznameni().contains(neuvadi));
+  Vyber(plot->cbTyp, zed);
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 2.292);
+  EXPECT_FALSE(plot->KiBox->ChybejiciData->Oznameni().contains(neuvadi));
+  CurrentCostValueMode = false;
+}
+
 // The fence of that family house without typing its Ki: the window offers
 // the Ki of the section's buildings, the house's 2,137 first (the building
 // by which the land's location is set, 441/2013 annex 41 as 345/2015
