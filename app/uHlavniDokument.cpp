@@ -218,11 +218,7 @@ void THlavniOkno::ZavriDokument() {
   JmenoSouboru.clear();
   AktualizujTitulek();
   DocumentSaved = true;
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpNedefinovany;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpNedefinovany; });
 }
 
 void THlavniOkno::meNovyClick() {
@@ -247,11 +243,7 @@ void THlavniOkno::meNovyClick() {
     ::Paragrafy->LoadData();
   if (VychoziNastaveni)
     VychoziNastaveni();
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.0; });
   PreparationDate = dnes;
   LoadSaleabilityCoefficientsOfSection(0);
   KpAreaName = QStringLiteral("...");

@@ -280,14 +280,12 @@ void VychoziNastaveni(const TKonfiguraceData &Data) {
   CalcDescriptionMode = Data.PopisVypoctu;
   FramePhotos = Data.OramovatFoto;
   ExpertClauseOnOwnPage = Data.SamostatnaDolozka;
-  {
-    TDataOddilu current = CurrentSection();
-    current.PolozkaNaNoveStrance = Data.PolozkaNaNoveStrance;
-    current.SamostatnaRekapitulace = Data.SamostatnaRekapitulace;
-    current.KompletniK4 = Data.K4;
-    current.VynutitKc = Data.VynutitKC;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PolozkaNaNoveStrance = Data.PolozkaNaNoveStrance;
+    s.SamostatnaRekapitulace = Data.SamostatnaRekapitulace;
+    s.KompletniK4 = Data.K4;
+    s.VynutitKc = Data.VynutitKC;
+  });
   PageHeaderText = Data.VychoziZahlavi;
   PageFooterText = Data.VychoziZapati;
   DocumentFontName = Data.NazevFontu;

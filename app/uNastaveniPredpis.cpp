@@ -123,11 +123,7 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
     PuvodniDatum = puvodni;
     if (puvodni >= 0) {
       vratDatum();
-      {
-        TDataOddilu current = CurrentSection();
-        current.OceneniKDatu = puvodni;
-        SetCurrentSection(current);
-      }
+      ChangeCurrentSection([&](TDataOddilu &s) { s.OceneniKDatu = puvodni; });
       ZobrazPolohu();
       UlozData(ActiveSectionId);
     }
@@ -202,11 +198,7 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
       if (okno->PoziceVSouboru() > 0 && IsItemKindAllowed(ReadTableKind(okno->PoziceVSouboru()), CurrentSection()))
         okno->ZmenaVyhlasky();
     ViditelnostKomponent();
-    {
-      TDataOddilu current = CurrentSection();
-      current.Overeno = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Overeno = false; });
   }
   ReloadAllItemWindows();
   if (Polozky)
@@ -247,11 +239,7 @@ void TNastaveni::cbMetodikaChanged() {
       return;
     }
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = typ;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = typ; });
   FillDecreeListForDocumentType(*cbPredpis, typ);
   PuvodniDatum = -1;
   ProvedZmenuData(true);

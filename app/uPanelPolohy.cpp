@@ -323,12 +323,10 @@ void TPanelPolohy::NactiData() {
   ZemedPozemky.clear();
   VyjmenovaneKU.clear();
   const int datum = CurrentSection().OceneniKDatu;
-  {
-    TDataOddilu current = CurrentSection();
-    current.Lexikon = LexiconVersionForDate(datum);
-    current.ZemVyhlaska = AgriculturalDecreeForDate(datum);
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Lexikon = LexiconVersionForDate(datum);
+    s.ZemVyhlaska = AgriculturalDecreeForDate(datum);
+  });
   const QString lexikon = ReadDataFileOrNotice([&] { NactiLexikon(CurrentSection().Lexikon, Lexikon); });
   if (!lexikon.isEmpty())
     chyby << lexikon;
@@ -371,11 +369,7 @@ void TPanelPolohy::ZmenLexikon(int Edice) {
   // The towns and districts of the valuation date hold in any edition.
   OpravLexikonKDatu(lexikon, CurrentSection().OceneniKDatu);
   Lexikon = std::move(lexikon);
-  {
-    TDataOddilu current = CurrentSection();
-    current.Lexikon = Edice;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Lexikon = Edice; });
   AktualizujKU();
 }
 
@@ -387,11 +381,7 @@ void TPanelPolohy::ZmenZemedelske(int Predpis) {
   if (!chyba.isEmpty())
     throw Exception(chyba);
   ZemedPozemky = std::move(ceny);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZemVyhlaska = Predpis;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZemVyhlaska = Predpis; });
   AktualizujKU();
 }
 
@@ -498,11 +488,7 @@ void TPanelPolohy::cbObceChanged() {
     ZrusPolohu();
     return;
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.Overeno = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Overeno = false; });
   NastavKU(Kod(cbObce), Kod(cbKodKU), cbObce->currentText());
   // A municipality without a territory on the date leaves nothing to locate.
   if (cbKodKU->currentIndex() <= 0)
@@ -578,8 +564,12 @@ void TPanelPolohy::NaplnOblastiKp() {
   QStringList oblasti;
   // Without the Kp file (the window names it) the list stays empty.
   ReadDataFileOrNotice([&] { oblasti = SaleabilityAreaNames(); });
-  cbOblastKp->addItems(oblasti);
-  cbOblastKp->setCurrentIndex(std::clamp(CurrentSection().ObecIndex, 0, int(oblasti.size()) - 1));
+  // Listed as printed; each entry holds its row's position in the file,
+  // which the section stores.
+  for (const int i : KpAreasInPrintedOrder(oblasti))
+    cbOblastKp->addItem(oblasti[i], i);
+  const int pozice = std::clamp(CurrentSection().ObecIndex, 0, int(oblasti.size()) - 1);
+  cbOblastKp->setCurrentIndex(std::max(0, cbOblastKp->findData(pozice)));
   Puvodni = cbOblastKp->currentIndex();
 }
 
@@ -588,11 +578,7 @@ void TPanelPolohy::PouzijOblastKp(int Oblast) {
     const QSignalBlocker blokovat(cbOblastKp);
     cbOblastKp->setCurrentIndex(Oblast);
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.ObecIndex = std::max(0, Oblast);
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = std::max(0, cbOblastKp->itemData(Oblast).toInt()); });
   LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
   Puvodni = cbOblastKp->currentIndex();
 }
@@ -737,24 +723,20 @@ void TPanelPolohy::ZmenaKU() {
       SpoctiPolohu(kod, cbKodKU->currentText(), FPlneni && !novaPoloha && CurrentSection().ZCVyjmenovane != 0);
   const TPolozkaLexikon &obec = Lexikon.Polozky[h.Obec];
   FKodKU = kod;
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = kod;
-    current.NazevKU = cbKodKU->currentText();
-    current.ZUJ = h.ZUJ;
-    current.NazevObce = cbObce->currentText();
-    current.NazevOkresu = obec.NazevOkresu;
-    current.PocetObyvatel = obec.ObyvatelCelkem;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.KodKU = kod;
+    s.NazevKU = cbKodKU->currentText();
+    s.ZUJ = h.ZUJ;
+    s.NazevObce = cbObce->currentText();
+    s.NazevOkresu = obec.NazevOkresu;
+    s.PocetObyvatel = obec.ObyvatelCelkem;
+  });
   for (const QString &v : h.Varovani)
     Varuj(v);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = h.Priznaky.Priznaky;
-    current.KodKURozhodnyProZem = h.Priznaky.Rozhodny < 0 ? 0 : KatastryCR().Katastry[h.Priznaky.Rozhodny].KodKU;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PriznakyKU = h.Priznaky.Priznaky;
+    s.KodKURozhodnyProZem = h.Priznaky.Rozhodny < 0 ? 0 : KatastryCR().Katastry[h.Priznaky.Rozhodny].KodKU;
+  });
 
   NastavOblastKp(obec.NazevOkresu, h.Obec2, kod, CurrentSection().PocetObyvatel);
   K5 = UrciRozsahK5(h.Obec2, h.ZUJ, CurrentSection().OceneniKDatu, kod, obec.Statut(), CurrentSection().PocetObyvatel);
@@ -762,9 +744,7 @@ void TPanelPolohy::ZmenaKU() {
   // A place chosen anew takes the class of its population; a stored K5 of
   // the same place stays the valuer's.
   if (novaPoloha && !FPlneni && K5.Navrh > 0) {
-    TDataOddilu current = CurrentSection();
-    current.K5 = K5.Navrh;
-    SetCurrentSection(current);
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = K5.Navrh; });
   }
   const double puvodniK5 = CurrentSection().K5;
   TDataOddilu oddil = CurrentSection();
@@ -775,37 +755,25 @@ void TPanelPolohy::ZmenaKU() {
                          "byl proto změněn na %4.")
               .arg(Cislo2(puvodniK5), Cislo2(K5.Od), Cislo2(K5.Do), Cislo2(CurrentSection().K5)));
   edK5->setText(Cislo2(CurrentSection().K5));
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = h.PrumZCZem;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = h.PrumZCZem; });
   QString pripomenuti;
   oddil = CurrentSection();
   AgriculturalLandSupplementText(oddil, oddil.PriznakyKU, oddil.PrirazkaZem, pripomenuti);
   SetCurrentSection(oddil);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCStavebnich = h.ZCStavebnich;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = h.ZCStavebnich; });
   if (h.PodleOdstavcu) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCPismeno = h.Odstavce.Odstavec;
-      current.ZCZObyvatel = h.Odstavce.ZObyvatel;
-      current.ZCKoeficient = h.Odstavce.Koeficient;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCPismeno = h.Odstavce.Odstavec;
+      s.ZCZObyvatel = h.Odstavce.ZObyvatel;
+      s.ZCKoeficient = h.Odstavce.Koeficient;
+    });
   } else {
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = h.Vyjmenovana.Nazev;
-      current.ZCVyjmenovane = h.Vyjmenovana.Cena;
-      current.PouzitUpravy = h.Vyjmenovana.PouzitUpravy;
-      current.UpravyZCStavebnich = h.Upravy;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = h.Vyjmenovana.Nazev;
+      s.ZCVyjmenovane = h.Vyjmenovana.Cena;
+      s.PouzitUpravy = h.Vyjmenovana.PouzitUpravy;
+      s.UpravyZCStavebnich = h.Upravy;
+    });
   }
   ZobrazInformace();
 }
@@ -1094,11 +1062,7 @@ void TPanelPolohy::edK5Changed() {
     zprava = QStringLiteral("\rMaximální hodnota polohového koeficientu K5 je stanovena na %1 !").arg(Cislo2(K5.Do));
   else if (FloatLess(hodnota, K5.Od))
     zprava = QStringLiteral("\rMinimální hodnota polohového koeficientu K5 je stanovena na %1 !").arg(Cislo2(K5.Od));
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = hodnota;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = hodnota; });
   if (!zprava.isEmpty()) {
     ShowMessageDlg(zprava, mtWarning, MsgButtons({mbOK}));
     edK5->setFocus();

@@ -159,6 +159,8 @@ private:
   void VymazHodnoty();
   void NastavOblastKp(const QString &Okres, const QString &Obec2, int KodKU, int Obyvatel);
   void NaplnOblastiKp();
+  // Oblast: an entry of cbOblastKp; the section takes the file position the
+  // entry holds.
   void PouzijOblastKp(int Oblast);
   THodnotyPolohy SpoctiPolohu(int KodKU, const QString &Polozka, bool PonechatVyjmenovanou) const;
   // Asks for the text to search, offering the last one; false when cancelled.

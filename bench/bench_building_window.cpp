@@ -103,11 +103,7 @@ template <class W> void ZmenyPolohy(benchmark::State &state, W &Okno, const std:
 }
 
 void BM_BuildingWindowPriceRelevantEdit(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKi();
   TDataModuleCore data(QStringLiteral("BUDOVA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("BUDOVA.va"));
@@ -156,11 +152,7 @@ void NovyByt(TByt &Okno) {
 // The flat's location coefficient changed and left: store, re-apply the
 // shares and K4, reload the K4 and analytic tables, recolour the rows.
 void BM_FlatWindowPriceRelevantEdit(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKi();
   TDataModuleCore data(QStringLiteral("BYT.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("BYT.va"));
@@ -177,11 +169,7 @@ BENCHMARK(BM_FlatWindowPriceRelevantEdit)->Unit(benchmark::kMillisecond);
 
 // A stored flat with its 30-row construction table opened in a new window.
 void BM_FlatWindowOpen(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKi();
   TDataModuleCore data(QStringLiteral("BYT.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("BYT.va"));
@@ -249,11 +237,7 @@ template <class W> TEditV *UpravovanaHodnota(W &Okno) {
 }
 
 template <class W> void BM_SmallStructurePriceRelevantEdit(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree3of2008;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree3of2008; });
   TDataModuleCore data(QStringLiteral("MALE.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALE.va"));
   std::unique_ptr<W> drzak;
@@ -279,11 +263,7 @@ BENCHMARK(BM_SmallStructurePriceRelevantEdit<TVenkovni>)->Unit(benchmark::kMilli
 BENCHMARK(BM_SmallStructurePriceRelevantEdit<THrbitovni>)->Unit(benchmark::kMillisecond);
 
 template <class W> void BM_SmallStructureWindowOpen(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("MALE.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALE.va"));
   std::unique_ptr<W> prvni;
@@ -309,11 +289,7 @@ BENCHMARK(BM_SmallStructureWindowOpen<THrbitovni>)->Unit(benchmark::kMillisecond
 // tables (the cottage, whose share tables the program lacks, with its
 // table unlocked).
 template <class W> void BM_SmallBuildingPriceRelevantEdit(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("MALA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALA.va"));
   W okno;
@@ -338,11 +314,7 @@ BENCHMARK(BM_SmallBuildingPriceRelevantEdit<TGaraz>)->Unit(benchmark::kMilliseco
 // Opening an item whose construction table has 30 rows: a new window made
 // and loaded from the item's table.
 template <class W> void BM_SmallBuildingOpen(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("MALA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALA.va"));
   int pozice = -1;
@@ -400,11 +372,7 @@ void UlozKatalog() {
 // A hall with its own shares (the program carries no hall share table):
 // K5 changed and left stores, recomputes K4 and reloads the tables.
 void BM_HallWindowPriceRelevantEdit(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("HALA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("HALA.va"));
   THala okno;
@@ -438,11 +406,7 @@ BENCHMARK(BM_HallWindowPriceRelevantEdit)->Unit(benchmark::kMillisecond);
 // Opening a stored hall whose construction table has 30 rows: the window
 // made, then loaded.
 void BM_HallWindowOpen30Rows(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("HALA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("HALA.va"));
   int pozice = -1;
@@ -469,11 +433,7 @@ BENCHMARK(BM_HallWindowOpen30Rows)->Unit(benchmark::kMillisecond);
 // Another kind chosen and the window stored, as a price or the preview
 // stores it.
 void BM_EngineeringWindowKindChangeAndStore(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKatalog();
   TDataModuleCore data(QStringLiteral("INZENYR.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("INZENYR.va"));
@@ -494,11 +454,7 @@ BENCHMARK(BM_EngineeringWindowKindChangeAndStore)->Unit(benchmark::kMillisecond)
 
 // A window of kind W made and loaded from its stored item.
 template <class W> void OtevriOkno(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKatalog();
   TDataModuleCore data(QStringLiteral("OKNO.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("OKNO.va"));
@@ -523,11 +479,7 @@ BENCHMARK(OtevriOkno<TOdstraneni>)->Name("BM_RemovalWindowOpen")->Unit(benchmark
 
 // The price of the other structure typed in and the window stored.
 void BM_OtherStructureWindowEditAndStore(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("JINA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("JINA.va"));
   TJina okno;

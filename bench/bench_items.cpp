@@ -1,6 +1,7 @@
 // The project tree and the item windows at the size users reach: a section of
-// 2000 items (buildings, groups and title-deed records with their members)
-// opened into the project tree with prices, and an item window with a grid of
+// 2000 items (buildings, groups and title-deed records with their members;
+// VALMIRA_BENCH_TREE_ITEMS sets another number) opened into the project tree
+// with prices, and an item window with a grid of
 // 100 rows, a few edits and a description stored and loaded back.
 
 #include "app/shell/uPolozky.h"
@@ -37,6 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -119,8 +121,12 @@ struct TFixture {
     SetCurrentSection(settings);
     NewDocument();
     ReadProjectHeader(kSection);
-    // 100 title-deed records of 4 groups of 4 houses and a house of their own.
-    for (int r = 0; r < 100; ++r) {
+    // Title-deed records of 3 groups of 4 houses and 4 houses of their own, 20
+    // items each: 100 records, or as many as VALMIRA_BENCH_TREE_ITEMS asks for.
+    const int records = qEnvironmentVariableIsSet("VALMIRA_BENCH_TREE_ITEMS")
+                            ? std::max(1, qEnvironmentVariableIntValue("VALMIRA_BENCH_TREE_ITEMS") / 20)
+                            : 100;
+    for (int r = 0; r < records; ++r) {
       std::vector<std::int32_t> recordMembers;
       for (int g = 0; g < 3; ++g) {
         std::vector<std::int32_t> members;

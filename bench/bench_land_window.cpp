@@ -77,13 +77,11 @@ template <class W> void Upravy(benchmark::State &state, W &Okno, TTabulka &Tabul
 }
 
 void BM_IndexPlotAreaEdit(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree345of2015;
-    current.ZCVyjmenovane = 1000;
-    current.ZCStavebnich = 1000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = kDecree345of2015;
+    s.ZCVyjmenovane = 1000;
+    s.ZCStavebnich = 1000;
+  });
   TDataModuleCore data(QStringLiteral("POZEMEK.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("POZEMEK.va"));
   TStavebni2 okno;
@@ -99,11 +97,7 @@ void BM_IndexPlotAreaEdit(benchmark::State &state) {
 BENCHMARK(BM_IndexPlotAreaEdit)->Unit(benchmark::kMillisecond);
 
 void BM_PriceMapPlotAreaEdit(benchmark::State &state) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree345of2015;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree345of2015; });
   TDataModuleCore data(QStringLiteral("MAPA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MAPA.va"));
   TCenovaMapa okno;

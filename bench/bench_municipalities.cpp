@@ -85,11 +85,7 @@ class TKpFolder {
 public:
   TKpFolder() {
     SetProgramFolder(FFolder.path());
-    {
-      TDataOddilu current = CurrentSection();
-      current.Vyhlaska = kDecree617of2006;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree617of2006; });
     QByteArray data;
     const auto string = [&data](const QString &Text) {
       const QByteArray bytes = ToCp1250(Text);
@@ -169,11 +165,7 @@ BENCHMARK(MunicipalityByNameAmongAll)->Arg(0)->Arg(3)->Unit(benchmark::kMillisec
 // The region and location line of a comparison window for a municipality,
 // and the check of an item's location in the report.
 void LocationLineOfAMunicipality(benchmark::State &State) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree3of2008;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree3of2008; });
   QStringList locations;
   const TStringList list = ComparisonLocationList(CurrentSection(), 13);
   for (int i = 0; i < list.Count(); ++i)

@@ -1,5 +1,5 @@
 // Printing a long report from the report editor at two lengths, in all and
-// its drawing alone, loading its RTF into the editor against reading it into
+// its drawing alone (also a report with a table in every item), loading its RTF into the editor against reading it into
 // a bare document, and opening a long report in the report's frame until its
 // first page shows.
 #include "bench/BenchGuiMain.h"
@@ -84,15 +84,13 @@ void LoadEditor(TRichEditEx &Editor, const QByteArray &Bytes) {
   Editor.LoadFromStream(buffer);
 }
 
-// The same report at 150 and 300 buildings, printed one after the other (in
-// turns which goes first); the ratios are those of the least disturbed
-// turns. With 1, every building's heading has a footnote.
-void BM_PrintTwiceThePages(benchmark::State &state) {
+// Once and Twice printed one after the other (in turns which goes first);
+// the ratios are those of the least disturbed turns.
+void PrintTwice(benchmark::State &state, const QByteArray &Once, const QByteArray &Twice) {
   QTemporaryDir dir;
   TRichEditEx once, twice;
-  const bool notes = state.range(0) != 0;
-  LoadEditor(once, notes ? WithNotes(Rtf(150)) : Rtf(150));
-  LoadEditor(twice, notes ? WithNotes(Rtf(300)) : Rtf(300));
+  LoadEditor(once, Once);
+  LoadEditor(twice, Twice);
   std::vector<double> onceTotal, twiceTotal, onceDrawing, twiceDrawing;
   for (auto _ : state) {
     TPrintSeconds one, two;
@@ -115,7 +113,20 @@ void BM_PrintTwiceThePages(benchmark::State &state) {
   state.counters["twice_to_once"] = Ratio(twiceTotal, onceTotal);
   state.counters["drawing_twice_to_once"] = Ratio(twiceDrawing, onceDrawing);
 }
+
+// The same report at 150 and 300 buildings. With 1, every building's heading
+// has a footnote.
+void BM_PrintTwiceThePages(benchmark::State &state) {
+  const bool notes = state.range(0) != 0;
+  PrintTwice(state, notes ? WithNotes(Rtf(150)) : Rtf(150), notes ? WithNotes(Rtf(300)) : Rtf(300));
+}
 BENCHMARK(BM_PrintTwiceThePages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
+
+// A report of buildings with a table in every item, at 600 and 1200 items.
+void BM_PrintTwiceThePagesTablePerItem(benchmark::State &state) {
+  PrintTwice(state, bench_rtf_text::BuildingsReportRtf(600), bench_rtf_text::BuildingsReportRtf(1200));
+}
+BENCHMARK(BM_PrintTwiceThePagesTablePerItem)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The RTF loaded into the editor, against the same bytes read into a document
 // that nobody lays out.

@@ -5,11 +5,12 @@
 // start-up plus the shut-down of an empty program. The folder holds the decree
 // data files the build ships and empty stand-ins for the others; the shipped
 // files are read whole by the installation check at every start, which is
-// timed on its own: its goal is at most 5 % of the start. The location lists
+// timed on its own and side by side with the start: its goal is at most 5 %
+// of the start. The location lists
 // (built from the state's code lists where they are at hand) are read when
 // the project properties first need them, not at the start: the start with
 // them is timed against a start with empty stand-ins (goal at most 1.2 x),
-// and their first read on its own.
+// and their first read on its own, against a plain read of the same files.
 //
 // Each start also gives the child's peak memory (its largest resident set,
 // peak_MiB; goal at most 45 MiB with the browser not loaded) and the
@@ -29,11 +30,13 @@
 #include "decree/uKatastry.h"
 #include "decree/uKontrolaInstalace.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unSystem.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -227,6 +230,26 @@ void BM_PrvniNacteniSeznamuLokalit(benchmark::State &state) {
 }
 BENCHMARK(BM_PrvniNacteniSeznamuLokalit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The floor under the first load: the same files opened and read whole, not
+// parsed. Goal: BM_PrvniNacteniSeznamuLokalit at most 1.5 x this.
+void BM_CteniSouboruSeznamuLokalit(benchmark::State &state) {
+  const QDir slozka(gFolder);
+  const QStringList soubory = {kSouborVybaveni, kSouborKatastru, kSouborMapy, SouborLexikonu(20151215)};
+  for (auto _ : state) {
+    qint64 bajtu = 0;
+    for (const QString &soubor : soubory) {
+      QFile f(slozka.filePath(soubor));
+      if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the location lists are not in the program folder");
+        return;
+      }
+      bajtu += f.readAll().size();
+    }
+    benchmark::DoNotOptimize(bajtu);
+  }
+}
+BENCHMARK(BM_CteniSouboruSeznamuLokalit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 // Goal: at most 0.05 x the start above.
 void BM_KontrolaInstalaceDodanychDat(benchmark::State &state) {
   const QString slozka = gFolder + QLatin1Char('/');
@@ -240,6 +263,42 @@ void BM_KontrolaInstalaceDodanychDat(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_KontrolaInstalaceDodanychDat)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The start with every shipped file against the same start without what the
+// check of those files costs, side by side: each turn starts the program
+// and then runs the check over the same folder here. A start without the
+// files would stop at the check's box, so the check's time is taken off the
+// start instead. Goal: with_to_without at most 1.05.
+void BM_StartSDodanymiDatyProtiBez(benchmark::State &state) {
+  const QString slozka = gFolder + QLatin1Char('/');
+  std::vector<double> starty, kontroly;
+  QString chyba, zprava;
+  for (auto _ : state) {
+    TBeh beh;
+    QElapsedTimer hodiny;
+    hodiny.start();
+    if (!Spust(gFolder, beh, chyba)) {
+      state.SkipWithError(qPrintable(chyba));
+      return;
+    }
+    starty.push_back(double(hodiny.nsecsElapsed()) / 1e6);
+    hodiny.restart();
+    KontrolaInstalace(slozka, zprava);
+    kontroly.push_back(double(hodiny.nsecsElapsed()) / 1e6);
+    if (!zprava.isEmpty()) {
+      state.SkipWithError(qPrintable(zprava));
+      return;
+    }
+  }
+  if (starty.empty())
+    return;
+  const double start = Median(starty);
+  const double kontrola = Median(kontroly);
+  state.counters["start_ms"] = start;
+  state.counters["check_ms"] = kontrola;
+  state.counters["with_to_without"] = start > kontrola ? start / (start - kontrola) : 0;
+}
+BENCHMARK(BM_StartSDodanymiDatyProtiBez)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // A shipped file padded with zero bytes to 512 MiB keeps its checksum; the
 // check refuses it by its size without reading it. Goal: at most 1.05 x
@@ -292,6 +351,9 @@ BENCHMARK(BM_StartQtWidgets)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 } // namespace
 
 int main(int argc, char **argv) {
+  // The first load of the location lists runs in this process, under the
+  // allocator the program sets up.
+  TuneMemoryAllocator();
   QCoreApplication app(argc, argv);
   gProgram = qEnvironmentVariable("VALMIRA_BENCH_PROGRAM", QStringLiteral(VALMIRA_PROGRAM));
   QTemporaryDir dir;

@@ -352,9 +352,19 @@ void ReadDecreeDataFile(const QString &FileName, const std::function<void(QIODev
 
 namespace {
 
+[[noreturn]] void UnexpectedEnd() { throw EInOutError(QStringLiteral("Neočekávaný konec souboru !")); }
+
+[[noreturn]] void DamagedFile() { throw EInOutError(QStringLiteral("Poškozený soubor !")); }
+
 void ReadDataFileBytes(QIODevice &F, char *Buffer, qint64 Count) {
   if (F.read(Buffer, Count) != Count)
-    throw EInOutError(QStringLiteral("Neočekávaný konec souboru !"));
+    UnexpectedEnd();
+}
+
+qint32 CheckedCount(qint32 Count, int MinRecordSize, qint64 Left) {
+  if (Count < 0 || qint64(Count) * MinRecordSize > Left)
+    DamagedFile();
+  return Count;
 }
 
 quint64 LittleEndian(const char *Bytes, int Count) {
@@ -545,10 +555,7 @@ void ReadDataFileString(QIODevice &F, QString &S) {
 
 qint32 ReadDataFileCount(QIODevice &F, int MinRecordSize) {
   const qint32 count = ReadDataFileInt32(F);
-  const qint64 left = F.isSequential() ? F.bytesAvailable() : F.size() - F.pos();
-  if (count < 0 || qint64(count) * MinRecordSize > left)
-    throw EInOutError(QStringLiteral("Poškozený soubor !"));
-  return count;
+  return CheckedCount(count, MinRecordSize, F.isSequential() ? F.bytesAvailable() : F.size() - F.pos());
 }
 
 qint32 ReadDataFileHead(QIODevice &F, int MinRecordSize) {
@@ -559,7 +566,42 @@ qint32 ReadDataFileHead(QIODevice &F, int MinRecordSize) {
 
 void ReadDataFileEnd(QIODevice &F) {
   if (!F.atEnd())
-    throw EInOutError(QStringLiteral("Poškozený soubor !"));
+    DamagedFile();
+}
+
+TDataFileBytes::TDataFileBytes(QIODevice &F) : FData(F.readAll()) {}
+
+const char *TDataFileBytes::Take(qsizetype Count) {
+  if (Count > FData.size() - FPos) {
+    FPos = FData.size();
+    UnexpectedEnd();
+  }
+  const char *bytes = FData.constData() + FPos;
+  FPos += Count;
+  return bytes;
+}
+
+qint32 TDataFileBytes::Int32() { return LittleEndianInt32(Take(4)); }
+
+double TDataFileBytes::Double() { return LittleEndianDouble(Take(8)); }
+
+quint16 TDataFileBytes::Word() { return static_cast<quint16>(LittleEndian(Take(2), 2)); }
+
+quint8 TDataFileBytes::Byte() { return static_cast<quint8>(*Take(1)); }
+
+void TDataFileBytes::String(QString &S) {
+  const int count = Byte();
+  S = FromCp1250(Take(count), count);
+}
+
+qint32 TDataFileBytes::Count(int MinRecordSize) {
+  const qint32 count = Int32();
+  return CheckedCount(count, MinRecordSize, Left());
+}
+
+void TDataFileBytes::End() const {
+  if (Left() != 0)
+    DamagedFile();
 }
 
 namespace {
@@ -595,7 +637,7 @@ bool Printed(double Value, double Min, double Max, int Decimals) {
 
 double Checked(double Value, double Min, double Max, int Decimals) {
   if (!Printed(Value, Min, Max, Decimals))
-    throw EInOutError(QStringLiteral("Poškozený soubor !"));
+    DamagedFile();
   return Value;
 }
 
@@ -610,7 +652,7 @@ double ReadDataFilePrice(QIODevice &F) { return Checked(ReadDataFileDouble(F), 0
 
 qint32 CheckedHundredthsPerM2(qint32 Hundredths) {
   if (Hundredths <= 0 || Hundredths > kMaxHundredthsPerM2)
-    throw EInOutError(QStringLiteral("Poškozený soubor !"));
+    DamagedFile();
   return Hundredths;
 }
 
@@ -632,7 +674,7 @@ namespace {
 void ReadRecordFile(const QString &FileName, int RecordSize, const std::function<bool(const char *Record)> &Record) {
   ReadDecreeDataFile(FileName, [&](QIODevice &F) {
     if (F.size() == 0 || F.size() % RecordSize != 0)
-      throw EInOutError(QStringLiteral("Poškozený soubor !"));
+      DamagedFile();
     QByteArray record(RecordSize, '\0');
     while (!F.atEnd()) {
       ReadDataFileBytes(F, record.data(), RecordSize);
@@ -653,7 +695,7 @@ void ReadForestSiteTypeFile(const TDataOddilu &Section,
   ReadRecordFile(ForestSiteTypeFileName(Section), kForestSiteTypeRecordSize, [&](const char *R) {
     const int length = static_cast<unsigned char>(R[0]);
     if (length > 2)
-      throw EInOutError(QStringLiteral("Poškozený soubor !"));
+      DamagedFile();
     Record(FromCp1250(R + 1, length), CheckedHundredthsPerM2(LittleEndianInt32(R + 3)));
     return true;
   });
@@ -675,7 +717,7 @@ void ReadCodeValueFile(const QString &FileName, const std::function<bool(qint32 
   ReadRecordFile(FileName, 8, [&](const char *R) {
     const qint32 code = LittleEndianInt32(R);
     if (code < kMinSoilUnit || code > kMaxSoilUnit)
-      throw EInOutError(QStringLiteral("Poškozený soubor !"));
+      DamagedFile();
     return Record(code, CheckedHundredthsPerM2(LittleEndianInt32(R + 4)));
   });
 }

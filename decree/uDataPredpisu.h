@@ -141,6 +141,28 @@ qint32 ReadDataFileHead(QIODevice &F, int MinRecordSize);
 // appended to) raise EInOutError.
 void ReadDataFileEnd(QIODevice &F);
 
+// The rest of an open data file read at once and parsed from memory: the
+// primitives and checks above, each raising what its device twin raises,
+// without a call into the device (and a size query of the file) per number.
+class TDataFileBytes {
+public:
+  explicit TDataFileBytes(QIODevice &F);
+  qint32 Int32();
+  double Double();
+  quint16 Word();
+  quint8 Byte();
+  void String(QString &S);
+  qint32 Count(int MinRecordSize);
+  void End() const;
+  // The bytes not read yet.
+  qint64 Left() const { return FData.size() - FPos; }
+
+private:
+  const char *Take(qsizetype Count);
+  QByteArray FData;
+  qsizetype FPos = 0;
+};
+
 // The values of the records, refused (EInOutError) outside what the decrees
 // print: a Ki, a Kp or a price that no decree has is damage or a foreign
 // file, never a value to price with.

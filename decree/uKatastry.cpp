@@ -21,27 +21,25 @@ namespace {
 
 [[noreturn]] void Poskozeny() { throw EInOutError(QStringLiteral("Poškozený soubor !")); }
 
-qint64 Zbyva(QIODevice &F) { return F.isSequential() ? F.bytesAvailable() : F.size() - F.pos(); }
-
 // A Word count of Word positions that must fit in the rest of the file.
-QVector<int> CtiPozice(QIODevice &F) {
-  const int pocet = ReadDataFileWord(F);
-  if (qint64(pocet) * 2 > Zbyva(F))
+QVector<int> CtiPozice(TDataFileBytes &F) {
+  const int pocet = F.Word();
+  if (qint64(pocet) * 2 > F.Left())
     Poskozeny();
   QVector<int> pozice;
   pozice.reserve(pocet);
   for (int i = 0; i < pocet; ++i)
-    pozice.append(ReadDataFileWord(F));
+    pozice.append(F.Word());
   return pozice;
 }
 
-QStringList CtiTabulkuTextu(QIODevice &F) {
-  const qint32 pocet = ReadDataFileCount(F, 1);
+QStringList CtiTabulkuTextu(TDataFileBytes &F) {
+  const qint32 pocet = F.Count(1);
   QStringList texty;
   texty.reserve(pocet);
   QString text;
   for (qint32 i = 0; i < pocet; ++i) {
-    ReadDataFileString(F, text);
+    F.String(text);
     texty.append(text);
   }
   return texty;
@@ -121,39 +119,39 @@ constexpr double kMaxPrumernaCena = 1'000.0;
 
 } // namespace
 
-void CtiLexikon(QIODevice &F, TLexikon &Lexikon) {
+void CtiLexikon(QIODevice &Soubor, TLexikon &Lexikon) {
+  TDataFileBytes F(Soubor);
   QString titulek;
-  ReadDataFileString(F, titulek);
+  F.String(titulek);
   const QStringList nazvy = CtiTabulkuTextu(F);
   const QStringList okresy = CtiTabulkuTextu(F);
   const QStringList regiony = CtiTabulkuTextu(F);
   const QStringList vybaveni = CtiTabulkuTextu(F);
-  const qint32 pocet = ReadDataFileCount(F, kMinObec);
+  const qint32 pocet = F.Count(kMinObec);
   QVector<TPolozkaLexikon> polozky;
   polozky.reserve(pocet);
   QHash<int, int> index;
   index.reserve(pocet);
   for (qint32 i = 0; i < pocet; ++i) {
-    TPolozkaLexikon p;
-    p.NazevObce = Prvek(nazvy, ReadDataFileWord(F));
+    TPolozkaLexikon &p = polozky.emplace_back();
+    p.NazevObce = Prvek(nazvy, F.Word());
     p.NormalizovanyNazevObce = NormalizeNameForCompare(p.NazevObce);
-    p.ZUJ = ReadDataFileInt32(F);
-    p.NazevOkresu = Prvek(okresy, ReadDataFileByte(F));
+    p.ZUJ = F.Int32();
+    p.NazevOkresu = Prvek(okresy, F.Byte());
     p.NormalizovanyNazevOkresu = NormalizeNameForCompare(p.NazevOkresu);
-    p.CZNUTS = Prvek(regiony, ReadDataFileByte(F));
-    p.Casti = ReadDataFileByte(F);
-    p.Katastru = ReadDataFileByte(F);
-    p.Vymera = ReadDataFileInt32(F);
-    p.ObyvatelCelkem = ReadDataFileInt32(F);
-    p.Obyvatel15_59 = ReadDataFileInt32(F);
-    p.Vybaveni = ReadDataFileByte(F);
+    p.CZNUTS = Prvek(regiony, F.Byte());
+    p.Casti = F.Byte();
+    p.Katastru = F.Byte();
+    p.Vymera = F.Int32();
+    p.ObyvatelCelkem = F.Int32();
+    p.Obyvatel15_59 = F.Int32();
+    p.Vybaveni = F.Byte();
     Prvek(vybaveni, p.Vybaveni);
-    p.Mesto = ReadDataFileByte(F);
+    p.Mesto = F.Byte();
     p.Platnost = PlatnostNoveObce(p.ZUJ);
     if (index.contains(p.ZUJ))
       Poskozeny();
     index.insert(p.ZUJ, i);
-    polozky.append(std::move(p));
   }
   // Every lexicon of the country has its towns: one without a single town
   // does not say which municipality is one.
@@ -170,25 +168,26 @@ void CtiLexikon(QIODevice &F, TLexikon &Lexikon) {
   Lexikon.Vybaveni = vybaveni;
 }
 
-void CtiKatastry(QIODevice &F, const QHash<int, QString> &Vybaveni, TKatastryCR &Katastry) {
+void CtiKatastry(QIODevice &Soubor, const QHash<int, QString> &Vybaveni, TKatastryCR &Katastry) {
   static const int kPlatnostPrvni = Den(2006, 1, 1);
+  TDataFileBytes F(Soubor);
   QString titulek;
-  ReadDataFileString(F, titulek);
-  const qint32 pocet = ReadDataFileCount(F, kMinKatastr);
+  F.String(titulek);
+  const qint32 pocet = F.Count(kMinKatastr);
   QVector<TKatastrCR> katastry;
   katastry.reserve(pocet);
   QHash<int, int> index;
   index.reserve(pocet);
   for (qint32 i = 0; i < pocet; ++i) {
-    TKatastrCR k;
-    k.KodKU = ReadDataFileInt32(F);
-    ReadDataFileString(F, k.NazevKatastru);
-    const int obci = ReadDataFileByte(F);
+    TKatastrCR &k = katastry.emplace_back();
+    k.KodKU = F.Int32();
+    F.String(k.NazevKatastru);
+    const int obci = F.Byte();
     for (int j = 0; j < obci; ++j) {
       TZUJ z;
-      z.Platnost = j == 0 ? kPlatnostPrvni : ReadDataFileInt32(F);
-      z.ZUJ = ReadDataFileInt32(F);
-      z.ZUJ2 = ReadDataFileInt32(F);
+      z.Platnost = j == 0 ? kPlatnostPrvni : F.Int32();
+      z.ZUJ = F.Int32();
+      z.ZUJ2 = F.Int32();
       k.ZUJPole.append(z);
     }
     OpravZmenyObci(k);
@@ -197,19 +196,19 @@ void CtiKatastry(QIODevice &F, const QHash<int, QString> &Vybaveni, TKatastryCR 
     k.Do4Km = CtiPozice(F);
     k.Do5Km = CtiPozice(F);
     k.Do7Km = CtiPozice(F);
-    const int zaznamu = ReadDataFileByte(F);
-    if (zaznamu > kMaxZaznamuSZ || qint64(zaznamu) * kZaznamSZ > Zbyva(F))
+    const int zaznamu = F.Byte();
+    if (zaznamu > kMaxZaznamuSZ || qint64(zaznamu) * kZaznamSZ > F.Left())
       Poskozeny();
     for (int j = 0; j < zaznamu; ++j) {
       TPolozkaSZ sz;
-      sz.Splneno = static_cast<qint8>(ReadDataFileByte(F));
-      sz.Jistota = ReadDataFileByte(F);
-      sz.SilnicniVzdalenost = ReadDataFileDouble(F);
-      sz.Lang1 = ReadDataFileDouble(F);
-      sz.Long1 = ReadDataFileDouble(F);
-      sz.Lang2 = ReadDataFileDouble(F);
-      sz.Long2 = ReadDataFileDouble(F);
-      const int priznaky = ReadDataFileByte(F);
+      sz.Splneno = static_cast<qint8>(F.Byte());
+      sz.Jistota = F.Byte();
+      sz.SilnicniVzdalenost = F.Double();
+      sz.Lang1 = F.Double();
+      sz.Long1 = F.Double();
+      sz.Lang2 = F.Double();
+      sz.Long2 = F.Double();
+      const int priznaky = F.Byte();
       sz.Cedule1 = priznaky & 1;
       sz.Cedule2 = priznaky & 2;
       k.PoleSZ.append(sz);
@@ -228,7 +227,6 @@ void CtiKatastry(QIODevice &F, const QHash<int, QString> &Vybaveni, TKatastryCR 
     if (index.contains(k.KodKU))
       Poskozeny();
     index.insert(k.KodKU, i);
-    katastry.append(std::move(k));
   }
   for (const TKatastrCR &k : katastry)
     for (const QVector<int> *pozice : {&k.Sousede, &k.Do3Km, &k.Do4Km, &k.Do5Km, &k.Do7Km})
@@ -241,18 +239,19 @@ void CtiKatastry(QIODevice &F, const QHash<int, QString> &Vybaveni, TKatastryCR 
   Katastry.IndexKodKU = std::move(index);
 }
 
-void CtiIndexMapy(QIODevice &F, QVector<TIndexMapy> &Index) {
+void CtiIndexMapy(QIODevice &Soubor, QVector<TIndexMapy> &Index) {
+  const qint64 velikost = Soubor.isSequential() ? -1 : Soubor.size();
+  TDataFileBytes F(Soubor);
   QString titulek;
-  ReadDataFileString(F, titulek);
-  ReadDataFileByte(F);
-  const qint32 pocet = ReadDataFileCount(F, 8);
-  const qint64 velikost = F.isSequential() ? -1 : F.size();
+  F.String(titulek);
+  F.Byte();
+  const qint32 pocet = F.Count(8);
   QVector<TIndexMapy> index;
   index.reserve(pocet);
   for (qint32 i = 0; i < pocet; ++i) {
     TIndexMapy polozka;
-    polozka.KodKU = ReadDataFileInt32(F);
-    polozka.Pozice = ReadDataFileInt32(F);
+    polozka.KodKU = F.Int32();
+    polozka.Pozice = F.Int32();
     if (polozka.Pozice < 0 || (velikost >= 0 && polozka.Pozice >= velikost))
       Poskozeny();
     index.append(polozka);
@@ -260,20 +259,21 @@ void CtiIndexMapy(QIODevice &F, QVector<TIndexMapy> &Index) {
   Index = std::move(index);
 }
 
-void CtiZemedelskeCeny(QIODevice &F, QHash<int, double> &Ceny) {
+void CtiZemedelskeCeny(QIODevice &Soubor, QHash<int, double> &Ceny) {
+  TDataFileBytes F(Soubor);
   QString titulek;
-  ReadDataFileString(F, titulek);
+  F.String(titulek);
   for (int i = 0; i < 3; ++i)
     CtiTabulkuTextu(F);
-  const qint32 pocet = ReadDataFileCount(F, 2 + 4 + 2 + 8);
+  const qint32 pocet = F.Count(2 + 4 + 2 + 8);
   QHash<int, double> ceny;
   ceny.reserve(pocet);
   for (qint32 i = 0; i < pocet; ++i) {
-    ReadDataFileWord(F);
-    const int kod = ReadDataFileInt32(F);
-    ReadDataFileByte(F);
-    ReadDataFileByte(F);
-    const double cena = ReadDataFileDouble(F);
+    F.Word();
+    const int kod = F.Int32();
+    F.Byte();
+    F.Byte();
+    const double cena = F.Double();
     if (!(cena >= 0 && cena <= kMaxPrumernaCena) || ceny.contains(kod))
       Poskozeny();
     ceny.insert(kod, cena);
@@ -281,23 +281,24 @@ void CtiZemedelskeCeny(QIODevice &F, QHash<int, double> &Ceny) {
   Ceny = std::move(ceny);
 }
 
-void CtiVyjmenovanaKU(QIODevice &F, QHash<int, QString> &Skupiny) {
+void CtiVyjmenovanaKU(QIODevice &Soubor, QHash<int, QString> &Skupiny) {
+  TDataFileBytes F(Soubor);
   QString titulek;
-  ReadDataFileString(F, titulek);
-  const qint32 skupin = ReadDataFileCount(F, 1 + 4);
+  F.String(titulek);
+  const qint32 skupin = F.Count(1 + 4);
   QHash<int, QString> vysledek;
   QString nazev;
   for (qint32 i = 0; i < skupin; ++i) {
-    ReadDataFileString(F, nazev);
-    const qint32 pocet = ReadDataFileCount(F, 4);
+    F.String(nazev);
+    const qint32 pocet = F.Count(4);
     for (qint32 j = 0; j < pocet; ++j) {
-      const int kod = ReadDataFileInt32(F);
+      const int kod = F.Int32();
       if (kod < kMinKodKU || kod > kMaxKodKU || vysledek.contains(kod))
         Poskozeny();
       vysledek.insert(kod, nazev);
     }
   }
-  ReadDataFileEnd(F);
+  F.End();
   Skupiny = std::move(vysledek);
 }
 

@@ -105,8 +105,9 @@ inline const QString kSouborKatastru = QStringLiteral("data.300");
 inline const QString kSouborMapy = QStringLiteral("data.301");
 inline const QString kSouborVybaveni = QStringLiteral("data.0CL");
 
-// ---- readers of one open file; a damaged file raises EInOutError (the
-// file readers below turn it into the file error naming the file).
+// ---- readers of one open file, each taking the rest of it into memory at
+// once; a damaged file raises EInOutError (the file readers below turn it
+// into the file error naming the file).
 
 // Amenity strings and, per municipality, ZUJ -> amenity index; a municipality
 // twice or an amenity index outside its table is refused.

@@ -6,11 +6,13 @@
 #include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/uMat.h"
 #include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unPomucky.h"
 
 #include <QHash>
 #include <QIODevice>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -98,20 +100,35 @@ bool IsCzCcCode(const QString &Code) {
   return !Code.isEmpty() && std::all_of(Code.begin(), Code.end(), [](QChar c) { return c.isDigit(); });
 }
 
+bool HasCzCcRecords(const QHash<QString, double> &Records) {
+  return std::any_of(Records.keyBegin(), Records.keyEnd(), IsCzCcCode);
+}
+
+// What the row of a CZ-CC code gives: its Ki, nothing of its own (the code
+// names a group the annex divides into classes, 112 into 1121 and 1122, so
+// the SKP code decides), or no Ki (its row printed none).
+struct TCzCcKi {
+  bool Divided = false;
+  std::optional<double> Ki;
+};
+
+TCzCcKi CzCcKi(const QHash<QString, double> &Records, const QString &CzCc) {
+  // The row of the class, else of the group it belongs to.
+  for (QString code = CzCc; code.size() >= 3; code.chop(1))
+    if (const auto found = Records.constFind(code); found != Records.cend())
+      return {false, *found};
+  const auto byCzCc = [&](const QString &Key) { return Key.startsWith(CzCc) && IsCzCcCode(Key); };
+  return {std::any_of(Records.keyBegin(), Records.keyEnd(), byCzCc), std::nullopt};
+}
+
 std::optional<double> TypeKi(const QString &Skp, const QString &CzCc) {
   if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return 1.0;
   const QHash<QString, double> records = KiRecords();
-  const auto byCzCc = [&](const QString &Key) { return Key.startsWith(CzCc) && IsCzCcCode(Key); };
-  if (!CzCc.isEmpty() && std::any_of(records.keyBegin(), records.keyEnd(), IsCzCcCode)) {
-    // The row of the type's class, else of the group it belongs to.
-    for (QString code = CzCc; code.size() >= 3; code.chop(1))
-      if (const auto found = records.constFind(code); found != records.cend())
-        return *found;
-    // A group the annex divides into classes (112: 1121 and 1122) leaves
-    // the row to the SKP code; any other row printed no value of its own.
-    if (std::none_of(records.keyBegin(), records.keyEnd(), byCzCc))
-      return std::nullopt;
+  if (!CzCc.isEmpty() && HasCzCcRecords(records)) {
+    const TCzCcKi row = CzCcKi(records, CzCc);
+    if (row.Ki || !row.Divided)
+      return row.Ki;
   }
   // A file without CZ-CC records (none the program ships) by the code, the
   // second entry of a code ("/2") as written, else as the first.
@@ -120,12 +137,70 @@ std::optional<double> TypeKi(const QString &Skp, const QString &CzCc) {
   return records.value(CutAtSlash(Skp), 1.0);
 }
 
+QString WithoutTrailingDots(QString Code) {
+  while (Code.endsWith(QLatin1Char('.')))
+    Code.chop(1);
+  return Code;
+}
+
+// The row of an SKP code: printed as it stands or with the dots of a group
+// after it ("46.23.21" printed "46.23.21.."), else the row of its group
+// ("46.21.21.." for 46.21.21.1), which the annexes from 3/2008 print for
+// many engineering classes.
+std::optional<double> SkpKi(const QHash<QString, double> &Records, const QString &Skp) {
+  if (const auto found = Records.constFind(Skp); found != Records.cend())
+    return *found;
+  const QString code = WithoutTrailingDots(Skp);
+  const QStringList groups = code.split(QLatin1Char('.'));
+  QStringList forms{code};
+  if (groups.size() > 3 && groups.first() == QLatin1String("46"))
+    forms.append(groups.mid(0, 3).join(QLatin1Char('.')));
+  for (const QString &form : forms)
+    for (const char *dots : {"", ".", "..", "..."})
+      if (const auto found = Records.constFind(form + QLatin1String(dots)); found != Records.cend())
+        return *found;
+  return std::nullopt;
+}
+
 } // namespace
 
-double LookupKiCoefficient(const QString &Code) {
+double LookupKiCoefficient(const QString &Code) { return LookupPrintedKi(Code).value_or(1.0); }
+
+std::optional<double> LookupPrintedKi(const QString &Code) {
   if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return 1.0;
-  return KiRecords().value(Trimmed(Code), 1.0);
+  const QHash<QString, double> records = KiRecords();
+  if (const auto found = records.constFind(Trimmed(Code)); found != records.cend())
+    return *found;
+  return std::nullopt;
+}
+
+std::optional<double> LookupStructureKi(const QString &Skp, const QString &CzCc) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
+    return 1.0;
+  const QHash<QString, double> records = KiRecords();
+  const QStringList codes = CzCc.split(QRegularExpression(QStringLiteral("[\\s,.]+")), Qt::SkipEmptyParts);
+  if (!codes.isEmpty() && HasCzCcRecords(records)) {
+    // A row naming several codes whose rows give different Ki leaves the
+    // choice to the valuer, as does a code whose row prints none.
+    std::optional<double> ki;
+    bool divided = false;
+    for (const QString &code : codes) {
+      const TCzCcKi row = CzCcKi(records, code);
+      if (!row.Ki && !row.Divided)
+        return std::nullopt;
+      if (row.Ki && ki && !FloatsEqual(*row.Ki, *ki))
+        return std::nullopt;
+      divided = divided || row.Divided;
+      if (row.Ki)
+        ki = row.Ki;
+    }
+    if (ki && !divided)
+      return ki;
+    if (ki)
+      return std::nullopt;
+  }
+  return SkpKi(records, Trimmed(Skp));
 }
 
 std::optional<double> LookupBuildingTypeKi(int Index) {

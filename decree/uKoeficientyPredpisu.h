@@ -25,6 +25,19 @@ int KpIndexForHallUse(int TypeIndex);
 // the Ki file of the decree in force; 1.0 before 279/1997 (no file is read)
 // and for a code the file does not hold.
 double LookupKiCoefficient(const QString &Code);
+// Ki of the code as the file prints it (compared trimmed); empty for a code
+// the file does not hold, which the valuer types instead. 1.0 before
+// 279/1997.
+std::optional<double> LookupPrintedKi(const QString &Code);
+// Ki of an engineering structure by the codes of its catalogue row. With a
+// file of CZ-CC records (from 3/2008 on) by the row's CZ-CC codes (blanks or
+// commas between them, the dots of a group ignored) as a building type
+// finds its row; a code naming a group the annex divides leaves it to the
+// SKP code. Then by the SKP code as printed, else by the row of its group
+// ("46.21.21.." for 46.21.21.1). Empty where no row gives one, where the
+// row's CZ-CC codes give different Ki or one of them prints none: the valuer
+// types Ki. 1.0 before 279/1997.
+std::optional<double> LookupStructureKi(const QString &Skp, const QString &CzCc = QString());
 // Ki of the building or hall type at Index of the type list of the decree in
 // force. From 3/2008 on outside the regimes the annexes give Ki by CZ-CC code
 // and print some SKP codes under two of them with two values (46.21.19.1 of

@@ -2,7 +2,10 @@
 
 #include "storage/engine/unErrors.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -245,4 +248,43 @@ bool ParseBandRange(const QString &Text, int &Lower, int &Upper) {
     return Lower >= 0 && Upper >= 0;
   }
   return false;
+}
+
+QVector<int> KpAreasInPrintedOrder(const QStringList &Names) {
+  struct TRow {
+    int Group;
+    std::pair<int, qint64> Rank;
+  };
+  QHash<QString, int> groups;
+  QVector<TRow> rows;
+  rows.reserve(Names.size());
+  for (const QString &name : Names) {
+    const TPopulationBand band = ParsePopulationBand(name);
+    // An entry whose place is not read is a group of its own.
+    const QString key =
+        band.Name.isEmpty() ? QStringLiteral("\n%1").arg(rows.size()) : NormalizeNameForCompare(band.Name);
+    if (!groups.contains(key))
+      groups.insert(key, int(groups.size()));
+    const int group = groups.value(key);
+    rows.push_back({group, band.Upper > 0 ? std::pair{1, -qint64(band.Lower)} : std::pair{0, qint64(band.Number)}});
+  }
+  QVector<int> order;
+  order.reserve(rows.size());
+  for (int i = 0; i < rows.size(); ++i) {
+    // After the last row of the group that comes before it in print, or
+    // before the group's first; a new group goes last.
+    qsizetype at = -1;
+    qsizetype first = -1;
+    for (qsizetype k = 0; k < order.size(); ++k) {
+      const TRow &r = rows[order[k]];
+      if (r.Group != rows[i].Group)
+        continue;
+      if (first < 0)
+        first = k;
+      if (r.Rank <= rows[i].Rank)
+        at = k + 1;
+    }
+    order.insert(at >= 0 ? at : first >= 0 ? first : order.size(), i);
+  }
+  return order;
 }

@@ -5,6 +5,8 @@
 // "Kolín 2-10 tisíc") or the number of a city district ("Praha 5").
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <climits>
 
@@ -61,3 +63,11 @@ int ParseBandNumber(const QString &Text);
 // 50 000 obyvatel", "od 1 001 obyvatel", "2 001 a více obyvatel",
 // "10 001 - 50 000 obyvatel"); false for a line that names a place.
 bool ParseBandRange(const QString &Text, int &Lower, int &Upper);
+
+// The positions of a Kp file's area names in the order the decree prints
+// them. A document stores its Kp area as the row's position, so a file keeps
+// a row it gained after those it had; here each row goes back among the rows
+// of its city or district: the district's own row and the city's areas by
+// number, then the bands from the largest. A row that names no place keeps
+// its position.
+QVector<int> KpAreasInPrintedOrder(const QStringList &Names);

@@ -79,7 +79,7 @@ private:
   // False when the Ki file cannot be read: Ki is then left blank for the
   // user to type, and the item's price stops until then.
   bool WriteKi(const QString &Code) {
-    return WriteKiOf([&] { return std::optional(LookupKiCoefficient(Code)); });
+    return WriteKiOf([&] { return LookupPrintedKi(Code); });
   }
   // Left blank too where the decree prints no Ki of the item's own.
   bool WriteKiOf(const std::function<std::optional<double>()> &Lookup) {
@@ -152,7 +152,7 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
     WriteKi(QStringLiteral("46.25.22.2"));
     return true;
   case kOutdoorWorksKind:
-    WriteKi(E().ReadText(kSkpIdent, QString()));
+    WriteKiOf([&] { return LookupPrintedKi(E().ReadText(kSkpIdent, QString())); });
     NoKiChoice();
     // A fence's code has no Ki of its own: it follows its main building.
     if (IsFenceTakingBuildingKi(E().ReadText(kTypeChoiceIdent, QString()), CurrentSection()))
@@ -325,7 +325,12 @@ void TPrevod::EngineeringStructure() {
   }
   e.WriteText(kKindChoiceIdent, structure.Nazev);
   e.WriteText(kSkpIdent, structure.SKP);
-  WriteKi(structure.SKP);
+  // The CZ-CC code the valuer chose among the row's codes stays chosen.
+  const QString chosen = e.ReadText(kCzCcIdent, QString()).trimmed();
+  bool named = false;
+  for (const QString &code : structure.CZCC.split(QLatin1Char(',')))
+    named = named || (!chosen.isEmpty() && code.trimmed() == chosen);
+  WriteKiOf([&] { return LookupStructureKi(structure.SKP, named ? chosen : structure.CZCC); });
   NoKiChoice();
 }
 

@@ -83,12 +83,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   gDir = std::make_unique<QTemporaryDir>();
   qputenv("VALMIRA_HOME", gDir->path().toLocal8Bit());
   gDM = std::make_unique<TDataModuleCore>(QStringLiteral("FUZZ.va"));
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpUredni;
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree441of2013;
+  });
   if (const char *seedDir = std::getenv("FUZZ_CLIPBOARD_SEED")) {
     MakeDocument();
     QByteArray data;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The check of kinds handled by number or range (kinds.py) finds each way of
-writing it, across lines too, and lets kinds handled by name pass."""
+writing it, across lines, through a name of the file and in a braced list
+too, and lets kinds handled by name pass."""
 
 import pathlib
 import sys
@@ -28,6 +29,18 @@ BY_NUMBER_OR_RANGE = [
     "const int druh = kBuildingKind + (hall ? 1 : 0);",
     "if (InRange(Kind, kBuildingKind, kWellKind)) {}",
     "if (KindBetween(Kind,\n                kBuildingKind, kWellKind)) {}",
+    "if (Kind == 1013u) {}",
+    "if (druh == 1013) {}",
+    "if (d >= 1013 && d <= 1028) {}",
+    "const int d = Item.Kind();\nif (d >= 1013) {}",
+    "const int t = e.TableTag();\nif (t <= 1028) {}",
+    "constexpr int kRybnik = 1020;\nif (Kind == kRybnik) {}",
+    "constexpr int kRybnik{1020};\nswitch (Kind) {\ncase kRybnik:\n  break;\n}",
+    "enum { kRybnik = 1020 };\nif (Kind != kRybnik) {}",
+    "constexpr int kPrvni = kPondKind;\nif (Kind >= kPrvni) {}",
+    "static const QSet<int> Rybniky{1013, 1020};",
+    "const std::set<int> ponds = {\n    1013, 1020};",
+    "if (QSet<int>{1013, 1020}.contains(Kind)) {}",
 ]
 
 BY_NAME = [
@@ -41,6 +54,14 @@ BY_NAME = [
     "// if (Kind == 1013) {}",
     'Text = "Kind < kPondKind";',
     "++Kind;",
+    "if (width() <= 1024) {}",
+    "QSize size{1024, 768};",
+    "std::bitset<1024> bits;",
+    "const int n = Kinds.size();\nif (n >= 1024) {}",
+    "const int position = e.FindTableByTag(Kind);\nif (position > 1024) {}",
+    "constexpr double kArea = 1000;\nreturn Kind != kPondKind && Area > kArea;",
+    "void F(int Kind) {}\nint x = 1013;",
+    "static const QSet<int> Ponds{kPondKind, kWellKind};",
 ]
 
 

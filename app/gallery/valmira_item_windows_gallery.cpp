@@ -96,19 +96,11 @@ int main(int argc, char **argv) {
     dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("OKNA.va")));
     dataModule.IOEngine.CreateFile();
     ResetDocumentGlobals();
-    {
-      TDataOddilu current = CurrentSection();
-      current.Metodika = dpUredni;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpUredni; });
     // VALMIRA_GALLERY_DECREE (a decree id) shows the windows under an older
     // decree, VALMIRA_GALLERY_CLASS (a class name) one window alone.
     const int decree = qEnvironmentVariableIntValue("VALMIRA_GALLERY_DECREE");
-    {
-      TDataOddilu current = CurrentSection();
-      current.Vyhlaska = decree != 0 ? decree : kDecree441of2013;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = decree != 0 ? decree : kDecree441of2013; });
     const QString only = qEnvironmentVariable("VALMIRA_GALLERY_CLASS");
     KiLists();
     DocumentOpen = true;

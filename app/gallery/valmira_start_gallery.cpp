@@ -68,21 +68,15 @@ int main(int argc, char **argv) {
   Uloz(stranka, QStringLiteral("rozmery-stranky"));
 
   // The details under a decree with saleability coefficients.
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = 20020540;
-    current.Metodika = 1;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = 20020540;
+    s.Metodika = 1;
+  });
   KpAreaName = QStringLiteral("Oblast 3 - okresní města");
   TDetaily detaily(hlavni.MDIArea());
   detaily.Vypln();
   Uloz(detaily, QStringLiteral("detaily-540-2002"));
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = 20100364;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = 20100364; });
   detaily.Vypln();
   Uloz(detaily, QStringLiteral("detaily-364-2010"));
 

@@ -210,14 +210,18 @@ constexpr TTableDE kTablesDE[] = {
 QString AnnexTable(const char *Name) { return QStringLiteral("příloha ovocných dřevin, ") + QString::fromUtf8(Name); }
 
 // The tables of the decree wordings at hand; the lowest price, the last
-// entry, is the row's minimum and holds for every older planting.
+// entry, is the row's minimum and holds for every older planting. An age
+// whose printed run reads two ways (-1) is left to the rows quoted.
 bool PublishedBasePrice(int Species, int Form, int Age, int Planting, TFruitTreeBase &Base, const TDataOddilu &Section,
                         std::span<const VegetationGen::TOvocne> Tables = VegetationGen::kOvocne) {
   for (const VegetationGen::TOvocne &t : Tables) {
     if (t.Vysadba != (Planting != 0 ? 1 : 0) || Species < t.Druh1 || Species > t.Druh2 ||
         (t.Tvar1 >= 0 && (Form < t.Tvar1 || Form > t.Tvar2)) || !DecreeInPeriod(Section, t.Od, t.Do))
       continue;
-    Base.ZC = t.Ceny[std::clamp(Age, 1, t.Veku) - 1];
+    const double price = t.Ceny[std::clamp(Age, 1, t.Veku) - 1];
+    if (price < 0)
+      return false;
+    Base.ZC = price;
     Base.MinPrice = t.Ceny[t.Veku - 1];
     return true;
   }

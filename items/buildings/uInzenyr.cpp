@@ -104,14 +104,7 @@ void TInzenyr::NactiDruhyStaveb() {
 }
 
 void TInzenyr::NastavKiDruhu(const TPolozkaInzenyrska &Druh, const QString &ACZCC, bool ASouhlasCZCC) {
-  double ki = 0;
-  if (KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(Druh.SKP); })) {
-    KiBox->NastavKi(ki, edSKP->text(), ACZCC, ASouhlasCZCC);
-    return;
-  }
-  // Nothing stands for the missing value: the price waits for a typed Ki.
-  edKi->Value = 0;
-  edKi->setText(QString());
+  KiBox->NastavKiStavby([&] { return LookupStructureKi(Druh.SKP, ACZCC); }, edSKP->text(), ACZCC, ASouhlasCZCC);
 }
 
 void TInzenyr::cbDruhChange() {

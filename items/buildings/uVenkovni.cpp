@@ -172,18 +172,17 @@ TVenkovni::TVenkovni(QWidget *parent) : TOknoMalehoObjektu(QStringLiteral("Venko
   connect(sbProcenta, &QToolButton::clicked, this, Akce([this] { sbProcentaClick(); }));
   connect(edPocet, &QLineEdit::editingFinished, this, [this] { NastavVysledek(); });
   connect(edJednotka, &QLineEdit::textChanged, this, [this] { NastavVysledek(); });
-  connect(edCZCC, &QComboBox::activated, this, Akce([this] {
-            const int index = cbTyp->currentIndex();
-            const QString kod =
-                index >= 0 && index < VenkovniUpravy.size() ? OutdoorStructureKiCode(VenkovniUpravy[index]) : QString();
-            double ki = 0;
-            if (!KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(kod); }))
-              return;
-            KiBox->NastavKi(ki, edSKP->text(), edCZCC->currentText(), true);
-            if (KiBox->cbKiList->currentIndex() < 0)
-              ShowMessageDlg(QStringLiteral("\rNovému kódu CZ-CC musíte vybrat odpovídající koeficient Ki !"),
-                             mtWarning, MsgButtons({mbOK}), 0);
-          }));
+  connect(
+      edCZCC, &QComboBox::activated, this, Akce([this] {
+        const int index = cbTyp->currentIndex();
+        const QString kod =
+            index >= 0 && index < VenkovniUpravy.size() ? OutdoorStructureKiCode(VenkovniUpravy[index]) : QString();
+        if (!KiBox->NastavKiStavby([&] { return LookupPrintedKi(kod); }, edSKP->text(), edCZCC->currentText(), true))
+          return;
+        if (KiBox->cbKiList->currentIndex() < 0)
+          ShowMessageDlg(QStringLiteral("\rNovému kódu CZ-CC musíte vybrat odpovídající koeficient Ki !"), mtWarning,
+                         MsgButtons({mbOK}), 0);
+      }));
   cbTyp->installEventFilter(this);
   cbFunkcniCelek->installEventFilter(this);
   // A Ki typed in or picked from another building is the valuer's own.
@@ -286,10 +285,8 @@ void TVenkovni::cbTypChanged() {
     edSKP->setText(bezSkp ? QString() : p.SKP.section(QLatin1Char('/'), 0, 0));
     edPZ->setText(p.Zivotnost);
     KiPodleStavby = false;
-    double ki = 0;
-    if (!NastavKiOploceni(true, PoziceVSouboru()) &&
-        KiBox->ChybejiciData->Nacti([&] { ki = LookupKiCoefficient(OutdoorStructureKiCode(p)); }))
-      KiBox->NastavKi(ki, p.SKP, QString(), false);
+    if (!NastavKiOploceni(true, PoziceVSouboru()))
+      KiBox->NastavKiStavby([&] { return LookupPrintedKi(OutdoorStructureKiCode(p)); }, p.SKP, QString(), false);
   }
   cbZjednoduseny->setVisible(CanValueOutdoorWorkAsBuildingShare(cbTyp->currentText(), CurrentSection()));
   cbZjednodusenyClick();

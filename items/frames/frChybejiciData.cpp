@@ -38,6 +38,11 @@ void TChybejiciData::Pridej(const QString &Oznameni) {
   Aktualizuj();
 }
 
+void TChybejiciData::Odeber(const QString &Oznameni) {
+  if (FOznameni.removeAll(Oznameni) > 0)
+    Aktualizuj();
+}
+
 void TChybejiciData::Vymaz() {
   FOznameni.clear();
   Aktualizuj();

@@ -21,6 +21,8 @@ public:
   bool Nacti(const std::function<void()> &Cteni);
   // Adds the line Oznameni (nothing for an empty one or one shown already).
   void Pridej(const QString &Oznameni);
+  // Takes the line Oznameni away, the others staying.
+  void Odeber(const QString &Oznameni);
   void Vymaz();
   const QStringList &Oznameni() const { return FOznameni; }
 

@@ -158,6 +158,25 @@ void TKiBox::NastavKi(double AKi, const QString &ASKP, const QString &ACZCC, boo
   SetComboIndexSilently(*cbKiList, vyber);
 }
 
+bool TKiBox::NastavKiStavby(const std::function<std::optional<double>()> &Hledej, const QString &ASKP,
+                            const QString &ACZCC, bool ASouhlasCZCC) {
+  const QString neuvadi = QStringLiteral("Koeficient změny cen Ki tohoto druhu stavby předpis neuvádí, zadejte jej.");
+  ChybejiciData->Odeber(neuvadi);
+  std::optional<double> ki;
+  const bool precteno = ChybejiciData->Nacti([&] { ki = Hledej(); });
+  if (precteno && ki) {
+    NastavKi(*ki, ASKP, ACZCC, ASouhlasCZCC);
+    return true;
+  }
+  if (precteno)
+    ChybejiciData->Pridej(neuvadi);
+  SetComboIndexSilently(*cbKiList, -1);
+  // Nothing stands for the missing value: the price waits for a typed Ki.
+  edKi->Value = 0;
+  edKi->setText(QString());
+  return false;
+}
+
 void TKiBox::Odeber(const std::function<bool(const QString &Polozka)> &Ponechat) {
   const QSignalBlocker blocker(cbKiList);
   for (int i = cbKiList->count() - 1; i >= 0; --i)

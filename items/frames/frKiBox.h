@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class TChybejiciData;
@@ -66,6 +67,12 @@ public:
   // the entry's code as a prefix of ASKP); with ASouhlasCZCC the entry must
   // carry ACZCC too.
   void NastavKi(double AKi, const QString &ASKP, const QString &ACZCC, bool ASouhlasCZCC);
+  // Runs Hledej, which reads the decree's Ki file, and shows its Ki as
+  // NastavKi does. Where the file cannot be read, or the decree prints no Ki
+  // of the structure (the strip says so), Ki stays blank for the valuer: no
+  // other row's value stands for it. False then.
+  bool NastavKiStavby(const std::function<std::optional<double>()> &Hledej, const QString &ASKP, const QString &ACZCC,
+                      bool ASouhlasCZCC);
   // Keep the entries that carry one of the codes.
   void VyberKiDleCZCC(const QStringList &Kody);
   void VyberKiDleSKP(const QStringList &Kody);

@@ -424,13 +424,11 @@ double TDialogZCStavebniho::ZobrazDialog(QWidget *Parent, const QString &AObec, 
   const double cena = dialog.ZCStavebniho->ZjistiZCUpravenou();
   AOvereno = APouzitUpravy ? dialog.cbOvereno->isChecked() : true;
   if (AUlozitDoSouboru) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.UpravyZCStavebnich = AUpravy;
-      current.ZCStavebnich = cena;
-      current.Overeno = AOvereno;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.UpravyZCStavebnich = AUpravy;
+      s.ZCStavebnich = cena;
+      s.Overeno = AOvereno;
+    });
     if (LoadedSectionId >= 0)
       WriteSectionSettings(CurrentSection(), LoadedSectionId);
   }

@@ -2,6 +2,96 @@
 // The working file of an open document: table slots on disk, one table at a
 // time in memory as the current table. Values are entries keyed by ident,
 // column, row and type.
+//
+// What the files hold, for reading one by hand. A number is a signed 32-bit
+// integer, little-endian, unless said otherwise; sizes and positions count
+// bytes.
+//
+// THE WORKING FILE (TempFileName(): the open document, uncompressed) is a run
+// of blocks, each right behind the one before, to the end of the file:
+//   at 0   the file header, 20 bytes: a slot header of 4 bytes of room
+//          (RecordSize 4, TableID 0, TableSize 0, TableTag 0) and, as that
+//          room, the generator, the last table id handed out;
+//   at 20  the table slots, each a slot header of 16 bytes (RecordSize, the
+//          room behind the header; TableID; TableSize, the used bytes of the
+//          room; TableTag) and RecordSize bytes of room. The table's entries
+//          fill the first TableSize bytes; the rest of the room means nothing
+//          (zeros in a file that a load wrote).
+// A table's position is the offset of its slot header; the file stays below
+// 2^31 bytes. A slot of a negative id (written as -1, with TableSize 0) is
+// deleted: room that a table may move into. A live id lies between 1 and
+// 2^31 - 2 as the program hands them out, each held by one live slot. The
+// tag is the caller's: the document store tags its project table 1 and an
+// item table with its kind.
+// An open takes as the generator the higher of the header's and the highest
+// live id, and the last live slot in file order as the current table.
+//
+// ENTRIES lie back to back in the used bytes of a table, in the order they
+// were first written: a header of five numbers, 20 bytes (Size, of the whole
+// entry with its header; Ident; Col; Row; Type: 0 integer, 1 double,
+// 2 string), then the value:
+//   integer  4 bytes (a boolean 1 or 0; any number but 0 reads as true):
+//            Size 24;
+//   double   8 bytes, IEEE 754, little-endian: Size 28;
+//   string   the length n, n bytes of text in code page 1250 (no closing
+//            zero), zeros up to a multiple of 8 from the length on:
+//            Size 20 + (4 + n rounded up to a multiple of 8).
+// A value written again keeps its place, the entries behind it moving when
+// its size changes; a new one goes at the end. No two entries share ident,
+// column, row and type; a cell may hold a value of each type. A reader takes
+// the first 4 or 8 bytes of a longer integer or double entry. A Size of 0
+// ends every search of the table, which finds nothing behind it; no document
+// holds one.
+//
+// A COMPRESSED TEXT is a string value that begins with the 38 characters of
+// kCompressedTextMarker (ZLibval.h): the marker, the length m, and m bytes of
+// a zlib stream (RFC 1950, its own Adler-32 at its end) of the text.
+//
+// THE DOCUMENT (SaveFile, LoadFile) is a head of 46 bytes, which a load skips
+// unread: "VA", the version 1, 8 zero bytes, and from byte 14 on the text
+// "Valmira - ocenění nemovitostí" in code page 1250, padded with zeros to 32
+// bytes. Then one zlib stream (RFC 1950: the program writes the header 78 01,
+// a raw deflate and the Adler-32 of the content, big-endian; a load takes any
+// level; nothing behind the stream is read) of the content: the 20 bytes of
+// the file header, then each live slot in file order, as its slot header
+// (RecordSize as in the working file) and its TableSize used bytes, without
+// the rest of the room. Deleted slots are left out, so a table may stand at
+// another position after a load, which gives every slot the room its header
+// names, zeros behind the used bytes. Any zlib inflate reads the content
+// from byte 46 on. A load refuses as damaged a content whose file header
+// has another room than 4; a slot header with a negative size, more used
+// bytes than room, or an end past 2^31 - 1; a content that ends inside a
+// slot header or its used bytes; a stream cut off before its end; a table
+// whose entries break the rules above (a Size below 20 or past the used
+// bytes, a type other than 0, 1, 2, a value longer than its entry or a
+// negative length, two entries of one key); a compressed text that inflates
+// to more than 129 MiB; two live slots of one id; a checksum that differs;
+// a generator or a live id of 2^31 - 1.
+//
+// CHECKSUMS: the Adler-32 at the end of the document's stream, of the whole
+// content (the program computes it beside the compression, the number zlib
+// itself writes), and the one of each compressed text. The head and the
+// working file have none.
+//
+// WRITES of the working file leave, when a run stops between two of them, a
+// file that RecoverFile takes back:
+//   - CreateTable hands out the next id, writing the generator at once; the
+//     table gets its slot when it is first written.
+//   - WriteTable writes the whole buffer of the table (a multiple of 16 KiB,
+//     or the room of its slot). A table that fits its slot stays there: its
+//     bytes first, then its header. Unless only values changed in place
+//     since it was read or last written there, a whole copy (room = its used
+//     bytes) is first appended to the file, the slot is then written header
+//     and bytes at once, and the copy is cut off again (or deleted, when the
+//     file cannot be cut).
+//   - A table that outgrows its slot takes the smallest deleted slot with
+//     room behind the old one (bytes first, then header), or else a slot
+//     appended to the file (header, then bytes) with twice its old room
+//     rounded down to 16 KiB, or its buffer where that is more; the old slot
+//     is then deleted. A new table is appended with room for its buffer.
+//   - RecoverFile cuts off a last slot the file ends inside, deletes all but
+//     the last in file order of two live slots of one id, and cuts a table's
+//     used bytes back before the first entry that breaks the rules above.
 
 #include <QByteArray>
 #include <QString>

@@ -14,6 +14,12 @@
 const TDataOddilu &CurrentSection();
 // Makes Section the current section's settings, all of them at once.
 void SetCurrentSection(const TDataOddilu &Section);
+// Changes some of the current section's settings through SetCurrentSection.
+template <class TChange> void ChangeCurrentSection(TChange &&Change) {
+  TDataOddilu section = CurrentSection();
+  Change(section);
+  SetCurrentSection(section);
+}
 
 // The saleability coefficients Kp of the current section's Kp area
 constexpr int kKpValueCount = 13;

@@ -80,14 +80,10 @@ protected:
     dm.IOEngine.CreateFile();
     Document.DocumentType(Type).Decree(Decree).ValuationDate(Date).NamedSections(Oddily);
     if (Type == dpMajetekStatu && NormalizeRegimeDecreeId(Decree) == kProcedures1Apr2010) {
-      TDataOddilu current = CurrentSection();
-      current.PostupUZSVM = kProcedures1Apr2010;
-      SetCurrentSection(current);
+      ChangeCurrentSection([&](TDataOddilu &s) { s.PostupUZSVM = kProcedures1Apr2010; });
     }
     if (Type == dpSmernaHodnota) {
-      TDataOddilu current = CurrentSection();
-      current.VyhlaskaSH = kDecree419of2013;
-      SetCurrentSection(current);
+      ChangeCurrentSection([&](TDataOddilu &s) { s.VyhlaskaSH = kDecree419of2013; });
     }
     DocumentOpen = true;
     CreateProjectTable();

@@ -27,12 +27,10 @@ TEST(Detaily, TheCoefficientPairsShownFollowTheDecreeAndTheMethodology) {
   };
   for (const auto &c : pripady) {
     SCOPED_TRACE(c.Predpis * 10 + c.Metodika);
-    {
-      TDataOddilu current = CurrentSection();
-      current.Vyhlaska = c.Predpis;
-      current.Metodika = c.Metodika;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.Vyhlaska = c.Predpis;
+      s.Metodika = c.Metodika;
+    });
     TDetaily d(nullptr);
     EXPECT_EQ(TDetaily::Podrobne(), c.Podrobne);
     d.ViditelnostKomponent();

@@ -157,11 +157,7 @@ TEST_F(MapaTest, TheTerritoryItsNeighboursAndTheirLabels) {
 
 TEST_F(MapaTest, ATerritoryPickedOnThePreviewBecomesTheValuedOne) {
   Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(DateToDayNumber(QDate(2003, 6, 1)));
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 0.85;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
   TPanelPolohy panel;
   panel.NactiData();
   TNahledKU *nahled = panel.Nahled();
@@ -207,11 +203,7 @@ private:
 
 TEST_F(MapaTest, PointingAtATerritoryShowsItsDataOnceWithoutChangingTheSection) {
   Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(DateToDayNumber(QDate(2003, 6, 1)));
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.2;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.2; });
   TPanelPolohy panel;
   panel.NactiData();
   panel.VyberKU(kFixturePrahaKU);
@@ -260,11 +252,7 @@ TEST_F(MapaTest, PointingAtATerritoryShowsItsDataOnceWithoutChangingTheSection) 
   nahled->Pohyb(soused.Rect.center());
   EXPECT_EQ(balon.Texty.size(), 3);
   // A broker's opinion names only the municipality and the territory.
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpMakler;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpMakler; });
   EXPECT_EQ(panel.InformaceOKatastru(soused.UkKatastryCR),
             QStringLiteral("Obec: Sousedov\r\nKatastrální území: Sousedov"));
 }

@@ -36,12 +36,10 @@ TEST_F(MapaFotografieTest, TheMapOfTheSectionsTerritoryGoesIntoAPhoto) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Pripad);
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = c.KodKU;
-      current.KodKURozhodnyProZem = c.Rozhodny;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = c.KodKU;
+      s.KodKURozhodnyProZem = c.Rozhodny;
+    });
     TFotografie ramecek;
     EXPECT_EQ(ramecek.VlozMapuKU(), c.Vlozeno);
     EXPECT_EQ(ramecek.MaObraz(), c.Vlozeno);
@@ -55,11 +53,7 @@ TEST_F(MapaFotografieTest, TheMapOfTheSectionsTerritoryGoesIntoAPhoto) {
   // Without the territories the photo says which file is missing.
   QFile::remove(TestPath(kSouborKatastru));
   ZapomenKatastryCR();
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = kFixturePrahaKU;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = kFixturePrahaKU; });
   TFotografie ramecek;
   try {
     ramecek.VlozMapuKU();

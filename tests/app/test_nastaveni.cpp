@@ -72,44 +72,38 @@ void VyplnDokument(bool VecnaHodnota) {
   BottomMarginCm = 1.75;
   // Bytes the window cannot show as a photo stay as they are.
   IntroPhotoData = QByteArray("\0photo\xff", 7);
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = VecnaHodnota;
-    current.ObecIndex = 3;
-    current.K5 = 1.05;
-    current.KodKU = 668753;
-    current.NazevKU = QStringLiteral("668753 - Lhota u Kolína");
-    current.ZUJ = 533602;
-    current.NazevObce = QStringLiteral("533602 - Lhota");
-    current.NazevOkresu = QStringLiteral("Kolín");
-    current.PriznakyKU = 5;
-    current.Lexikon = 20151215;
-    current.ZemVyhlaska = 20151210;
-    current.PocetObyvatel = 420;
-    current.ZCStavebnich = 555.5;
-    current.InformaceKU = QStringLiteral("informace");
-    current.Overeno = true;
-    current.Nezarazovat = true;
-    current.LegendaOddilu = QStringLiteral("{\\rtf1 legenda}");
-    current.ZobrazovatLegendu = false;
-    current.ZaokrouhleniOddilu = 10000;
-    current.PolozkaNaNoveStrance = true;
-    current.SamostatnaRekapitulace = false;
-    current.CeleKC = false;
-    current.Cele10KC = true;
-    current.KompletniK4 = true;
-    current.VynutitKc = true;
-    current.VypocetBezKp = true;
-    current.VypocetBezOpotr = true;
-    current.VypocetBezKpAOpotr = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.VecnaHodnota = VecnaHodnota;
+    s.ObecIndex = 3;
+    s.K5 = 1.05;
+    s.KodKU = 668753;
+    s.NazevKU = QStringLiteral("668753 - Lhota u Kolína");
+    s.ZUJ = 533602;
+    s.NazevObce = QStringLiteral("533602 - Lhota");
+    s.NazevOkresu = QStringLiteral("Kolín");
+    s.PriznakyKU = 5;
+    s.Lexikon = 20151215;
+    s.ZemVyhlaska = 20151210;
+    s.PocetObyvatel = 420;
+    s.ZCStavebnich = 555.5;
+    s.InformaceKU = QStringLiteral("informace");
+    s.Overeno = true;
+    s.Nezarazovat = true;
+    s.LegendaOddilu = QStringLiteral("{\\rtf1 legenda}");
+    s.ZobrazovatLegendu = false;
+    s.ZaokrouhleniOddilu = 10000;
+    s.PolozkaNaNoveStrance = true;
+    s.SamostatnaRekapitulace = false;
+    s.CeleKC = false;
+    s.Cele10KC = true;
+    s.KompletniK4 = true;
+    s.VynutitKc = true;
+    s.VypocetBezKp = true;
+    s.VypocetBezOpotr = true;
+    s.VypocetBezKpAOpotr = true;
+  });
   // Shown only without the cost value: a partial section under it is stored false.
-  {
-    TDataOddilu current = CurrentSection();
-    current.DilciOddil = !VecnaHodnota;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.DilciOddil = !VecnaHodnota; });
 }
 
 TEST_F(NastaveniTest, EveryStoredValueComesBackAsItWasStored) {

@@ -484,11 +484,7 @@ TEST_F(NastaveniTest, WhatTheDocumentTypeAndDecreeShow) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.nazev);
     Dokument(c.type, c.decree, kDen2016);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = c.vecna;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.vecna; });
     WriteProjectHeader(1);
     NoveOkno();
     const TNastaveni &o = *Okno;

@@ -74,7 +74,8 @@ protected:
     ZapomenKatastryCR();
   }
   // Kp areas of the decree in force: none chosen, Praha, two bands of the
-  // district Praha-západ and Jihlava, each with its own Kp 1.
+  // district Praha-západ and Jihlava, each with its own Kp 1; the smaller
+  // band of Praha-západ comes last, as a row the file gained.
   void OblastiKp() {
     KpFile({{"...", 1.0},
             {"Praha", 1.1},
@@ -85,11 +86,7 @@ protected:
   }
   void Oddil(int Typ, int Predpis, int Datum, double K5) {
     Document.DocumentType(Typ).Decree(Predpis).ValuationDate(Datum);
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = K5;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = K5; });
     Panel.NactiData();
   }
   // The country's location lists in place of the fixture's.
@@ -201,11 +198,7 @@ TEST_F(PanelPolohyTest, AK5OutsideTheRangeOfTheTerritoryIsBroughtInAndTheUserTol
   EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, 2050);
   EXPECT_EQ(CurrentSection().ZCPismeno, U("a)"));
   // Within the range nothing is said.
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.22;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.22; });
   Panel.VyberKU(kFixturePrahaKU);
   EXPECT_DOUBLE_EQ(CurrentSection().K5, 1.22);
   // A value typed below the range is kept and the user told.
@@ -259,22 +252,14 @@ TEST_F(PanelPolohyTest, ThePlaceChoosesTheFourLocationClassesOfTheBuildingLandPr
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Pripad);
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
     Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), c.K5);
     // The user's earlier choice: the second band of every characteristic.
     TDialogZCStavebniho predtim;
     predtim.NactiData(QStringLiteral("x"), 1000, true, {});
     for (int znak = 0; znak < 6; ++znak)
       predtim.ZCStavebniho->NastavPasmo(znak, 1);
-    {
-      TDataOddilu current = CurrentSection();
-      current.UpravyZCStavebnich = predtim.UlozData();
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.UpravyZCStavebnich = predtim.UlozData(); });
     // The program lacks the annex prices of these rows.
     TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
     Panel.VyberKU(c.KodKU);
@@ -310,11 +295,7 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Odpoved << " " << c.Ctrl);
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = 0.85;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
     Panel.VyberKU(kFixtureSousedKU);
     // Sousedov's 3000 inhabitants fall in the band of 2 001 to 10 000.
     ASSERT_EQ(Panel.cbOblastKp->currentIndex(), 2);
@@ -322,11 +303,11 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
     Panel.DrzenCtrl = [&] { return c.Ctrl; };
     User.Answer({c.Odpoved});
     TScriptedUserInterface::ExpectMessage(mtWarning, varovani);
-    Panel.cbOblastKp->setCurrentIndex(3);
+    Panel.cbOblastKp->setCurrentIndex(Panel.cbOblastKp->findText(U("Jihlava")));
     Panel.cbOblastKpChanged();
     EXPECT_EQ(User.Shown.back().Text.toStdString(), varovani.toStdString());
     EXPECT_EQ(User.Shown.back().Buttons, MsgButtons({mbOK, mbIgnore}));
-    EXPECT_EQ(Panel.cbOblastKp->currentIndex(), c.Oblast);
+    EXPECT_EQ(Panel.cbOblastKp->currentData().toInt(), c.Oblast);
     EXPECT_EQ(CurrentSection().ObecIndex, c.Oblast);
     EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), c.Oblast == 2 ? 1.2 : 1.3);
     EXPECT_EQ(CurrentSection().KodKU, c.Poloha ? kFixtureSousedKU : 0);
@@ -335,15 +316,11 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
 
   // The area the list had when it got the focus counts, not the one the
   // focus brings back from the popup.
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 0.85;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
   Panel.VyberKU(kFixtureSousedKU);
   QFocusEvent zTabulatoru(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(Panel.cbOblastKp, &zTabulatoru);
-  Panel.cbOblastKp->setCurrentIndex(3);
+  Panel.cbOblastKp->setCurrentIndex(Panel.cbOblastKp->findText(U("Jihlava")));
   QFocusEvent zNabidky(QEvent::FocusIn, Qt::PopupFocusReason);
   QApplication::sendEvent(Panel.cbOblastKp, &zNabidky);
   User.Answer({mrOk});
@@ -352,11 +329,7 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   EXPECT_EQ(Panel.cbOblastKp->currentIndex(), 2);
 
   // The first entry: Kp 1 is used, the location stays.
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 0.85;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
   Panel.VyberKU(kFixtureSousedKU);
   TScriptedUserInterface::ExpectMessage(
       mtWarning, ApplyCzechNoBreakSpaces(U("\rNení vybrána lokalita pro určení koeficientu Kp a tak tedy bude použito "
@@ -383,6 +356,45 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   EXPECT_EQ(Panel.cbKodKU->currentText(), QStringLiteral("..."));
 }
 
+// A row the Kp file gained after the others is listed among its district's
+// rows as the decree prints them, while the section keeps the row's position
+// in the file: chosen by hand or by search, and shown again from a stored
+// position.
+TEST_F(PanelPolohyTest, AKpRowTheFileGainedIsListedUnderItsDistrictAndKeepsItsFilePosition) {
+  Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(D(2003, 6, 1));
+  OblastiKp();
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 0; });
+  Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
+  QStringList polozky;
+  for (int i = 0; i < Panel.cbOblastKp->count(); ++i)
+    polozky << Panel.cbOblastKp->itemText(i);
+  EXPECT_EQ(polozky, (QStringList{QStringLiteral("..."), U("Praha"), U("Praha-západ 2 001 - 10 000 obyvatel"),
+                                  U("Praha-západ do 2 000 obyvatel"), U("Jihlava")}));
+
+  Panel.cbOblastKp->setCurrentIndex(3);
+  Panel.cbOblastKpChanged();
+  EXPECT_EQ(CurrentSection().ObecIndex, 4);
+  EXPECT_EQ(KpAreaName, U("Praha-západ do 2 000 obyvatel"));
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.4);
+
+  // A stored position shows its row.
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 3; });
+  Panel.NactiData();
+  EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Jihlava"));
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 4; });
+  Panel.NactiData();
+  EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Praha-západ do 2 000 obyvatel"));
+
+  // The search finds the row where the list shows it.
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 0; });
+  Panel.NactiData();
+  Hledej = QStringLiteral("do 2 000");
+  Panel.btOblastKpClick();
+  EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Praha-západ do 2 000 obyvatel"));
+  EXPECT_EQ(CurrentSection().ObecIndex, 4);
+  EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.4);
+}
+
 // The population picks the district's band row, written with the dash the
 // decrees print; a count near the limit of the district's rows asks for a
 // check on the valuation date.
@@ -407,11 +419,7 @@ TEST_F(PanelPolohyTest, ThePopulationPicksTheDistrictsBandRowAndNoticesItsLimits
     SCOPED_TRACE(c.Radek);
     Document.DocumentType(dpUredni).Decree(kDecree387of2011).ValuationDate(D(2012, 6, 1));
     KpFile(c.Oblasti).Save(KpDataFileName(CurrentSection()));
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
     Oddil(dpUredni, kDecree387of2011, D(2012, 6, 1), 0.85);
     // Sousedov: 3 000 inhabitants in Praha-západ.
     Panel.VyberKU(kFixtureSousedKU);
@@ -447,20 +455,12 @@ TEST_F(PanelPolohyTest, ACityAreaWithoutItsKpRowTakesNoBandOfItsDistrict) {
     KpFile(c.Oblasti).Save(KpDataFileName(CurrentSection()));
     Oddil(dpUredni, kDecree450of2012, D(2013, 6, 1), 0.85);
     // Černá Pole lies in the area Brno 3; Brno has 380 000 inhabitants.
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = 1.2;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.2; });
     Panel.VyberKU(kFixtureBrnoKU);
     EXPECT_EQ(Panel.cbOblastKp->currentIndex(), c.Brno);
     EXPECT_EQ(CurrentSection().ObecIndex, c.Brno);
     // A municipality of a district without areas still finds its band.
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = 0.85;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
     Panel.VyberKU(kFixtureVesKU);
     EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Brno-venkov do 1 000"));
   }
@@ -486,11 +486,7 @@ TEST_F(PanelPolohyTest, ABrnoTerritoryFindsItsAreaInTheShippedNamedTerritories) 
   EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Brno 3"));
   EXPECT_EQ(CurrentSection().ObecIndex, 3);
 
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.2);
   Panel.VyberKU(kKralovoPole);
   EXPECT_EQ(CurrentSection().NazevVyjmenovane, U("Brno 3"));
@@ -606,11 +602,7 @@ TEST_F(PanelPolohyTest, ThePortalButtonHandsOverTheChosenMunicipality) {
 }
 
 TEST_F(PanelPolohyTest, TheBuildingLandDialogTakesTheSectionsPlaceAndGivesBackThePrice) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), 1.2);
   TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
   Panel.VyberKU(kFixtureBrnoBezCastiKU);
@@ -641,11 +633,7 @@ TEST_F(PanelPolohyTest, TheBuildingLandDialogOfThePanelOpensTheMunicipalitysPage
   const auto puvodni = TDialogZCStavebniho::OtevritPortaly();
   QStringList otevreno;
   TDialogZCStavebniho::OtevritPortaly() = [&](const QString &Obec) { otevreno << Obec; };
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), 1.2);
   TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
   Panel.VyberKU(kFixtureBrnoBezCastiKU);
@@ -839,11 +827,7 @@ TEST_F(PanelPolohyTest, TheInformationPanelShowsPopulationPricesAndTheSupplement
                {D(2000, 11, 12), 1.1, 1.15, "statutární město"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Trida);
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
     Oddil(dpUredni, kDecree173of2000, c.Datum, c.Od);
     Panel.VyberKU(kFixtureJihlavaKU);
     EXPECT_DOUBLE_EQ(Panel.K5.Od, c.Od);
@@ -974,11 +958,7 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsAPopulationNearALimitIsToBeChecked) 
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Obec);
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
     Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.0);
     Panel.VyberKU(c.KodKU);
     EXPECT_EQ(CurrentSection().PocetObyvatel, c.Obyvatel);
@@ -991,11 +971,7 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsAPopulationNearALimitIsToBeChecked) 
   }
 
   // Libavá, a military district.
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.0);
   Panel.VyberKU(990078);
   EXPECT_EQ(CurrentSection().ZUJ, 503941);

@@ -1295,6 +1295,19 @@ TEST_F(Scenar, VodniPlochaOdOknaAzPoOtevreniUlozeneho) {
 
 namespace {
 
+// A place and the Kp row and Kp of family houses it should bring.
+struct TKpNaMiste {
+  QDate Datum;
+  int Predpis;
+  const char *SouborKp;
+  int KodKU;
+  const char *Obec;
+  const char *Radek;
+  double Kp;
+  // The box New shows: a city's K5 is brought into its territory's range.
+  const char *Zprava = nullptr;
+};
+
 // The valuations the decree data the program ships makes possible, entered as
 // a user does in the real main window with the shipped data files in the
 // program folder and the place chosen in the project properties.
@@ -1329,6 +1342,10 @@ protected:
     ASSERT_TRUE(DocumentOpen);
     Usadit();
   }
+  // A family house placed in a territory of the whole country's lists, in
+  // the real window with the shipped Kp file: the Kp row the panel chooses
+  // and the Kp of family houses (column 11, "Rodinné domy") the house gets.
+  void KpRodinnehoDomuNaMiste(const TKpNaMiste &c);
   // New at the place as above, the valuer confirming there that the
   // characteristics O4 to O6 of the municipality fit; ZCUpravena gets the
   // adjusted building-land price the dialog showed.
@@ -1564,54 +1581,83 @@ TEST_F(ScenarPredpisu, RodinnyDumPodleParagrafu35ZacinaNaMisteOddilu) {
   EXPECT_FALSE(QString(CenaVeStromu(QStringLiteral("Dům"))).startsWith(u'?'));
 }
 
+void ScenarPredpisu::KpRodinnehoDomuNaMiste(const TKpNaMiste &c) {
+  SCOPED_TRACE(c.Radek);
+  ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(c.SouborKp)));
+  QStringList zpravy;
+  if (c.Zprava) {
+    zpravy << QString::fromUtf8(c.Zprava);
+    TScriptedUserInterface::ExpectMessage(mtWarning, zpravy.front());
+  }
+  QString obec, radek;
+  NovyNaMiste(c.Datum, c.KodKU, [&](TNastaveni &d) {
+    obec = d.paPoloha->cbObce->currentText();
+    radek = d.paPoloha->cbOblastKp->currentText();
+    Obrazek(*d.paPoloha, QStringLiteral("scenar_kp_%1_%2.png").arg(c.KodKU).arg(c.Predpis));
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  Krabice("New", zpravy);
+  ASSERT_EQ(CurrentSection().Vyhlaska, c.Predpis);
+  EXPECT_EQ(obec, QString::fromUtf8(c.Obec));
+  EXPECT_EQ(radek, QString::fromUtf8(c.Radek));
+  EXPECT_EQ(KpAreaName, QString::fromUtf8(c.Radek));
+  TRodinny *dum = NovaPojmenovana<TRodinny>(kFamilyHouseKind, QStringLiteral("Dům"));
+  ASSERT_NE(dum, nullptr);
+  EXPECT_DOUBLE_EQ(dum->KpBox->edKp->Value, c.Kp);
+  Zavri(dum);
+  Krabice("house");
+  UI.Answer({mrNo});
+  Okno->meZavritClick();
+  Krabice("end", {QStringLiteral("?")});
+}
+
 // A family house in a municipality of the whole country's lists, whose
 // population of 1.1.2020 puts it into a band of its district: the Kp row of
 // the band comes by itself. Under 364/2010 the shipped file has the bands of
-// Benešov; under 387/2011 it has those of five districts, Brno-venkov among
-// them.
+// Benešov; under 387/2011 it has those of Brno-venkov and Benešov, whose
+// column 9 the text prints once for the district's rows.
 TEST_F(ScenarPredpisu, RodinnyDumNaMisteZeSeznamuZemeDostaneRadekKpPasmaObyvatel) {
   if (!PopulationAtHand())
     GTEST_SKIP() << "the population of the municipalities is not on this machine";
   SeznamyZeme();
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.208")));
-  const struct {
-    QDate Datum;
-    int Predpis;
-    const char *SouborKp;
-    int KodKU;
-    const char *Obec;
-    const char *Radek;
-    double Kp;
-  } cases[] = {
+  const TKpNaMiste cases[] = {
       // Čerčany, 2 917 inhabitants; Kp of family houses in annex 38 of 3/2008 as amended by 364/2010.
       {QDate(2011, 6, 1), kDecree364of2010, "data.0C7", 619663, "529516 - Čerčany", "Benešov 2 001 - 5 000", 1.362},
       // Kuřim, 10 993 inhabitants; as amended by 387/2011.
       {QDate(2012, 6, 1), kDecree387of2011, "data.0D7", 677655, "583251 - Kuřim", "Brno-venkov nad 5 000 obyvatel",
        1.581},
+      // Čerčany as amended by 387/2011: "2 001 – 5 000 0,428 0,919 0,486 0,672
+      // 0,580 0,332 0,709 0,415 1,230 1,397 1,804" prints 11 values, column 9
+      // is Benešov's "1,1981,590" (1,198), so the 11th value, Rodinné domy,
+      // is 1,397.
+      {QDate(2012, 6, 1), kDecree387of2011, "data.0D7", 619663, "529516 - Čerčany", "Benešov 2 001 - 5 000", 1.397},
   };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.Radek);
-    ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(c.SouborKp)));
-    QString obec, radek;
-    NovyNaMiste(c.Datum, c.KodKU, [&](TNastaveni &d) {
-      obec = d.paPoloha->cbObce->currentText();
-      radek = d.paPoloha->cbOblastKp->currentText();
-    });
-    ASSERT_FALSE(HasFatalFailure());
-    Krabice("New");
-    ASSERT_EQ(CurrentSection().Vyhlaska, c.Predpis);
-    EXPECT_EQ(obec, QString::fromUtf8(c.Obec));
-    EXPECT_EQ(radek, QString::fromUtf8(c.Radek));
-    EXPECT_EQ(KpAreaName, QString::fromUtf8(c.Radek));
-    TRodinny *dum = NovaPojmenovana<TRodinny>(kFamilyHouseKind, QStringLiteral("Dům"));
-    ASSERT_NE(dum, nullptr);
-    EXPECT_DOUBLE_EQ(dum->KpBox->edKp->Value, c.Kp);
-    Zavri(dum);
-    Krabice("house");
-    UI.Answer({mrNo});
-    Okno->meZavritClick();
-    Krabice("end", {QStringLiteral("?")});
-  }
+  for (const TKpNaMiste &c : cases)
+    KpRodinnehoDomuNaMiste(c);
+}
+
+// A family house in an area of Praha or Brno under 387/2011, whose row prints
+// 11 values: column 9 is the first area's of its block, and Rodinné domy the
+// 11th value.
+TEST_F(ScenarPredpisu, RodinnyDumVOblastiPrahyABrnaDostaneKpRadkuOblasti) {
+  static constexpr char kK5Mesta[] = "mimo povolený rozsah 1,20 až 1,25, byl proto změněn na 1,20";
+  if (!PopulationAtHand())
+    GTEST_SKIP() << "the population of the municipalities is not on this machine";
+  SeznamyZeme();
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.208")));
+  const TKpNaMiste cases[] = {
+      // Vyšehrad, area 2 of Praha: "Praha 2 1,269 2,082 1,116 1,805 3,038 0,244
+      // 4,915 1,503 2,409 3,757 1,000", column 9 Praha 1's "1,4083,135"
+      // (1,408); Rodinné domy 3,757.
+      {QDate(2012, 6, 1), kDecree387of2011, "data.0D7", 727300, "554782 - Praha", "Praha 2", 3.757, kK5Mesta},
+      // Veveří, area 2 of Brno: "Brno 2 0,806 1,462 1,066 0,729 0,813 0,539
+      // 2,037 1,592 1,638 2,453 1,829", column 9 Brno 1's 0,654; Rodinné
+      // domy 2,453.
+      {QDate(2012, 6, 1), kDecree387of2011, "data.0D7", 610372, "582786 - Brno", "Brno 2", 2.453, kK5Mesta},
+  };
+  for (const TKpNaMiste &c : cases)
+    KpRodinnehoDomuNaMiste(c);
 }
 
 // Vojkovice, 1 200 inhabitants and no statutory city, district town or spa

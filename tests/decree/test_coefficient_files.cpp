@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -384,17 +386,18 @@ const TKpCase kKp[] = {
      "Luhačovice 1",
      {0.879, 1.113, 0.699, 0.489, 2.387, 0.292, 1.528, 0.886, 0.890, 1.342, 1.386, 1.051, 1.528}},
     // The last rows print column 9, or 4, 5 and 9, once for the rows they
-    // span: "Ostrava do 1 000 obyvatel 0,456 0,269 0,469 0,263 0,433 0,132
-    // 0,369 0,406 0,960 1,236 2,029" takes column 9 from Ostrava 1 (0,541);
+    // span: "Praha 3 1,107 2,007 2,648 1,450 1,350 0,434 3,171 1,578 1,825
+    // 2,794 1,000" takes column 9 from Praha 1 (1,408), the cell its row
+    // marks by running it into the next value ("1,4083,135");
     // "Ostrava 12 0,420 0,665 0,400 0,230 0,106 0,322 0,868 0,799 0,487" in
     // 450/2012 takes columns 4, 5 and 9 from Ostrava 1 (0,582 0,407 0,417).
     {kDecree387of2011,
      "data.0D7",
-     448,
+     450,
      "Praha 1",
      {1.118, 3.859, 1.668, 2.129, 2.102, 0.244, 6.026, 1.402, 1.408, 3.135, 7.024, 1.000, 6.026},
-     "Ostrava do 1 000 obyvatel",
-     {0.456, 0.269, 0.469, 0.263, 0.433, 0.132, 0.369, 0.406, 0.541, 0.960, 1.236, 2.029, 0.369}},
+     "Praha 3",
+     {1.107, 2.007, 2.648, 1.450, 1.350, 0.434, 3.171, 1.578, 1.408, 1.825, 2.794, 1.000, 3.171}},
     {kDecree450of2012,
      "data.0E7",
      270,
@@ -433,6 +436,50 @@ TEST_F(CoefficientFilesTest, KpAreasOfEachPeriodAsTheDecreePrintsThem) {
         EXPECT_LT(kp, 8.0) << c.File << " " << KpAreaName.toStdString();
       }
     }
+  }
+}
+
+// The Kp-area list shows the rows as the decree prints them: a file whose
+// rows all stand in print order lists as stored, and a row a file gained
+// after the others goes back among the rows of its city or district.
+TEST_F(CoefficientFilesTest, KpAreasListAsTheDecreePrintsThem) {
+  const std::vector<std::string> gained{"data.0C7", "data.0D7", "data.0E7"};
+  std::map<std::string, QStringList> listed;
+  for (const TKpCase &c : kKp) {
+    Under(c.Decree, c.File);
+    const QStringList areas = SaleabilityAreaNames();
+    const QVector<int> order = KpAreasInPrintedOrder(areas);
+    QVector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < sorted.size(); ++i) {
+      ASSERT_EQ(sorted[i], i) << c.File;
+    }
+    for (const int i : order)
+      listed[c.File] << areas[i];
+    if (std::find(gained.begin(), gained.end(), c.File) == gained.end()) {
+      EXPECT_EQ(listed[c.File], areas) << c.File;
+    }
+  }
+  const struct {
+    const char *File;
+    std::vector<const char *> Run;
+  } runs[] = {
+      // Luhačovice 1 and Olomouc nad 5 000 obyvatel, read since a value printed
+      // with a point for the comma is read, stand last in the file.
+      {"data.0C7", {"Kroměříž do 1 000 obyvatel", "Luhačovice 1", "Luhačovice 2", "Uherské Hradiště"}},
+      {"data.0C7", {"Olomouc 4", "Olomouc nad 5 000 obyvatel", "Olomouc 2 001 - 5 000"}},
+      // Praha 2, 3 and 5 and the bands of Benešov take a spanning cell: after
+      // the rows printed whole, Praha 2 and 3 last of all.
+      {"data.0D7", {"Praha 1", "Praha 2", "Praha 3", "Praha 4", "Praha 5"}},
+      {"data.0D7", {"Praha 21", "Benešov", "Benešov nad 5 000 obyvatel", "Benešov 2 001 - 5 000"}},
+      {"data.0E7", {"Praha 4", "Praha 5", "Praha 6", "Praha 7"}},
+  };
+  for (const auto &r : runs) {
+    const QStringList &list = listed[r.File];
+    const qsizetype start = list.indexOf(U(r.Run.front()));
+    ASSERT_GE(start, 0) << r.File << " " << r.Run.front();
+    for (std::size_t k = 1; k < r.Run.size(); ++k)
+      EXPECT_EQ(list.value(start + qsizetype(k)).toStdString(), r.Run[k]) << r.File;
   }
 }
 
@@ -560,6 +607,13 @@ TEST_F(CoefficientFilesTest, KpOfRowsThatTakeASpanningCellUnder387Of2011) {
       {"Praha 5",
        "Praha 5",
        {0.929, 2.444, 1.019, 1.098, 1.561, 0.244, 2.830, 0.952, 0.607, 1.522, 2.971, 1.049, 2.830}},
+      // "Praha 2 1,269 2,082 1,116 1,805 3,038 0,244 4,915 1,503 2,409 3,757 1,000";
+      // column 9 is Praha 1's "1,4083,135": 1,408, so Rodinné domy (Kp 11) is
+      // 3,757. The year before fits column 9 best but column 8 nearly as
+      // well; the run-together pair in Praha 1's row names column 9.
+      {"Praha 2",
+       "Praha 2",
+       {1.269, 2.082, 1.116, 1.805, 3.038, 0.244, 4.915, 1.503, 1.408, 2.409, 3.757, 1.000, 4.915}},
   };
   for (const TRow &row : rows) {
     const int index = SaleabilityAreaIndex(areas, U(row.Entry));
@@ -568,9 +622,6 @@ TEST_F(CoefficientFilesTest, KpOfRowsThatTakeASpanningCellUnder387Of2011) {
     LoadSaleabilityCoefficients(index);
     EXPECT_EQ(KpValues, row.Kp) << row.Entry;
   }
-  // Praha 2 and 3: column 9 fits the year before best, column 8 nearly as
-  // well; the rows are not in the file.
-  EXPECT_EQ(SaleabilityAreaIndex(areas, U("Praha 2")), -1);
 }
 
 // 450/2012 prints Jičín's Sklady 0,460 and Inženýrské stavby 0,656 (3/2008
@@ -619,6 +670,11 @@ TEST_F(CoefficientFilesTest, AStoredKpAreaKeepsItsRowWhenTheFileGainsRows) {
        3,
        "Benešov",
        {0.902, 0.933, 0.956, 1.221, 0.717, 0.318, 1.455, 0.718, 1.198, 1.590, 1.433, 1.380, 1.455}},
+      {kDecree387of2011,
+       "data.0D7",
+       447,
+       "Ostrava do 1 000 obyvatel",
+       {0.456, 0.269, 0.469, 0.263, 0.433, 0.132, 0.369, 0.406, 0.541, 0.960, 1.236, 2.029, 0.369}},
       {kDecree387of2011,
        "data.0D7",
        84,
@@ -673,11 +729,7 @@ TEST_F(CoefficientFilesTest, AStoredKpAreaKeepsItsRowWhenTheFileGainsRows) {
     EXPECT_TRUE(area.Failure.isEmpty()) << area.Failure.toStdString();
     EXPECT_EQ(area.Name.toStdString(), s.Area);
     EXPECT_EQ(area.Values, s.Kp);
-    {
-      TDataOddilu current = CurrentSection();
-      current.ObecIndex = s.Position;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &current) { current.ObecIndex = s.Position; });
     LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
     EXPECT_EQ(KpAreaName.toStdString(), s.Area);
     EXPECT_EQ(KpValues, s.Kp);
@@ -744,9 +796,11 @@ TEST_F(CoefficientFilesTest, KpRowsOf3Of2008AsPrintedAndTheRowsLeftOutFindNoArea
         // and Praha 4's column 9; "Kladno 2 0,736 0,866 0,229 0,584 0,480 0,355 1,477
         // 0,656 1,174 1,501 1,494" and Kladno 1's 0,914.
         {"Praha 21", {1.756, 2.322, 1.147, 1.325, 2.829, 0.245, 3.721, 0.237, 0.607, 2.410, 3.332, 1.747}},
-        {"Kladno 2", {0.736, 0.866, 0.229, 0.584, 0.480, 0.355, 1.477, 0.656, 0.914, 1.174, 1.501, 1.494}}},
-       // Blocks whose columns the year before does not settle.
-       {"Praha 2", "Praha 3", "Praha-východ 5 001 - 15 000", "Most 2", "Luhačovice 2"}},
+        {"Kladno 2", {0.736, 0.866, 0.229, 0.584, 0.480, 0.355, 1.477, 0.656, 0.914, 1.174, 1.501, 1.494}},
+        // Praha 1's "1,4083,135" marks column 9 as the cell of its block.
+        {"Praha 3", {1.107, 2.007, 2.648, 1.450, 1.350, 0.434, 3.171, 1.578, 1.408, 1.825, 2.794, 1.000}}},
+       // Blocks whose columns neither the year before nor a mark settles.
+       {"Praha-východ 5 001 - 15 000", "Most 2", "Luhačovice 2", "Poděbrady 2"}},
       {kDecree450of2012,
        "data.0E7",
        {{"Benešov", {1.173, 0.963, 0.956, 1.221, 0.717, 0.261, 1.644, 0.655, 1.198, 1.067, 1.575, 1.450}},

@@ -178,11 +178,7 @@ TEST_F(ConvertTest, TheItemK5FollowsTheSectionOnlyIntoAnotherStep) {
     auto t = Item(1007, "6. Studna");
     t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
     Open(t);
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = c.Section;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = c.Section; });
     EXPECT_EQ(SrovnejK5AktualniPolozky(FPos), c.Item != c.Result) << c.Item << " " << c.Section;
     EXPECT_DOUBLE_EQ(E().ReadDouble(kK5Ident, 0), c.Result);
   }
@@ -199,17 +195,9 @@ TEST_F(ConvertTest, AVillagesK5StaysWhereTheClassOfThePlaceIsOpen) {
   };
   const TCase cases[] = {{640000, 0.85, 0.85}, {640000, 0.9, 1.0}, {0, 0.85, 1.0}};
   Document.Decree(kDecree450of2012);
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.0; });
   for (const TCase &c : cases) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = c.Area;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = c.Area; });
     auto t = Item(1007, "6. Studna");
     t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
     Open(t);
@@ -278,6 +266,42 @@ TEST_F(ConvertTest, ABuildingTypeTakesTheKiOfItsOwnRowAfterADecreeChange) {
     EXPECT_EQ(E().ReadDouble(kKiIdent, -1), c.Ki);
     EXPECT_EQ(E().ReadText(kKiIdent, QStringLiteral("-")), c.Ki ? FormatNumber(3, true, 2, c.Ki) : QString());
     const TPoznamkaPrevodu note{E().TableID(), Prefix("4. Stavba") + QStringLiteral("koeficient Ki nebyl převeden !"),
+                                3};
+    EXPECT_EQ(Notes.contains(note), c.Ki == 0);
+  }
+}
+
+// A decree change gives an engineering structure the Ki of its own row of
+// the new decree's annex. 345/2015 prints bridges as the group row "2141
+// 46.21.21.. Mosty a visuté dálnice 1,996", the long-distance water lines
+// "2212 46.21.32.. 2,331" apart from the local ones "2222 ... 2,318", and
+// no value of drainage (2153): a kind naming both pipeline codes keeps the
+// one the valuer chose, and without a row or a choice Ki is left for the
+// valuer with a note.
+TEST_F(ConvertTest, AnEngineeringStructureTakesTheKiOfItsOwnRowAfterADecreeChange) {
+  ShipDataFile(QStringLiteral("data.023"));
+  ShipDataFile(QStringLiteral("data.0G8"));
+  const struct {
+    int Row;
+    const char *CzCc;
+    double Ki;
+  } cases[] = {
+      {8, "21411", 1.996},
+      {43, "2222", 2.318},
+      {43, "2212, 2222", 0},
+      {93, "2153", 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Row);
+    Notes.clear();
+    auto t = Item(kEngineeringStructureKind, "6. Stavba");
+    t.Int(kKindChoiceIdent, c.Row).Text(kCzCcIdent, QString::fromUtf8(c.CzCc));
+    t.Double(kKiIdent, 2.2).Text(kKiIdent, QStringLiteral("2,2"));
+    Open(t);
+    Convert(kDecree450of2012, kDecree53of2016);
+    EXPECT_EQ(E().ReadDouble(kKiIdent, -1), c.Ki);
+    EXPECT_EQ(E().ReadText(kKiIdent, QStringLiteral("-")), c.Ki ? FormatNumber(3, true, 2, c.Ki) : QString());
+    const TPoznamkaPrevodu note{E().TableID(), Prefix("6. Stavba") + QStringLiteral("koeficient Ki nebyl převeden !"),
                                 3};
     EXPECT_EQ(Notes.contains(note), c.Ki == 0);
   }

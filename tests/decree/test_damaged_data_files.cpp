@@ -53,12 +53,10 @@ std::optional<TReader> ReaderOf(const QString &Name) {
     for (int type : {dpUredni, dpSmernaHodnota}) {
       if (found)
         return;
-      {
-        TDataOddilu current = CurrentSection();
-        current.Vyhlaska = Id;
-        current.Metodika = type;
-        SetCurrentSection(current);
-      }
+      ChangeCurrentSection([&](TDataOddilu &s) {
+        s.Vyhlaska = Id;
+        s.Metodika = type;
+      });
       // The guideline's soil list is refused by the official valuation of
       // 441/2013, which names the same file: the guideline reads it.
       const bool soil = ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(CurrentSection(), false); }).isEmpty();

@@ -6,6 +6,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKoeficientyPredpisu.h"
+#include "decree/uKontrolniSoucet.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
@@ -200,11 +201,7 @@ TEST_F(DataFilesTest, TheKpAreaOfASectionComesFromItsOwnFileAndRegion) {
   KpFile({{"Brno", 1.1}, {"Tábor", 0.8}}).Save(QStringLiteral("data.097"));
   QFile::remove(TestPath(QStringLiteral("data.067")));
   Document.Decree(kDecree460of2009);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ObecIndex = 1;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 1; });
   LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
   ASSERT_EQ(KpAreaName, U("Kolín"));
   const QString missing067 = QStringLiteral("Chybí soubor data.067 (koeficienty prodejnosti Kp) – patří do složky "
@@ -624,6 +621,28 @@ TEST(DataFileChecksum, CoversTheWholeOfALargeFile) {
   EXPECT_EQ(KontrolniSoucetSouboru(TestPath(QStringLiteral("data.201"))), 6 ^ 0x8000);
 }
 
+// However the bytes come in pieces (a reader's buffer cuts a file anywhere),
+// the sum is that of each byte shifted by its own position.
+TEST(DataFileChecksum, PiecesOfAnyLengthGiveTheSumOfTheWhole) {
+  std::vector<unsigned char> bytes(150);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = static_cast<unsigned char>((i * 151 + 7) ^ (i >> 3));
+  for (std::size_t length :
+       {std::size_t(0), std::size_t(15), std::size_t(16), std::size_t(17), std::size_t(33), std::size_t(150)}) {
+    std::uint32_t expected = 0;
+    for (std::size_t i = 0; i < length; ++i)
+      expected ^= std::uint32_t(bytes[i]) << (i % 16);
+    for (std::size_t first = 0; first <= length; ++first)
+      for (std::size_t second = first; second <= length; second += 7) {
+        TKontrolniSoucet soucet;
+        soucet.Pridej(bytes.data(), first);
+        soucet.Pridej(bytes.data() + first, second - first);
+        soucet.Pridej(bytes.data() + second, length - second);
+        ASSERT_EQ(soucet.Hodnota(), expected) << length << " cut at " << first << " and " << second;
+      }
+  }
+}
+
 TEST(DataFileChecksum, AFileThatCannotBeReadGivesMinusOne) {
   EXPECT_EQ(KontrolniSoucetSouboru(TestPath(QStringLiteral("data.999"))), -1);
   EXPECT_EQ(KontrolniSoucetSouboru(QString()), -1);
@@ -846,11 +865,7 @@ TEST_F(DataFilesTest, EveryFileADecreeReadsSaysWhatItHolds) {
         kDecree456of2008, kDecree441of2013, kDecree53of2016, kPrinciples14Feb2008, kPrinciples1Jan2010}) {
     Document.Decree(decree);
     for (int type : {dpUredni, dpSmernaHodnota}) {
-      {
-        TDataOddilu current = CurrentSection();
-        current.Metodika = type;
-        SetCurrentSection(current);
-      }
+      ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = type; });
       for (const QString &name :
            {KpDataFileName(CurrentSection()), KiDataFileName(CurrentSection()),
             SoilUnitPriceFileName(CurrentSection(), false), SoilUnitPriceFileName(CurrentSection(), true),

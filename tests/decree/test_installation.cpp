@@ -132,6 +132,28 @@ TEST_F(InstallationTest, AShippedFileOfAnotherSizeIsDamaged) {
   EXPECT_EQ(Check(), QString());
 }
 
+// Decrees that print the same list ship it under a name each: a copy
+// changed in the middle is named, and only that one.
+TEST_F(InstallationTest, ADamagedCopyAmongIdenticalFilesIsNamed) {
+  WriteAll();
+  QString name;
+  const QStringList files = KontrolovaneSoubory();
+  for (qsizetype i = 0; i < files.size() && name.isEmpty(); ++i)
+    for (qsizetype j = 0; j < i && name.isEmpty(); ++j)
+      if (OcekavanySoucet(files[i]) != 0 && OcekavanySoucet(files[i]) == OcekavanySoucet(files[j]) &&
+          OcekavanaVelikost(files[i]) == OcekavanaVelikost(files[j]))
+        name = files[i];
+  ASSERT_FALSE(name.isEmpty()) << "no two shipped files are the same";
+  QFile f(Folder + name);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray bytes = f.readAll();
+  bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
+  f.seek(0);
+  f.write(bytes);
+  f.close();
+  EXPECT_EQ(Check(), Damaged(name));
+}
+
 // Asked without a size, the check still refuses a file far larger than any
 // data file without reading it through.
 TEST_F(InstallationTest, WithoutItsSizeAFileFarLargerThanAnyDataFileIsDamaged) {

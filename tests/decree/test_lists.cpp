@@ -232,11 +232,7 @@ class ListsMainBuildingKind : public ListsTest, public ::testing::WithParamInter
 
 TEST_P(ListsMainBuildingKind, ForUseCode) {
   const TKindCase &c = GetParam();
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = c.Population;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = c.Population; });
   EXPECT_EQ(c.Hall ? MainBuildingKindForHallUse(c.Code) : MainBuildingKindForBuildingUse(c.Code), c.Kind);
 }
 

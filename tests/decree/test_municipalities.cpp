@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -464,6 +465,36 @@ TEST(Municipalities, KpAreaOfAMunicipality) {
   };
   for (const TCase &c : cases)
     EXPECT_EQ(SaleabilityAreaIndex(areas, U(c.Entry)), c.Index) << c.Entry;
+}
+
+// A Kp file keeps the rows it gained after those it had; the list shows each
+// among the rows of its city or district: a city's areas by number, the
+// district's own row first, then its bands from the largest.
+TEST(Municipalities, KpAreasInTheOrderTheDecreePrintsThem) {
+  struct TCase {
+    std::vector<const char *> Stored;
+    std::vector<int> Printed;
+  };
+  const TCase cases[] = {
+      // Printed in order: as stored.
+      {{"...", "Praha 1", "Praha 2", "Benešov", "Benešov nad 5 000 obyvatel", "Benešov do 1 000 obyvatel"},
+       {0, 1, 2, 3, 4, 5}},
+      // Areas and bands gained after the rows printed whole.
+      {{"...", "Praha 1", "Praha 4", "Benešov", "Kladno 1", "Praha 2", "Praha 3", "Benešov 2 001 \u2013 5 000",
+        "Benešov nad 5 000 obyvatel", "Kladno 2", "Kladno do 1 000 obyvatel"},
+       {0, 1, 5, 6, 2, 3, 8, 7, 4, 9, 10}},
+      // A group's first area gained last; its blanks and letter case aside.
+      {{"...", "Luhačovice 2", "Olomouc 1", "Olomouc 2 001 - 5 000", "LUHAČOVICE1", "Olomouc nad 5 000 obyvatel"},
+       {0, 4, 1, 2, 5, 3}},
+      // An entry that names no place stays where it is.
+      {{"...", "Praha 1", "Obec 123 000", "Praha 2"}, {0, 1, 3, 2}},
+  };
+  for (const TCase &c : cases) {
+    QStringList names;
+    for (const char *name : c.Stored)
+      names << U(name);
+    EXPECT_EQ(KpAreasInPrintedOrder(names), QVector<int>(c.Printed.begin(), c.Printed.end())) << S(names.join(u'|'));
+  }
 }
 
 } // namespace

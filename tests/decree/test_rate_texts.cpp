@@ -72,11 +72,7 @@ TEST_F(RateTextsTest, CurrencyWordFollowsTheDecreeAndTheForcedCrowns) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VynutitKc = c.ForceKc;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VynutitKc = c.ForceKc; });
     const QString word = kNb + QString::fromUtf8(c.Word);
     const QStringList flat = Lines(FlatText());
     ASSERT_EQ(flat.size(), 8) << c.Decree;
@@ -139,11 +135,7 @@ TEST_F(RateTextsTest, CompensationWordingOf1991And1992) {
 
 TEST_F(RateTextsTest, CompensationRentWording) {
   Document.Decree(kDecree611of1992);
-  {
-    TDataOddilu current = CurrentSection();
-    current.VynutitKc = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VynutitKc = true; });
   DecimalSeparatorChoice = 0;
   const QString kc = kNb + QStringLiteral("Kč");
   const QString par = QStringLiteral("§") + kNb;

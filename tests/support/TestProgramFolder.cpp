@@ -23,20 +23,12 @@ void WriteNeutralKpFiles() {
   }
   const int saved = CurrentSection().Vyhlaska;
   ForEveryDecree([&](int Id, bool) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.Vyhlaska = Id;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = Id; });
     QFile file(TestPath(KpDataFileName(CurrentSection())));
     if (!KpDataFileName(CurrentSection()).isEmpty() && !file.exists() && file.open(QIODevice::WriteOnly))
       file.write(bytes);
   });
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = saved;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = saved; });
 }
 
 void RemoveDataFiles() {

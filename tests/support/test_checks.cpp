@@ -110,12 +110,10 @@ TEST(TestChecks, AnAnnouncedBoxIsTakenOnceByTypeAndText) {
 
 TEST(TestChecks, AGlobalLeftChangedIsFoundAndPutBack) {
   const int decree = CurrentSection().Vyhlaska;
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = decree + 1;
-    current.NazevObce = QStringLiteral("Tábor");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = decree + 1;
+    s.NazevObce = QStringLiteral("Tábor");
+  });
   EXPECT_THAT(
       Findings(),
       ElementsAre(
@@ -126,11 +124,7 @@ TEST(TestChecks, AGlobalLeftChangedIsFoundAndPutBack) {
 }
 
 TEST(TestChecks, TheDocumentStateStartsResetAndPutsBackWhatItFound) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 1200;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 1200; });
   {
     TDocumentState document;
     EXPECT_EQ(CurrentSection().PocetObyvatel, 0);

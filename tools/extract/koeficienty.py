@@ -115,18 +115,27 @@ moves (the mean |ln(value / value the year before)| over the rows printed
 whole in both years), the sum of each printed value's |ln(value / value the
 year before)| and, once for the block, each taken cell's mean over the
 block's rows (it is one cell). A choice is taken only where it leads every
-other by ln 100 (a hundredfold likelihood under such moves); the rows of a
+other by ln 100 (a hundredfold likelihood under such moves), or where the
+text marks it: 387/2011 prints its values apart, but in the row that opens
+a spanned block the export ran the spanning cell into the next value
+("1,4083,135" Praha 1, "1,1981,590" Benešov, "1,1451,462" Beroun,
+"0,6072,162" Praha 4, each column 9 and the 10th); a block whose best
+choice is the column so marked in its opening row is taken whatever its
+lead (kp_marked; a row with two such runs, Jáchymov's, marks nothing). 450/2012
+runs every value of a row together, so it marks nothing. The rows of a
 block are taken or left together, and a block below a row left out is left
 out. Every choice taken: column 9 (Inženýrské stavby) in 387/2011, columns 9
-or 4, 5 and 9 (Školy a kultura, Zdravotnictví) in 450/2012.
+or 4, 5 and 9 (Školy a kultura, Zdravotnictví) in 450/2012. The rows a mark
+settles (Praha 2 and 3 of 387/2011, lead 4.29) come after the rows the lead
+alone settles, which the files held before them.
 Rows shipped (each file one more for "..."), and rows left out:
   data.057 452/2003: 486. data.077 617/2006: 482.
   data.0A7 456/2008: 485 shipped; 3 left out (values of two decimals).
   data.0B7 460/2009: 483 shipped; 2 left out (the same).
   data.0C7 364/2010: 477; 1 left out (Brno 2).
-  data.0D7 387/2011: 447 (84 printed whole, 363 settled); 31 left out,
-    the blocks whose best choice leads by less than ln 100 (4.61): Praha 2
-    and 3 (column 9 best, 8 next, lead 4.29), Poděbrady 2 (9, 12, 2.94), the
+  data.0D7 387/2011: 449 (84 printed whole, 365 settled, Praha 2 and 3 by
+    Praha 1's mark); 29 left out, the blocks whose best choice leads by less
+    than ln 100 (4.61) and that no mark settles: Poděbrady 2 (9, 12, 2.94), the
     bands of Praha-východ (9, 10, 1.23) and Praha-západ (10, 9, 0.51),
     Rakovník's bands (9, 8, 3.50), Františkovy Lázně 2 (9, 8, 4.39), Most 2, 3
     and its bands (9, 8, 3.31), the bands of Žďár nad Sázavou (9, 8, 2.16),
@@ -134,9 +143,10 @@ Rows shipped (each file one more for "..."), and rows left out:
     3.98).
   data.0E7 450/2012: 269 (85 printed whole, 184 settled); 209 left out:
     Opava 1 and Brno 5 (values of two decimals; Brno 5 settled, not
-    shipped); the places of the 31 rows 387/2011 leaves out (no row of the
+    shipped); the places of the 29 rows 387/2011 leaves out (no row of the
     year before); the blocks whose lead is under ln 100, and the rows below
-    them in their city or district: Kladno, Plzeň, Karlovy Vary, Hradec
+    them in their city or district: Praha 2 and 3 (columns 4, 5 and 9
+    best, 4, 5 and 8 next, lead 2.39), Kladno, Plzeň, Karlovy Vary, Hradec
     Králové, Jihlava, Zlín and Opava from area 2 down to their bands,
     Mariánské Lázně 2 and 3, and the bands of Benešov, Beroun, Mělník,
     Nymburk, Příbram, České Budějovice, Strakonice, Tábor, Plzeň-sever,
@@ -645,7 +655,10 @@ def kp_columns(annex):
 
 def kp_rows_by_column(annex):
     """The rows of annex 39 of 3/2008 in the order printed, as [name, values,
-    short]: short holds the columns printed with two decimals."""
+    short, joined]: short holds the columns printed with two decimals, joined
+    the column whose value the export ran into the next where it parted every
+    other pair of the row ("1,4083,135", Praha 1 in 387/2011: column 9), or
+    None."""
     body = annex.split("Tabulky č. 1", 1)[1]
     body = re.split(r"\n\*\)", body)[0]
     body = _KP_HEADER.sub("|", body)
@@ -660,7 +673,9 @@ def kp_rows_by_column(annex):
     for m in _KP_RUN.finditer(body):
         between = body[pos:m.start()]
         pos = m.end()
-        cells = re.findall(_KP_CELL, m.group())
+        spans = [c.span() for c in re.finditer(_KP_CELL, m.group())]
+        cells = [m.group()[a:b] for a, b in spans]
+        runs = [j for j in range(len(spans) - 1) if spans[j][1] == spans[j + 1][0]]
         values = [float(v.replace(",", ".")) for v in cells]
         if len(values) > columns:
             raise ValueError("a row of Kp with %d values near %r" % (len(values), between[-40:]))
@@ -683,7 +698,8 @@ def kp_rows_by_column(annex):
             name = district + " " + re.sub(r"\s*[–-]+\s*", " - ", name)
         else:
             district = re.sub(r"\s+\d+$", "", name)
-        rows.append([name, values, {i for i, v in enumerate(cells) if len(v) < 5}])
+        rows.append([name, values, {i for i, v in enumerate(cells) if len(v) < 5},
+                     runs[0] if len(runs) == 1 else None])
     rest = body[pos:].replace("|", "").strip()
     if re.search(r"\d,\d{3}", rest):
         raise ValueError("values after the last row of Kp: %r" % rest[:80])
@@ -721,7 +737,7 @@ def kp_rows_of_columns(annex):
     (flats), Kp 13 is column 7."""
     columns = kp_columns(annex)
     rows = kp_rows_by_column(annex)
-    kept = [(name, values) for name, values, short in rows if len(values) == columns and not short]
+    kept = [(name, values) for name, values, short, _ in rows if len(values) == columns and not short]
     return kp_checked(rows, kept)
 
 
@@ -731,7 +747,7 @@ def kp_checked(rows, kept):
     a band)."""
     names = {name for name, _ in kept}
     bands = {kp_group(n) for n in names if is_band(n)}
-    for name, _, _ in rows:
+    for name, _, _, _ in rows:
         if name not in names and not is_band(name) and not re.search(r" \d+$", name) and name in bands:
             raise ValueError("the row of %s is left out but a band of its district is kept" % name)
     return [(name, with_flats(values)) for name, values in kept]
@@ -750,7 +766,7 @@ def kp_blocks(rows, columns):
     """Runs of consecutive short rows of one city or district with as many
     values each, as lists of indexes into rows."""
     blocks = []
-    for i, (name, values, _) in enumerate(rows):
+    for i, (name, values, _, _) in enumerate(rows):
         if len(values) == columns:
             continue
         last = blocks[-1] if blocks else None
@@ -765,7 +781,7 @@ def kp_blocks(rows, columns):
 def kp_mean_move(rows, previous, columns):
     """The mean |ln(value / value the year before)| over the values of the
     rows printed whole in both years."""
-    moves = [abs(math.log(v / p)) for name, values, short in rows
+    moves = [abs(math.log(v / p)) for name, values, short, _ in rows
              if len(values) == columns and not short and kp_same_place(name) in previous
              for v, p in zip(values, previous[kp_same_place(name)])]
     if not moves:
@@ -773,15 +789,17 @@ def kp_mean_move(rows, previous, columns):
     return sum(moves) / len(moves)
 
 
-def kp_spanned(rows, previous, columns=12):
+def kp_spanned(rows, previous, columns=12, marks=True):
     """Settles the short rows of a table that prints spanning cells once.
     rows: kp_rows_by_column's; previous: {kp_same_place(name): values} of the
     year before. Returns {index: (completed values, columns whose value is
     printed with two decimals, its own or the cell it takes)} of the rows
     printed whole or settled, [(names, why)] of the blocks left out and
-    [(names, lacking columns)] of those settled."""
+    [(names, lacking columns)] of those settled. marks: whether the column a
+    block's opening row marks (kp_marked) settles a block whose best choice
+    it is although the lead is under KP_CLEAR_LEAD."""
     move = kp_mean_move(rows, previous, columns)
-    done = {i: (list(values), set(short)) for i, (_, values, short) in enumerate(rows) if len(values) == columns}
+    done = {i: (list(values), set(short)) for i, (_, values, short, _) in enumerate(rows) if len(values) == columns}
     printed = {i: set(range(columns)) for i in done}
     left = []
     settled = []
@@ -818,7 +836,9 @@ def kp_spanned(rows, previous, columns=12):
             left.extend((block, "no row above prints the columns") for block in names)
             continue
         lead = trials[1][0] - trials[0][0]
-        if lead < KP_CLEAR_LEAD:
+        marked = marks and all(set(choice) == kp_marked(rows, block, columns)
+                               for block, choice in zip(unit, trials[0][1]))
+        if lead < KP_CLEAR_LEAD and not marked:
             why = "columns %s fit best, %s next, lead %.2f" % (
                 _kp_columns_named(trials[0][1]), _kp_columns_named(trials[1][1]), lead)
             left.extend((block, why) for block in names)
@@ -829,6 +849,15 @@ def kp_spanned(rows, previous, columns=12):
                 printed[i] = set(range(columns)) - set(choice)
             settled.append(([rows[i][0] for i in block], choice))
     return done, left, settled
+
+
+def kp_marked(rows, block, columns):
+    """The column the opening row of a block (the row above it in its city or
+    district that prints every column) ran into the next one, the text's own
+    mark of a cell spanning the block, as a set; empty without a mark."""
+    above = _kp_rows_above(rows, block[0], columns)
+    opening = rows[above[-1]] if above and len(rows[above[-1]][1]) == columns else None
+    return {opening[3]} if opening and opening[3] is not None else set()
 
 
 def _kp_trial(rows, unit, choices, done, printed, columns):
@@ -878,7 +907,7 @@ def _kp_rows_above(rows, index, columns):
 
 def _kp_completed(row, lacking, source, done):
     """A short row with the columns it lacks taken from the rows above."""
-    _, values, short = row
+    _, values, short, _ = row
     completed = []
     shorts = set()
     k = 0
@@ -899,22 +928,31 @@ def _kp_columns_named(choices):
     return " / ".join("+".join(str(j + 1) for j in choice) for choice in choices)
 
 
-def kp_rows_spanned(annex, previous, slips=()):
+def kp_rows_spanned(annex, previous, slips=(), marks=True, earlier=None):
     """A table of spanning cells settled by the year before (previous: [(area
     name, values)]): the rows to ship [(area name, Kp 1 to Kp 13)], every row
     printed whole or settled [(area name, columns)] (the year before of the
     next table, also those with a value of two decimals, which are not
     shipped), the blocks left out [(names, why)] and those settled [(names,
-    lacking columns)]. slips: [(name as printed, name)]."""
+    lacking columns)]. slips: [(name as printed, name)]. marks: as
+    kp_spanned's. earlier: the rows the file had before, which keep their
+    places; the rows it gains come after them."""
     rows = kp_rows_by_column(annex)
     for row in rows:
         row[0] = dict(slips).get(row[0], row[0])
-    done, left, settled = kp_spanned(rows, {kp_same_place(n): v for n, v in previous}, kp_columns(annex))
+    done, left, settled = kp_spanned(rows, {kp_same_place(n): v for n, v in previous}, kp_columns(annex), marks)
     kept = [(rows[i][0], done[i][0]) for i in sorted(done) if not done[i][1]]
     every = [(rows[i][0], done[i][0]) for i in sorted(done)]
     # The files held only the rows printed whole before the settled ones.
     later = [name for names, _ in settled for name in names if name in dict(kept)]
-    return kp_rows_added_last(kp_checked(rows, kept), later), every, left, settled
+    shipped = kp_rows_added_last(kp_checked(rows, kept), later)
+    if earlier is not None:
+        had = {name for name, _ in earlier}
+        shipped = kp_rows_added_last(shipped, [name for name, _ in shipped if name not in had])
+        if shipped[:len(earlier)] != list(earlier):
+            raise ValueError("a Kp row the file had moves or changes: %r" % next(
+                (a, b) for a, b in zip(shipped, list(earlier) + [None] * len(shipped)) if a != b)[1])
+    return shipped, every, left, settled
 
 
 # 450/2012 prints the band "2 001 – 5 000" of Ústí nad Orlicí as "2 301 –
@@ -923,15 +961,19 @@ def kp_rows_spanned(annex, previous, slips=()):
 KP_SLIPS_450 = [("Ústí nad Orlicí 2 301 - 5 000", "Ústí nad Orlicí 2 001 - 5 000")]
 
 
+# The files of 387/2011 and 450/2012 held the rows the fit settles by its
+# lead alone before the rows the marks settle (marks=False gives them).
 @functools.lru_cache(maxsize=None)
-def kp_of_387():
-    previous = [(name, values) for name, values, _ in kp_rows_by_column(_annex("2010-364.md", 39))]
-    return kp_rows_spanned(_annex("2011-387.md", 39), [(n, v) for n, v in previous if len(v) == 12])
+def kp_of_387(marks=True):
+    previous = [(name, values) for name, values, _, _ in kp_rows_by_column(_annex("2010-364.md", 39))]
+    return kp_rows_spanned(_annex("2011-387.md", 39), [(n, v) for n, v in previous if len(v) == 12],
+                           marks=marks, earlier=kp_of_387(False)[0] if marks else None)
 
 
 @functools.lru_cache(maxsize=None)
-def kp_of_450():
-    return kp_rows_spanned(_annex("2012-450.md", 39), kp_of_387()[1], KP_SLIPS_450)
+def kp_of_450(marks=True):
+    return kp_rows_spanned(_annex("2012-450.md", 39), kp_of_387(marks)[1], KP_SLIPS_450,
+                           marks=marks, earlier=kp_of_450(False)[0] if marks else None)
 
 
 # The rows of 364/2010 read since a value printed with a point for the comma

@@ -89,15 +89,34 @@ and 0,176: a factor is at most about 1), loses the comma of "0,469", and
 labels its coniferous stand prices' row of the ages 21 to 30 "20 - 30".
 178/1994's fruit-tree table lost its cells and its line breaks: a row is
 its label, the prices of the years 1 to 15 (a dash for a year not priced,
-two blanks left inside rows), the age from which the price falls and the
-yearly fall, run together ("...1536 1536 21 59"). A row is read as its
-prices rising or holding, each within half the larger plus 30 of the one
-before, then an age of one or two digits (the first unpriced year where the
-row has dashes, else after the 15th) and a fall of one to three digits:
-every row has exactly one reading. Its rows by age follow the rule of the
-table (the last price held to the age, then less the fall each year, not
-below note 2's lowest price of the shape), to the length of the program's
-tables; the first and last rows the program held before are checked.
+two blanks left inside rows, which end a cell), the age from which the
+price falls and the yearly fall, run together ("...1536 1536 21 59"). A row
+is read every way its prices rise or hold, none below note 2's lowest price
+of the shape the row names (or of any shape of its kind: 30 a tree, 20 a
+berry bush), then an age of one or two digits (the first unpriced year
+where the row has dashes, else after the 15th) and the fall. Note 1 fixes
+the walnut: it rises by 122 a year to the age of 20 and holds to 35, so its
+15th price is 1 540 + 122 = 1 662 and its fall starts at 36 (its other
+reading, 16 623 held to 66, then less 6, has neither); the rows by age rise
+so to 2 272 at 20, which the rows the program quoted (220 and 144 at the
+ages 62 and 63) confirm. Ten rows read one way. Six end alike, and no
+print of the same table before or after is at hand (295/1995 changes only
+its headings and note 2's wording): the last rows the program quoted
+settle each, as exactly one reading gives them and the other holds its
+15th price to the end of the table: the quarter standards "...899899 1952"
+(899 held to the age of 18, then less 52 a year, or 8 991 held to 94, then
+less 2; quoted 119, 67, 60 at 33 to 35), the cherry's low standards
+"...836836 1655" (836 to 15, less 55, or 8 361 to 64, less 5; quoted 121,
+66 at 28 and 29), the plums "...825825 1955" (825 to 18, less 55, or 8 251
+to 94, less 5; quoted 220, 165 at 29 and 30), the damsons "...729729 1948"
+(729 to 18, less 48, or 7 291 to 93, less 8; quoted 201, 153 at 29 and
+30), the apricot "...11621162 16116" (1 162 to 15, less 116, or 11 621 to
+60, less 16; quoted 350, 234 at 22 and 23) and the other species
+"...375375 1615" (375 to 15, less 15, or 3 751 to 60, less 5; quoted 150,
+135 at 30 and 31). Its rows by age follow the rule of the table (the last
+price held to the age, then less the fall each year, not below note 2's
+lowest price of the shape), to the length of the program's tables; one
+reading of every row gives the first and last rows the program quoted.
 In the fruit-tree tables the lowest price carries "*)" stuck to the next
 value, and the raspberry table ends after age 15 ("the same price for older
 plantings"), which the lookup keeps by holding the last entry.
@@ -106,11 +125,15 @@ the age-value factors at the rotation without "a více", labels the stand
 prices' rows "1 - 10" and "01 až 10", and lost every blank of its fruit-tree
 tables, as 441/2013's did: the intensive plantings (items 1 to 20, prices
 of two decimals) split at their decimals after each age label; the garden
-plantings (items 21 to 44, whole prices run together) are read as prices
-of two to four digits, each within half the larger plus 30 of the one
-before, ten to a row: every row has exactly one such reading, and all 24
-tables equal 3/2008's. Its ornamental tables lack the blank of "&gt; 5" and
-"&gt; 40" in their headers, and rows 5 of table 2 and 33 of table 6 read
+plantings (items 21 to 44, whole prices run together) are read every way
+their rows of ten prices rise or hold, then fall or hold, to the price
+marked "*)", the lowest (none is below it, and it ends in 0, so every price
+has two digits or more), whose copies fill the last row: every table but
+item 43 reads one way; item 43 also reads 21 ways that begin "51, 55, 82"
+(its lowest price is 35), which 3/2008's print with its blanks excludes;
+all 24 tables equal 3/2008's. Its
+ornamental tables lack the blank of "&gt; 5" and "&gt; 40" in their headers,
+and rows 5 of table 2 and 33 of table 6 read
 only with a price of five digits that lost its blank.
 The ornamental plants' whole prices lost their cells but keep a blank as the
 thousands separator ("6203 01010 080" is 620, 3 010, 10 080), and the item
@@ -161,31 +184,36 @@ without italics, so where one ends is not printed.
 Left missing: the ornamental rows whose runs read two ways (above: table 3,
 item 18 from 617/2006 on but its last class, the ages 5 and over 5 of the
 extensive lawn of 617/2006 to before 3/2008, 178/1994's item 9); 441/2013's
-first wordings of annexes 30 and 32 (before 199/2014), its simplified method (annex 35, at hand only as 443/2016 and
-337/2022 printed it); the lawns of 3/2008 before 460/2009 (but the
+first wordings of annexes 30 and 32 (before 199/2014), its simplified
+method (annex 35, at hand only as 443/2016 and 337/2022 printed it); the
+lawns of 3/2008 before 460/2009 (but the
 ornamental lawn kept by hand); the two cells of annex 33 before 456/2008;
 540/2002's fruit-tree and ornamental annexes before 617/2006 (their first
 wording) and 279/1997's first wordings (its forest annexes before 127/1999,
 its fruit trees and ornamental plants before 173/2000); 178/1994's poplar
 tables before 295/1995; the state-property tables; the tables of the
 decrees before 178/1994 (but the fruit trees the program held), whose
-amendments 316/1990, 40/1991, 110/1992 and 611/1992 are not at hand;
-178/1994's walnut (item 12 of the program's list): its printed row (1 662
-falling by 76 a year from the age of 36, down to 120 at the age of 55)
-disagrees with the last rows the program held (220 and 144 at the ages 62
-and 63), which are kept and the row stays missing.
+amendments 316/1990, 40/1991, 110/1992 and 611/1992 are not at hand; of
+173/2000's fruit trees the ages 1 to 6 of item 43 (blueberries), whose run
+reads two ways and which the program quoted no row of.
 279/1997's fruit-tree annex 28 (173/2000's print, 1997-279.md): its export
 lacks the "**" around the table headings (a table is the line its heading
 "Tabulka č. N" begins) and lost every blank of the age tables, as 540/2002's
 did: they are read by the same splitters (intensive items 1 to 20 by their
-decimals, garden items 21 to 44 by the gradual rule), the lowest price
-marked "*". Further defects: the header of table 15 reads "vek"; table 39
-has "|" before "věk", table 45 a stray "I" after its mark; the labels
-"31-40" of items 7 and 44 lost their dash, so every place the next label may
-begin, with or without its dash, is tried, and each row still has exactly
-one reading. All 44 tables read; the rows the program quoted for these years
-(garden item 21: 355, 456, 605, 785, 985, 1 920 at the ages 14 to 16, 120 at
-50; item 36; intensive items 1 and 20) equal them (the script checks it).
+decimals, garden items 21 to 44 every way they rise, then fall to the lowest
+price), the lowest price marked "*", which its note calls the lowest base
+price of the tree. Further defects: the header of table 15 reads "vek";
+table 39 has "|" before "věk", table 45 a stray "I" after its mark; the
+labels "31-40" of items 7 and 44 lost their dash, so every place the next
+label may begin, with or without its dash, is tried. All 44 tables read,
+every one but item 43 one way: its first row
+"429515592651716752752701598495" is 429, 515, 592, 651, 716, 752, 752, 701,
+598, 495 or 42, 95, 155, then 926, 5 171, 6 752 or 926, 51 716, 752 or 9
+265, 1 716, 752, and no print of the same table before (279/1997's first
+wording) or after (540/2002's) is at hand, so its ages 1 to 6 are missing
+(-1); the rows the program quoted for these years (garden item 21: 355, 456,
+605, 785, 985, 1 920 at the ages 14 to 16, 120 at 50; item 36; intensive
+items 1 and 20) equal them (the script checks it).
 """
 
 import re
@@ -649,28 +677,36 @@ def intensive_fruit_prices_run_together(annex_text, unmarked=False):
     return tables
 
 
-def _smooth_splits(run, count, previous):
-    """Every reading of Run as Count whole prices of two to four digits, no
-    leading zero, each differing from the one before by at most half the
-    larger plus 30 (the age tables rise and fall gradually)."""
+def _rising_then_falling(run, count, previous, falling, lowest, fall=True):
+    """Every reading of Run as Count whole prices, no leading zero, none below
+    Lowest, that go on from Previous rising or holding and, once they fall
+    (Falling: they fell before; never unless Fall), falling or holding:
+    [(prices, falling)]."""
     found = []
 
-    def walk(i, values):
-        if len(values) == count:
+    def walk(i, values, last, fell):
+        left = count - len(values)
+        if not left:
             if i == len(run):
-                found.append(values)
+                found.append((values, fell))
             return
-        for h in (2, 3, 4):
+        # Rising only, every price to come has the digits of the last at least.
+        shortest = len(str(lowest if fall or last is None else max(last, lowest)))
+        if len(run) - i < left * shortest or not fall and last is not None and fell:
+            return
+        for h in range(len(str(lowest)), len(run) - i + 1):
             token = run[i:i + h]
-            if len(token) < h or token[0] == "0":
+            if token[0] == "0":
                 break
             x = int(token)
-            p = values[-1] if values else previous
-            if p is not None and abs(x - p) > 0.5 * max(x, p) + 30:
+            if x < lowest:
                 continue
-            walk(i + h, values + [x])
+            if last is None or not fell and x >= last:
+                walk(i + h, values + [x], x, False)
+            elif fall and x <= last:
+                walk(i + h, values + [x], x, True)
 
-    walk(0, [])
+    walk(0, [], previous, falling)
     return found
 
 
@@ -687,14 +723,42 @@ def _row_ends(rest, low, unmarked):
     return sorted(ends)
 
 
-def garden_fruit_prices_run_together(annex_text, unmarked=False):
+def _garden_readings(rest, low, prices, falling, unmarked):
+    """Every reading of the age rows from the label of the ages from Low on:
+    ten prices a row, rising or holding, then falling or holding, until the
+    row with the mark of the lowest price; the copies of that price after the
+    mark fill the table. No price is below the lowest, which ends in 0 and so
+    has two digits or more."""
+    label = "%d-%d" % (low, low + 9)
+    if unmarked and not rest.startswith(label):
+        label = label.replace("-", "")
+    assert rest.startswith(label), (low, rest[:20])
+    rest = rest[len(label):]
+    for end in _row_ends(rest, low, unmarked):
+        main, mark, tail = rest[:end].partition("#")
+        if mark and end != len(rest) or not main.isdigit():
+            continue
+        for count in range(1, 11) if mark else [10]:
+            for row, fell in _rising_then_falling(main, count, prices[-1] if prices else None, falling, 10):
+                values = prices + row
+                if not mark:
+                    yield from _garden_readings(rest[end:], low + 10, values, fell, unmarked)
+                    continue
+                last = str(values[-1])
+                if min(values) == values[-1] and tail == last * (len(tail) // len(last)):
+                    yield values + [values[-1]] * (len(tail) // len(last))
+
+
+def garden_fruit_prices_run_together(annex_text, unmarked=False, fixed=None):
     """{item: [Kč per piece by age from 1]} of the garden plantings (items 21
-    to 44) where the wording lost every blank (540/2002): each age row of ten
-    prices is read the one way the gradual rule allows; the row that ends
-    with "*)" holds fewer, and the copies of its last price after the mark
-    fill the table. Unmarked (173/2000): headings without "**", the lowest
-    price marked "*", a label may have lost its dash (every place the next
-    label may begin is tried, and the row must still read one way only)."""
+    to 44) where the wording lost every blank (540/2002): each table is read
+    every way its rows of ten prices keep the marks (the age labels, the
+    lowest price marked "*)" and its copies after the mark) and rise or hold,
+    then fall or hold; a table with more than one reading keeps what settle()
+    leaves (Fixed: {item: the table as a neighbouring print gives it}).
+    Unmarked (173/2000): headings without "**", the lowest price marked "*",
+    a label may have lost its dash (every place the next label may begin is
+    tried)."""
     tables = {}
     for item, body in _fruit_tables(annex_text, 21, 44, unmarked):
         body = body.split("*) stejná cena", 1)[0].split("Tyto ceny", 1)[0]
@@ -704,34 +768,16 @@ def garden_fruit_prices_run_together(annex_text, unmarked=False):
         age = "v[ěe]k" if unmarked else "věk"
         head = re.match(r"p\.č\.značka%s12345678910%d[A-Za-zČŠŽčšž-]+?(?=1-10)" % (age, item), run)
         assert head, (item, run[:40])
-        rest = run[head.end():]
-        prices = []
-        low = 1
-        while rest:
-            label = "%d-%d" % (low, low + 9)
-            if unmarked and not rest.startswith(label):
-                label = label.replace("-", "")
-            assert rest.startswith(label), (item, rest[:20])
-            rest = rest[len(label):]
-            readings = []
-            for end in _row_ends(rest, low, unmarked):
-                main, mark, tail = rest[:end].partition("#")
-                if mark and end != len(rest) or not main.isdigit():
-                    continue
-                counts = range(1, 11) if mark else [10]
-                readings += [(end, r) for c in counts for r in _smooth_splits(main, c, prices[-1] if prices else None)]
-            assert len(readings) == 1, (item, low, rest[:60], readings[:3])
-            end, reading = readings[0]
-            row, rest = rest[:end], rest[end:]
-            main, mark, tail = row.partition("#")
-            prices += reading
-            if mark:
-                last = str(prices[-1])
-                assert tail == last * (len(tail) // len(last)), (item, tail)
-                prices += [prices[-1]] * (len(tail) // len(last))
-                assert not rest, (item, rest)
-            low += 10
-        tables[item] = prices
+        readings = list(_garden_readings(run[head.end():], 1, [], False, unmarked))
+        neighbour = (fixed or {}).get(item)
+        if neighbour is not None:
+            # The neighbouring print fixes the table's ages too.
+            readings = [r for r in readings if len(r) == len(neighbour)]
+        assert readings and len({len(r) for r in readings}) == 1, (item, readings[:3])
+        if len(readings) == 1:
+            tables[item] = readings[0]
+        else:
+            tables[item] = settle("položka %d" % item, readings, neighbour, OPEN_FRUIT_ROWS)
     assert sorted(tables) == list(range(21, 45)), sorted(tables)
     return tables
 
@@ -762,65 +808,105 @@ FRUIT_1994 = [
     (19, 19, None, None, 120, 31, [198, 217, 245], [150, 135]),
 ]
 FRUIT_1994_COLUMNS = 15
-# Rows whose extraction differs from the rows quoted before: left as they were.
-FRUIT_1994_DIFFERING = []
+# No price of a row is below note 2's lowest price of the shape the row names
+# (high and half standards 120, quarter standards 60, dwarf trees 30, berry
+# bushes and small trees 20), or of any shape of its kind where it names none
+# (a tree 30, a berry bush 20).
+LOWEST_1994 = [120, 60, 30, 30, 120, 30, 30, 30, 30, 30, 30, 30, 20, 20, 20, 20, 30]
+# Note 1: the walnut (row 11) rises by 122 a year to the age of 20 and holds
+# from 21 to 35, so its fall starts at 36.
+WALNUT_1994 = (11, 122, 20, 36)
 
 
-def _fruit_1994_readings(run, count):
-    """Every reading of Run as Count prices that rise or hold, each within the
-    gradual rule of the one before, then the age the yearly decrease starts
-    (one or two digits) and the decrease (one to three digits)."""
+def _fruit_1994_readings(cells, count, lowest):
+    """Every reading of a row's Cells (blanks kept: a blank ends a cell) as
+    Count prices that rise or hold, none below Lowest, then the age the
+    yearly decrease starts (one or two digits) and the decrease: [(prices,
+    age, decrease)]. A row with dashes prices the years before them, and its
+    decrease starts at the first year not priced; without, after the 15th."""
     found = []
-    for cut in range(len(run)):
-        for prices in _smooth_splits(run[:cut], count, None):
-            if any(a > b for a, b in zip(prices, prices[1:])):
-                continue
-            tail = run[cut:]
+    head, dashes, tail = re.fullmatch(r"([\d ]+?)(-*)(\d+)", cells).groups()
+    cuts = [(head, tail)] if dashes else [(cells[:cut], cells[cut:]) for cut in range(1, len(cells))]
+    for run, tail in cuts:
+        if " " in tail:
+            continue
+        cell_runs = run.split()
+        for prices in _cells_rising(cell_runs, count, lowest):
             for a in (1, 2):
                 age, step = tail[:a], tail[a:]
-                if not age or age[0] == "0" or not 1 <= len(step) <= 3 or step[0] == "0":
+                if not step or age[0] == "0" or step[0] == "0":
                     continue
-                found.append((prices, int(age), int(step)))
+                if int(age) == count + 1 if dashes else int(age) > count:
+                    found.append((prices, int(age), int(step)))
     return found
 
 
+def _cells_rising(cell_runs, count, lowest):
+    """Every reading of runs of cells (a blank between them) as Count prices
+    rising or holding, none below Lowest."""
+    found = [([], None)]
+    for i, run in enumerate(cell_runs):
+        final = i == len(cell_runs) - 1
+        found = [(values + row, row[-1]) for values, last in found
+                 for n in ([count - len(values)] if final else range(1, count - len(values) + 1))
+                 for row, _ in _rising_then_falling(run, n, last, False, lowest, fall=False)]
+    return [values for values, _ in found]
+
+
+def _fruit_1994_by_age(reading, ages, floor, walnut):
+    """A row's prices by age 1 to Ages: the years printed, the last held to
+    the age the decrease starts (the walnut rising as note 1 says), then less
+    the decrease each year, not below Floor."""
+    prices, start, step = reading
+    top = prices[-1]
+    values = []
+    for age in range(1, ages + 1):
+        if age <= len(prices):
+            values.append(prices[age - 1])
+            continue
+        if walnut:
+            _, rise, until, _ = WALNUT_1994
+            top = prices[-1] + rise * (min(age, until) - len(prices))
+        values.append(top if age < start else max(top - step * (age - start + 1), floor))
+    return values
+
+
 def fruit_prices_1994(annex_text):
-    """{row index of FRUIT_1994: [Kč by age from 1 to the row's table length]}.
-    The table lost its cells: a row is its label, the run of prices of the
-    years 1 to 15 (a dash for a year not priced), the age from which the price
-    falls yearly and the yearly fall. Each row must have exactly one reading;
-    a price falls from that age by the fall each year down to the row's
-    lowest price."""
+    """{row index of FRUIT_1994: [Kč by age from 1 to the row's table length,
+    None where the printed row reads more than one way]}. The table lost its
+    cells: a row is its label, the run of prices of the years 1 to 15 (a dash
+    for a year not priced), the age from which the price falls yearly and the
+    yearly fall. A row is read every way that keeps those marks, note 2's
+    lowest prices and note 1's walnut; of a row read more than one way
+    settle() keeps the readings that give the rows the program quoted, and
+    leaves open an age they still differ in (no print of the same table
+    before or after is at hand). A price falls from that age by the fall
+    each year down to the row's lowest price."""
     body = annex_text.split("od stáří leto Kč", 1)[1].split("\n", 1)[0].replace("za 1 m2 plochy", "za m² plochy")
     rows = re.findall(r"([^\d-]+)([\d\s-]+)", body)
     assert len(rows) == len(FRUIT_1994), [label for label, _ in rows]
     tables = {}
     for index, ((label, cells), row) in enumerate(zip(rows, FRUIT_1994)):
         _, _, shape, _, floor, ages, first, last = row
-        run = re.sub(r"\s+", "", cells)
-        dashes = run.count("-")
-        assert re.fullmatch(r"\d+-*\d+", run), (label, run)
-        digits = run.replace("-", "")
-        count = FRUIT_1994_COLUMNS - dashes
-        readings = [r for r in _fruit_1994_readings(digits, count)
-                    if (r[1] == count + 1 if dashes else r[1] > count)]
-        assert len(readings) == 1, (label, readings)
-        prices, start, step = readings[0]
-        values = []
-        for age in range(1, ages + 1):
-            if age <= count:
-                values.append(prices[age - 1])
-            elif age < start:
-                values.append(prices[-1])
-            else:
-                values.append(max(prices[-1] - step * (age - start + 1), floor))
-        if values[:len(first)] == first and values[-len(last):] == last:
-            # A row of every shape keeps above the highest lowest price: no
-            # shape's own lowest price is needed within its table.
-            assert shape is not None or floor == 20 or values[-1] > floor, (label, values[-1])
-            tables[index] = values
-        else:
-            FRUIT_1994_DIFFERING.append((index, label, start, step, values[-len(last):]))
+        cells = re.sub(r"\s+", " ", cells.strip())
+        assert re.fullmatch(r"[\d ]+-*\d+", cells), (label, cells)
+        count = FRUIT_1994_COLUMNS - cells.count("-")
+        readings = _fruit_1994_readings(cells, count, LOWEST_1994[index])
+        walnut = index == WALNUT_1994[0]
+        if walnut:
+            _, rise, _, start = WALNUT_1994
+            readings = [r for r in readings if r[1] == start and r[0][-1] - r[0][-2] == rise]
+        assert readings, label
+        by_age = [_fruit_1994_by_age(r, ages, floor, walnut) for r in readings]
+        # The rows the program quoted: one reading gives them; where the row
+        # reads more than one way they keep only the readings that give them.
+        quoted = first + [None] * (ages - len(first) - len(last)) + last
+        assert any(all(q is None or q == v for q, v in zip(quoted, r)) for r in by_age), (label, quoted)
+        values = by_age[0] if len(by_age) == 1 else settle("řádek %d" % (index + 1), by_age, quoted, OPEN_FRUIT_ROWS)
+        # A row of every shape keeps above the highest lowest price: no
+        # shape's own lowest price is needed within its table.
+        assert shape is not None or floor == 20 or values[-1] is None or values[-1] > floor, (label, values[-1])
+        tables[index] = values
     return tables
 
 
@@ -958,17 +1044,20 @@ RELAXED_ROWS = []
 # print of the same row with its own blanks and dashes keeps the readings
 # that agree with it, and a value still read two ways is None (missing).
 OPEN_ROWS = []
+# The same of the fruit-tree tables: (label, values). Of 178/1994 the rows
+# the program quoted keep the readings instead of a neighbouring print.
+OPEN_FRUIT_ROWS = []
 
 
-def settle(label, readings, fixed=None):
-    """The values of a row that reads more than one way. Fixed: the row as a
-    neighbouring print of the same table gives it from its own marks (None
-    for a class it does not fix)."""
+def settle(label, readings, fixed=None, into=OPEN_ROWS):
+    """The values of a row that reads more than one way, listed Into. Fixed:
+    the row as a neighbouring print of the same table gives it from its own
+    marks, or as the program quoted it (None for a class it does not fix)."""
     if fixed is not None:
         readings = [r for r in readings if all(f is None or f == v for f, v in zip(fixed, r))]
         assert readings, (label, fixed)
     values = [r[0] if all(x == r[0] for x in r) else None for r in zip(*readings)]
-    OPEN_ROWS.append((label, values))
+    into.append((label, values))
     return values
 
 
@@ -1440,11 +1529,15 @@ def generate():
     fa_2008 = age_value_factors(vyhlasky.annex(text_2008, 30))
     fruit_2008 = fruit_tree_prices(vyhlasky.annex(text_2008, 34))
     fruit_1994 = fruit_prices_1994(vyhlasky.annex(vyhlasky.decree_text("1994-178.md"), 27))
-    # The walnut's quoted last rows (220 and 144 at the ages 62 and 63) do
-    # not follow from the printed row (1 662 falling by 76 a year from the
-    # age of 36 reaches the lowest price 120 at 55): that row stays as quoted.
-    assert [d[0] for d in FRUIT_1994_DIFFERING] == [11], FRUIT_1994_DIFFERING
-    assert len(fruit_1994) == 16
+    # Six rows end "...899 899 1952" alike: 899 held to the age of 18, then
+    # less 52 a year, or 8 991 held to 94, then less 2. The last rows the
+    # program quoted settle each of them, as only the first reading gives
+    # them (119, 67, 60 at the ages 33 to 35 of the quarter standards, where
+    # the other holds 8 991): every age is read.
+    assert OPEN_FRUIT_ROWS == [("řádek %d" % row, fruit_1994[row - 1]) for row in (2, 6, 8, 9, 10, 17)], OPEN_FRUIT_ROWS
+    assert all(v is not None for values in fruit_1994.values() for v in values)
+    assert len(fruit_1994) == 17
+    del OPEN_FRUIT_ROWS[:]
     au_2014 = timber_yield_prices(vyhlasky.annex(text_2014, 30))
     fa_2014 = age_value_factors(vyhlasky.annex(text_2014, 32))
     stands_2008 = stand_prices(vyhlasky.annex(text_2008, 32))
@@ -1468,8 +1561,12 @@ def generate():
     # changed: the same fruit-tree and ornamental prices as 3/2008's.
     text_2013 = vyhlasky.decree_text("2013-441.md")
     fruit_2013 = intensive_fruit_prices_run_together(vyhlasky.annex(text_2013, 36))
-    fruit_2013.update(garden_fruit_prices_run_together(vyhlasky.annex(text_2013, 36)))
+    fruit_2013.update(garden_fruit_prices_run_together(vyhlasky.annex(text_2013, 36), fixed=fruit_2008))
     assert fruit_2013 == fruit_2008
+    # Item 43 also reads 21 ways that begin 51, 55, 82 (its lowest price is
+    # 35): 3/2008's print with its blanks settles it.
+    assert [label for label, _ in OPEN_FRUIT_ROWS] == ["položka 43"], OPEN_FRUIT_ROWS
+    del OPEN_FRUIT_ROWS[:]
     del RELAXED_ROWS[:], OPEN_ROWS[:]
     # Its extensive lawn "203040" reads 20, 30, 40 and 20, 304, 0: the same
     # table of 460/2009 and 3/2008 prints "20 30 40 - - -".
@@ -1547,8 +1644,10 @@ def generate():
     for kind, rows in stands_1994.items():
         assert all(a <= b for row in rows for a, b in zip(row[1:], row)), kind
     fruit_2002 = intensive_fruit_prices_run_together(vyhlasky.annex(text_2002, 31))
-    fruit_2002.update(garden_fruit_prices_run_together(vyhlasky.annex(text_2002, 31)))
+    fruit_2002.update(garden_fruit_prices_run_together(vyhlasky.annex(text_2002, 31), fixed=fruit_2008))
     assert fruit_2002 == fruit_2008
+    assert [label for label, _ in OPEN_FRUIT_ROWS] == ["položka 43"], OPEN_FRUIT_ROWS
+    del OPEN_FRUIT_ROWS[:]
     del RELAXED_ROWS[:], OPEN_ROWS[:]
     ornamental_2002, missing_2002 = ornamental_prices(vyhlasky.annex(text_2002, 34), six_lawn_ages=True)
     assert not missing_2002, missing_2002
@@ -1571,6 +1670,11 @@ def generate():
     fruit_2000 = intensive_fruit_prices_run_together(annex_2000, unmarked=True)
     fruit_2000.update(garden_fruit_prices_run_together(annex_2000, unmarked=True))
     assert sorted(fruit_2000) == list(range(1, 45)), sorted(fruit_2000)
+    # Item 43 "42951559265171675275270159849511-20..." reads 429, 515, 592,
+    # 651, 716, 752 or 42, 95, 155, then 926, 5 171, 6 752 or 926, 51 716,
+    # 752 or 9 265, 1 716, 752; the wordings before (279/1997's first) and
+    # after (540/2002's first) are not at hand: its ages 1 to 6 stay missing.
+    assert OPEN_FRUIT_ROWS == [("položka 43", [None] * 6 + fruit_2000[43][6:])], OPEN_FRUIT_ROWS
     for item, quoted in FRUIT_2000_QUOTED.items():
         assert all(fruit_2000[item][age - 1] == price for age, price in quoted.items()), item
     # Item 36 prices the raspberries to the age of 15, the last held after it.

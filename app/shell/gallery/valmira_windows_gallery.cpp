@@ -59,13 +59,11 @@ void Save(QWidget &window, const QString &name) {
 
 void Chooser(int DocumentType, int Decree, int Regime, const QString &Name) {
   ResetDocumentGlobals();
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = DocumentType;
-    current.Vyhlaska = Decree;
-    current.PostupUZSVM = Regime;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = DocumentType;
+    s.Vyhlaska = Decree;
+    s.PostupUZSVM = Regime;
+  });
   TParagrafy chooser;
   chooser.LoadData();
   chooser.lbParagrafy->setCurrentRow(3);
@@ -164,12 +162,10 @@ void IndexTakeOver() {
 void SummaryItems() {
   TGalerieDokument document(QStringLiteral("POLOZKY.va"));
   TVAIOEngine &e = document.Engine();
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpUredni;
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree441of2013;
+  });
   Sections = {Oddil(QStringLiteral("A. Stavby"), 1), Oddil(QStringLiteral("B. Pozemky"), 2)};
   LoadedSectionId = ActiveSectionId = 1;
   DocumentOpen = true;
@@ -246,12 +242,10 @@ void ProjectTree() {
   ResetDocumentGlobals();
   Sections = {Oddil(QStringLiteral("A. Ocenění staveb"), 1), Oddil(QStringLiteral("B. Ocenění pozemků"), 2)};
   LoadedSectionId = ActiveSectionId = 1;
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpUredni;
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree441of2013;
+  });
   DocumentOpen = true;
   CreateProjectTable();
   const auto table = [&](int Kind, const char *Name, std::initializer_list<int> Members = {}, bool Counted = true,

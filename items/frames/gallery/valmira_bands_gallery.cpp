@@ -28,11 +28,7 @@ void Settle() {
 }
 
 void Tabulka() {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TPolePorovnavaci pole;
   BuildMarketIndexBands(pole, CurrentSection());
   TTabulkaPorovnavaci frame;
@@ -49,11 +45,7 @@ void Tabulka() {
 }
 
 void Boxy() {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree387of2011;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree387of2011; });
   for (int i = 0; i < kKpValueCount; ++i)
     KpValues[size_t(i)] = 0.85 + i / 100.0;
   QWidget host;

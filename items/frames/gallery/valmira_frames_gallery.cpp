@@ -115,12 +115,10 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   DecimalSeparatorChoice = 1;
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    current.OceneniKDatu = DateToDayNumber(QDate(2015, 6, 30));
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = kDecree441of2013;
+    s.OceneniKDatu = DateToDayNumber(QDate(2015, 6, 30));
+  });
   if (!NastavSlozkuGalerie(argc, argv))
     return 1;
   PodlahovaPlocha();

@@ -86,11 +86,7 @@ int main(int argc, char **argv) {
   e.CreateFile();
   ResetDocumentGlobals();
   CreateProjectTable();
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree345of2015;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree345of2015; });
   Sections = {Oddil(QStringLiteral("A. Ocenění staveb"), 1)};
   LoadedSectionId = ActiveSectionId = 1;
   for (const char *nazev : {"Rodinný dům č. p. 7", "Garáž u domu"}) {

@@ -151,11 +151,7 @@ void FloorTable() {
 // The construction table of a building with one split element, a part row
 // current and a surplus row priced by its cost.
 void ConstructionTable() {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   QWidget host;
   host.setWindowTitle(QStringLiteral("Konstrukce a vybavení"));
   host.resize(760, 520);

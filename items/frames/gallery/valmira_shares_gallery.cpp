@@ -110,12 +110,10 @@ void MunicipalityList() {
   Section(3, "C. Tržní ocenění", dpTrzni, kDecree441of2013, "Litvínov", 567256);
   Section(4, "D. Pozemky v k. ú. Havraň", dpUredni, kDecree441of2013, "Havraň", 567281);
   LoadedSectionId = ActiveSectionId = 1;
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpUredni;
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree441of2013;
+  });
   TSeznamKU dialog;
   dialog.NactiData({{4, 567281}});
   Save(dialog, QStringLiteral("municipality_list"));

@@ -34,12 +34,10 @@ void Bunka(TStringGridVModel &Model, int Col, int Row, const char *Text, double 
 // A building's table with one split element (the part current), ages, lives
 // and an estimate; Analytika and Rozestavena as given.
 void AnalyticTable(bool Analytika, bool Rozestavena, const QString &Name) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    current.OceneniKDatu = DateToDayNumber(QDate(2014, 6, 30));
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = kDecree441of2013;
+    s.OceneniKDatu = DateToDayNumber(QDate(2014, 6, 30));
+  });
   QWidget host;
   host.resize(640, 520);
   auto *layout = new QVBoxLayout(&host);

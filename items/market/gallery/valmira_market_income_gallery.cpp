@@ -69,11 +69,7 @@ void Vyplnit(TOknoVynosove &W) {
 }
 
 template <class W> void Okno(const QString &Jmeno, int Predpis) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = Predpis;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = Predpis; });
   auto w = std::make_unique<W>();
   w->AfterConstruction();
   Vyplnit(*w);
@@ -131,11 +127,7 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("VYNOSY.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpTrzni;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpTrzni; });
   DocumentOpen = true;
   for (const auto &[predpis, nazev] : {std::pair{kDecree441of2013, "nova"}, std::pair{kDecree540of2002, "stara"}}) {
     const QString n = QString::fromLatin1(nazev);

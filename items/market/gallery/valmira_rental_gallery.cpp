@@ -35,11 +35,7 @@ void Obrazek(QWidget &W, const QString &Jmeno) {
 }
 
 template <class W> std::unique_ptr<W> Nove(int Predpis) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = Predpis;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = Predpis; });
   auto w = std::make_unique<W>();
   w->AfterConstruction();
   return w;
@@ -107,11 +103,7 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("NAJEM.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpUredni;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpUredni; });
   DocumentOpen = true;
   Najemni(QStringLiteral("najemni_nova"), kDecree53of2016, TNajemniRozvrzeni::kKc, 0);
   Najemni(QStringLiteral("najemni_nova_procenta"), kDecree53of2016, TNajemniRozvrzeni::kProcenta, 0);
@@ -121,17 +113,9 @@ int main(int argc, char **argv) {
   Najemni(QStringLiteral("najemni_325_2002"), kDecree325of2002, TNajemniRozvrzeni::kKc, 0);
   Najemni(QStringLiteral("najemni_295_1995"), kDecree295of1995, TNajemniRozvrzeni::kKc, 0);
   // Under a state-property regime only the rent deduction is asked for.
-  {
-    TDataOddilu current = CurrentSection();
-    current.PostupUZSVM = kPrinciples14Feb2008;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PostupUZSVM = kPrinciples14Feb2008; });
   Najemni(QStringLiteral("najemni_majetek_statu"), kPrinciples14Feb2008, TNajemniRozvrzeni::kKc, 0);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PostupUZSVM = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PostupUZSVM = 0; });
   for (const auto &[predpis, nazev] : {std::pair{kDecree53of2016, "nova"}, std::pair{kDecree540of2002, "stara"}}) {
     Vynosova(predpis, QString::fromLatin1(nazev));
     PravoStavby(predpis, QString::fromLatin1(nazev));

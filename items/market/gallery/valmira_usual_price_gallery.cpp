@@ -81,12 +81,10 @@ void Vyplnit(TOknoObvykleCeny &W) {
 }
 
 template <class W> void Okno(const QString &Jmeno, int Predpis, int Rezim, bool Strany = false) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = Predpis;
-    current.PostupUZSVM = Rezim;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = Predpis;
+    s.PostupUZSVM = Rezim;
+  });
   auto w = std::make_unique<W>();
   w->AfterConstruction();
   Vyplnit(*w);
@@ -113,11 +111,7 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("OBVYKLA.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpMajetekStatu;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpMajetekStatu; });
   DocumentOpen = true;
   for (const auto &[predpis, rezim, nazev] :
        {std::tuple{kDecree53of2016, kProcedures1Apr2010, "nova"}, std::tuple{kDecree540of2002, 0, "stara"}}) {
@@ -129,11 +123,7 @@ int main(int argc, char **argv) {
     Okno<TPozemekObvykla>(QStringLiteral("pozemek_obvykla_") + n, predpis, rezim);
     Okno<TStavbaObvykla>(QStringLiteral("stavba_obvykla_") + n, predpis, rezim);
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.PostupUZSVM = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PostupUZSVM = 0; });
   DocumentOpen = false;
   dataModule.IOEngine.DestroyFile();
   return VysledekGalerie();

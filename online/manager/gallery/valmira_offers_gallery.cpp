@@ -127,11 +127,7 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("NABIDKY.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  {
-    TDataOddilu current = CurrentSection();
-    current.Metodika = dpTrzni;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpTrzni; });
   DocumentOpen = true;
   InstalujCtecPortalu(&stranky, [](const QString &) { return QByteArray("STATUS=OK"); });
   int odstin = 20;
@@ -144,11 +140,7 @@ int main(int argc, char **argv) {
     PriradObrazky(APopis, AAdresy, APridavat, zdroj);
   };
   for (const auto &[predpis, nazev] : {std::pair{kDecree441of2013, "nova"}, std::pair{kDecree540of2002, "stara"}}) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.Vyhlaska = predpis;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = predpis; });
     TStavbaTrzniPorovnavaci okno;
     okno.AfterConstruction();
     okno.resize(1000, 700);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -46,11 +47,35 @@ class ChooserTest : public ::testing::Test {
 protected:
   void Section(int DocumentType, int Decree, int Regime = 0, bool CostValue = false) {
     Document.DocumentType(DocumentType).Decree(Decree).Regime(Regime);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = CostValue;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = CostValue; });
+  }
+  // Every section the chooser has lists for: each document type with its
+  // regimes, under every decree where the type takes one, with and without
+  // the cost value; Visit runs with the section set.
+  void ForEverySection(const std::function<void(int Type, int Regime, const QString &Where)> &Visit) {
+    const struct {
+      int Type;
+      std::vector<int> Regimes;
+      bool AnyDecree;
+    } types[] = {
+        {dpUredni, {0}, true},
+        {dpMajetekStatu, {0, kPrinciples14Feb2008, kPrinciples30Jan2009, kProcedures1Apr2010}, true},
+        {dpTrzni, {0}, false},
+        {dpMakler, {0}, false},
+        {dpSmernaHodnota, {0}, false},
+    };
+    for (const auto &t : types)
+      for (int regime : t.Regimes)
+        for (const TRegisterEntry &decree : kDecreeRegister)
+          for (bool costValue : {false, true}) {
+            Section(t.Type, t.AnyDecree ? decree.Id : kDecree441of2013, regime, costValue);
+            Visit(t.Type, regime,
+                  QStringLiteral("type %1 regime %2 decree %3 cost value %4")
+                      .arg(t.Type)
+                      .arg(regime)
+                      .arg(QString::fromLatin1(decree.Name))
+                      .arg(costValue));
+          }
   }
   TDocumentState Document;
 };
@@ -193,47 +218,44 @@ TEST_F(ChooserTest, FlatsInAFamilyHouseFollowTheFlatEntryUntil640of2004) {
 // a writer, and its entry cites a paragraph that exists: otherwise the new
 // item would price 0 without a word.
 TEST_F(ChooserTest, EveryOfferedKindIsValuedByAWriterAndCitesItsParagraph) {
-  const struct {
-    int Type;
-    std::vector<int> Regimes;
-    bool AnyDecree;
-  } types[] = {
-      {dpUredni, {0}, true},
-      {dpMajetekStatu, {0, kPrinciples14Feb2008, kPrinciples30Jan2009, kProcedures1Apr2010}, true},
-      {dpTrzni, {0}, false},
-      {dpMakler, {0}, false},
-      {dpSmernaHodnota, {0}, false},
-  };
-  for (const auto &t : types)
-    for (int regime : t.Regimes)
-      for (const TRegisterEntry &decree : kDecreeRegister)
-        for (bool costValue : {false, true}) {
-          Section(t.Type, t.AnyDecree ? decree.Id : kDecree441of2013, regime, costValue);
-          for (const TNabizenyDruh &offered : NabizeneDruhy()) {
-            const QString where = QStringLiteral("type %1 regime %2 decree %3 cost value %4: kind %5 \"%6\"")
-                                      .arg(t.Type)
-                                      .arg(regime)
-                                      .arg(QString::fromLatin1(decree.Name))
-                                      .arg(costValue)
-                                      .arg(offered.Druh)
-                                      .arg(offered.Text);
-            const TItemWindowClass *window = ItemWindowClassOfKind(offered.Druh);
-            // Not items of their own: the cost-value section the market list
-            // starts; the unfinished building has neither a window nor a
-            // writer yet, and state property without a regime has no writer
-            // for the cultural monument its list offers (both in README).
-            if (offered.Druh == kCostValueSectionKind || offered.Druh == kUnfinishedBuildingKind ||
-                (offered.Druh == kCulturalMonumentKind && t.Type == dpMajetekStatu && regime == 0))
-              continue;
-            ASSERT_NE(window, nullptr) << where.toStdString();
-            // The window tags a new table with its class's first kind.
-            EXPECT_TRUE(IsItemKindAllowed(window->Kind, CurrentSection())) << where.toStdString();
-            EXPECT_NE(ItemKindWriter(window->Kind), kNoWriter) << where.toStdString();
-            if (offered.SOdkazem) {
-              EXPECT_FALSE(GetParagraphNumber(CurrentSection(), offered.Druh).isEmpty()) << where.toStdString();
-            }
-          }
-        }
+  ForEverySection([&](int Type, int Regime, const QString &Where) {
+    for (const TNabizenyDruh &offered : NabizeneDruhy()) {
+      const QString where = Where + QStringLiteral(": kind %1 \"%2\"").arg(offered.Druh).arg(offered.Text);
+      const TItemWindowClass *window = ItemWindowClassOfKind(offered.Druh);
+      // Not items of their own: the cost-value section the market list
+      // starts; the unfinished building has neither a window nor a
+      // writer yet, and state property without a regime has no writer
+      // for the cultural monument its list offers (both in README).
+      if (offered.Druh == kCostValueSectionKind || offered.Druh == kUnfinishedBuildingKind ||
+          (offered.Druh == kCulturalMonumentKind && Type == dpMajetekStatu && Regime == 0))
+        continue;
+      ASSERT_NE(window, nullptr) << where.toStdString();
+      // The window tags a new table with its class's first kind.
+      EXPECT_TRUE(IsItemKindAllowed(window->Kind, CurrentSection())) << where.toStdString();
+      EXPECT_NE(ItemKindWriter(window->Kind), kNoWriter) << where.toStdString();
+      if (offered.SOdkazem) {
+        EXPECT_FALSE(GetParagraphNumber(CurrentSection(), offered.Druh).isEmpty()) << where.toStdString();
+      }
+    }
+  });
+}
+
+// The converse: a kind with a writer is offered in some section, or an item
+// of it could never be added. A kind left out of every list fails here. The
+// summary kinds, valued everywhere, are added by the project tree's own
+// commands; the forest damage has no list yet (README).
+TEST_F(ChooserTest, EveryKindWithAWriterIsOffered) {
+  std::set<int> offered;
+  ForEverySection([&](int, int, const QString &) {
+    for (const TNabizenyDruh &d : NabizeneDruhy())
+      offered.insert(d.Druh);
+  });
+  QStringList missing;
+  for (const TItemKindRecord &r : kItemKindRecords)
+    if (r.HasWriter() && !r.Everywhere && !offered.contains(r.Kind) && r.Kind != kForestDamagePermanentKind &&
+        r.Kind != kForestDamageTemporaryKind)
+      missing << QString::number(r.Kind);
+  EXPECT_EQ(missing.join(QLatin1Char(' ')).toStdString(), "");
 }
 
 TEST_F(ChooserTest, PriceMapComesBeforeBuildingLandFrom279of1997Until173of2000) {

@@ -276,12 +276,10 @@ TEST_F(PolozkyTest, TheTreeIsTheHookOfTheItemWindowsWhileItExists) {
 }
 
 TEST_F(PolozkyTest, CaptionNamesTheSectionOnlyWhenThereAreSeveral) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZobrazovatLegendu = true;
-    current.LegendaOddilu = QStringLiteral("{\\rtf1 Legenda oddílu}");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZobrazovatLegendu = true;
+    s.LegendaOddilu = QStringLiteral("{\\rtf1 Legenda oddílu}");
+  });
   TPolozky &p = Open(false);
   EXPECT_EQ(p.windowTitle(), QStringLiteral("Projekt ocenění"));
   EXPECT_FALSE(p.paLegendaOddilu->isHidden());
@@ -291,11 +289,7 @@ TEST_F(PolozkyTest, CaptionNamesTheSectionOnlyWhenThereAreSeveral) {
   pozemky.NazevOddilu = QStringLiteral("Pozemky");
   pozemky.IDOddilu = 7;
   Sections.prepend(pozemky);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZobrazovatLegendu = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZobrazovatLegendu = false; });
   p.AktualizujPolozky(kSection, true);
   EXPECT_EQ(p.windowTitle(), QStringLiteral("Projekt ocenění - oddíl \"Stavby\" (2/2)"));
   EXPECT_TRUE(p.paLegendaOddilu->isHidden());

@@ -31,11 +31,7 @@ TEST_F(ProjektTest, ACulturalMonumentOpensItsWindowOnlyUnderSomeDecrees) {
       {kPrinciples1May2008, false, clanky},
   };
   for (const auto &c : cases) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.Vyhlaska = c.Predpis;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = c.Predpis; });
     ui.Shown.clear();
     QWidget *okno = Okno->VytvorOkno(1010, 0);
     EXPECT_EQ(okno != nullptr, c.Okno) << c.Predpis;
@@ -67,11 +63,7 @@ TEST_F(ProjektTest, ARentalHouseNeedsSomethingToRentOnlyBefore338of2001) {
   for (const auto &c : cases) {
     if (c.SBudovou)
       Polozka(1000, QStringLiteral("1. Budova"));
-    {
-      TDataOddilu current = CurrentSection();
-      current.Vyhlaska = c.Predpis;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = c.Predpis; });
     ui.Shown.clear();
     QWidget *okno = Okno->VytvorOkno(1015, 0);
     EXPECT_EQ(okno != nullptr, c.Okno) << c.Predpis << " " << c.SBudovou;

@@ -234,11 +234,7 @@ TEST_F(ProjektTest, ACopyIntoAnotherSectionIsConvertedToItsDecreeAndThatSectionB
   Sections[1].IDOddilu = 2;
   Sections[1].NazevOddilu = QStringLiteral("Pozemky");
   WriteProjectHeader(kOddil);
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   WriteProjectHeader(2);
   ReadProjectHeader(kOddil);
   ASSERT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
@@ -322,11 +318,7 @@ TEST_F(ProjektTest, TheSectionButtonsMoveThroughTheSections) {
   Sections[1].IDOddilu = 7;
   Sections[1].NazevOddilu = QStringLiteral("Pozemky");
   WriteProjectHeader(kOddil);
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.2;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.2; });
   WriteProjectHeader(7);
   ReadProjectHeader(kOddil);
   Polozka(1003, QStringLiteral("1. Dům"));
@@ -379,12 +371,10 @@ TEST_F(ProjektTest, TheTreesMenuOffersWhatTheSelectionAllows) {
        false},
   };
   for (const auto &c : cases) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.Metodika = c.Druh;
-      current.Vyhlaska = c.Predpis;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.Metodika = c.Druh;
+      s.Vyhlaska = c.Predpis;
+    });
     Vyber(c.Vyber);
     Okno->pmPolozkyPopup();
     const std::string jak = c.Vyber.join(',').toStdString();
@@ -478,11 +468,7 @@ TEST_F(ProjektTest, SubtractingAndAddingWriteTheSign) {
 // ---------------------------------------------------------------- bulk changes
 
 TEST_F(ProjektTest, TheBulkK5ChangeAsksOnlyWhenTheValueDiffersFromTheSections) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.15;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.15; });
   const auto polozka = [&](const QString &Nazev, bool SK5) {
     TTableBuilder t = doc.Table(1003).Text(kItemNameIdent, Nazev).Int(kItemSectionIdent, kOddil);
     if (SK5)
@@ -686,11 +672,7 @@ TEST_F(ProjektTest, CopyAndPasteMakeTheSameItemsAgain) {
 TEST_F(ProjektTest, AnItemFromAnotherDecreeIsConvertedAndTheUserWarned) {
   const TPol dum = Polozka(1003, QStringLiteral("1. Dům"));
   Okno->PolozkaDoSchranky(dum.Pozice);
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree441of2013;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   WriteProjectHeader(kOddil);
   QList<int> zdroje;
   InstallItemConversion({[&](int &, int Source) { zdroje << Source; }, {}, {}});

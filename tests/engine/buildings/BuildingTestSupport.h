@@ -61,11 +61,7 @@ protected:
   QByteArray ReportText(int Decree, bool CostValue, const std::function<void()> &Price) {
     ResetItemHeadingState();
     Document.Decree(Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = CostValue;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = CostValue; });
     Taken();
     Price();
     return Taken();

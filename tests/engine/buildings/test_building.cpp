@@ -70,11 +70,7 @@ TEST_F(BuildingTest, WorkedPricesByDecree) {
 
 // Period C in a cost-value section: Ki without Kp, no pp. Equipment with Kp 1.
 TEST_F(BuildingTest, Decree441CostValue) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   // 2000 x 0.975 x 1.1 x 2 = 4290 Kč/m3; x 1000 x 25 % = 1 072 500; + 100 000.
   EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building(), CurrentSection()), 1072500);
   EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.EquipmentCost = 100000}), CurrentSection()), 1172500);

@@ -44,11 +44,7 @@ TEST_F(CemeteryTest, PricesByPeriod) {
   };
   for (const TCase &c : cases) {
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = c.Decree == kDecree441of2013;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.Decree == kDecree441of2013; });
     PriceWithoutWear = c.WithoutWear;
     const int position = Structure(c.Structure);
     EXPECT_NEAR(PriceCemeteryStructureByDecree(position, CurrentSection()), c.Price, 1e-6) << c.What;
@@ -90,11 +86,7 @@ TEST_F(CemeteryTest, ReportText127of1999Floor) {
 }
 
 TEST_F(CemeteryTest, ReportText441of2013CostValue) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   const int position = Structure({1200, 2, 300, 1.05, 2});
   Taken();
   PriceCemeteryStructureByDecree(position, CurrentSection());

@@ -103,11 +103,7 @@ TEST_F(MonumentTest, PricesByDecreePeriod) {
 
 TEST_F(MonumentTest, AgeFromTheYearOfConstructionAtTheValuationDate) {
   Decree(kDecree178of1994);
-  {
-    TDataOddilu current = CurrentSection();
-    current.OceneniKDatu = DateToDayNumber(QDate(1995, 3, 1));
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.OceneniKDatu = DateToDayNumber(QDate(1995, 3, 1)); });
   const TItem building = BuildingItem(QStringLiteral("Kostel"), 1000000, 1845, 50);
   EXPECT_DOUBLE_EQ(Price(Monument(building.Id, 0)), 7925000);
   EXPECT_TRUE(Wrote({{"Stáří\t\t{B150}~let\r", {}}}));

@@ -74,11 +74,7 @@ TEST_F(EngineeringStructureTest, WorkedPricesByDecree) {
 
 // Period C in a cost-value section: ZCU = 500 x 1.1 x 2 = 1100 Kč/m.
 TEST_F(EngineeringStructureTest, Decree441CostValue) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure(), CurrentSection()), 27500);
 }
 

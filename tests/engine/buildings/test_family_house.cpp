@@ -26,11 +26,7 @@ protected:
     BuildingReportTest::SetUp();
     // The section's K5 that the items' 1.1 matches, so that only the
     // warnings under test are given.
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = 1.1;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
   }
 
   int House(const THouse &H = {}, const QString &Name = QStringLiteral("Rodinný dům")) {
@@ -78,11 +74,7 @@ TEST_F(FamilyHouseTest, WorkedPricesByDecree) {
 
 // Period C in a cost-value section: Ki without Kp; 2290 x 1.1 x 2 = 5038.
 TEST_F(FamilyHouseTest, Decree441CostValue) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   EXPECT_DOUBLE_EQ(PriceFamilyHouseByDecree(House(), CurrentSection()), 629750);
 }
 
@@ -166,11 +158,7 @@ TEST_F(FamilyHouseTest, AHouseTheComparisonMethodPricesIsToldSo) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = c.CostValue;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     TScriptedUserInterface ui;
     if (OknoZpravy)
       OknoZpravy->PridejZpravu(-1, QStringLiteral("běh"), tzTitulek);
@@ -193,11 +181,7 @@ TEST_F(FamilyHouseTest, AHouseTheComparisonMethodPricesIsToldSo) {
       EXPECT_EQ(comparison[0].IdPolozky, lastId);
     }
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 TEST_F(FamilyHouseTest, MissingUnitFlagRaises) {

@@ -67,18 +67,10 @@ TEST_F(FlatTest, WorkedPrices) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = c.CostValue;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     const int position = Flat("Byt", c.Flat);
     EXPECT_DOUBLE_EQ(PriceFlatByDecree(position, CurrentSection()), c.Price);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
   }
 }
 
@@ -237,11 +229,7 @@ TEST_F(FlatTest, ReportGolden) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Golden);
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = c.CostValue;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     ResetItemHeadingState();
     const int position = Flat("Byt č. 12", TFlat());
     Taken();
@@ -249,11 +237,7 @@ TEST_F(FlatTest, ReportGolden) {
     const QByteArray text = Taken();
     EXPECT_TRUE(HoldsRuns(text, c.Expected()));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
   }
 }
 

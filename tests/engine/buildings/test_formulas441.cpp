@@ -150,11 +150,7 @@ TEST_F(Formulas441Test, CostValueWithoutPpAndReference) {
 
   ResetItemHeadingState();
   PriceWithoutKp = false;
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   WriteBuildingCostFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(kCostValueBlock));
 }

@@ -50,17 +50,9 @@ TEST_F(OutdoorWorksTest, WorkedPrices) {
   }
   // 441/2013 cost value: ZCU = 250 x 1.05 x 2.2 = 577.5; x 50 = 28875; 75 % = 21656.25
   Document.Decree(kDecree441of2013);
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork()), CurrentSection()), 21656.25);
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 // 5 % of a building priced 2 000 000 Kč under 3/2008 is 100 000 Kč; the
@@ -340,11 +332,7 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Golden);
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = c.CostValue;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     ResetItemHeadingState();
     const int position = Work("Oplocení", TOutdoorWork());
     Taken();
@@ -352,11 +340,7 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
     const QByteArray text = Taken();
     EXPECT_TRUE(HoldsRuns(text, c.Expected()));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
   }
 }
 

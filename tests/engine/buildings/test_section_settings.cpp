@@ -28,11 +28,7 @@ protected:
   void SetUp() override {
     BuildingReportTest::SetUp();
     // The K5 that the items' 1.1 matches.
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = 1.1;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
   }
 
   // The loaded section's settings under another decree.

@@ -28,11 +28,7 @@ protected:
     BuildingReportTest::SetUp();
     // The section's K5 that the items' 1.1 matches, so that only the
     // warnings under test are given.
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = 1.1;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
   }
 
   int Small(int Kind, const TSmall &S = {}, const QString &Name = QStringLiteral("Stavba")) {
@@ -105,11 +101,7 @@ TEST_F(SmallBuildingsTest, WorkedPricesByDecree) {
 
 // Period C in a cost-value section: ZC x 1.1 x 2.
 TEST_F(SmallBuildingsTest, Decree441CostValue) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   EXPECT_DOUBLE_EQ(PriceCottageByDecree(Small(1004), CurrentSection()), 96250);
   EXPECT_DOUBLE_EQ(PriceOutbuildingByDecree(Small(1005), CurrentSection()), 68750);
   EXPECT_DOUBLE_EQ(PriceGarageByDecree(Small(1006), CurrentSection()), 75625);

@@ -70,11 +70,8 @@ TEST_F(WellTest, PricesByPeriod) {
   for (const TWellCase &c : cases) {
     Document.Decree(c.Decree);
     // Decree 441/2013 prices the cost value: pp needs the indexes.
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = c.Decree == kDecree441of2013 || c.Decree == kDecree53of2016;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection(
+        [&](TDataOddilu &s) { s.VecnaHodnota = c.Decree == kDecree441of2013 || c.Decree == kDecree53of2016; });
     const int position = Well(c.Well);
     EXPECT_NEAR(PriceWellByDecree(position, CurrentSection()), c.Price, 1e-6) << c.What;
   }
@@ -175,11 +172,7 @@ TEST_F(WellTest, ReportText3of2008) {
 }
 
 TEST_F(WellTest, ReportText441of2013CostValue) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   const int position = Well({0, 4, 0, 0, 0, true, 1.05, 2.1});
   Taken();
   PriceWellByDecree(position, CurrentSection());

@@ -136,11 +136,7 @@ TEST_F(AgriculturalLandTest, AverageBasePriceCheck) {
   TScriptedUserInterface ui;
   for (const auto &c : cases) {
     ui.Messages.clear();
-    {
-      TDataOddilu current = CurrentSection();
-      current.PrumZCZem = c.Section;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = c.Section; });
     CheckAverageAgriculturalBasePrice(item, c.Value, CurrentSection());
     ASSERT_EQ(ui.Messages.size(), c.Warns ? 1 : 0) << c.Section << " " << c.Value;
     if (c.Warns) {
@@ -156,11 +152,7 @@ TEST_F(AgriculturalLandTest, AverageBasePriceCheck) {
 TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
   const int item = Land({});
   TScriptedUserInterface ui;
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrirazkaZem = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = 0; });
   CheckAgriculturalLocationSurcharge(item, 0, CurrentSection()); // 0 is a surcharge like any other
   EXPECT_TRUE(ui.Messages.isEmpty());
   CheckAgriculturalLocationSurcharge(item, 5, CurrentSection());
@@ -170,11 +162,7 @@ TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
                                          "přirážka pro zvolené k.ú. a cenový předpis je 0~%) !"));
 
   ui.Messages.clear();
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrirazkaZem = 12.5;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = 12.5; });
   CheckAgriculturalLocationSurcharge(item, 12.5000001, CurrentSection());
   EXPECT_TRUE(ui.Messages.isEmpty());
   CheckAgriculturalLocationSurcharge(item, 10, CurrentSection());
@@ -189,19 +177,13 @@ TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
 TEST_F(AgriculturalLandTest, ASurchargeOfATerritoryOfUnknownFlagsIsNotCalledWrong) {
   const int item = Land({});
   TScriptedUserInterface ui;
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrirazkaZem = 0;
-    current.PriznakyKU = kUnknownTerritoryFlagsBit;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrirazkaZem = 0;
+    s.PriznakyKU = kUnknownTerritoryFlagsBit;
+  });
   for (const double value : {40.0, 0.0, 280.0})
     CheckAgriculturalLocationSurcharge(item, value, CurrentSection());
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = 0; });
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzVarovani);
   EXPECT_EQ(ui.Messages[0].Text, Warning("polohovou přirážku zemědělských pozemků nelze ověřit: data programu "
@@ -228,11 +210,7 @@ TEST_F(AgriculturalLandTest, RowLocationSurchargeFromItsItemisedAdjustments) {
     const int item = Land({{{}}, 1, reasons});
     for (const double section : {0.0, 10.0, 20.0}) {
       ui.Messages.clear();
-      {
-        TDataOddilu current = CurrentSection();
-        current.PrirazkaZem = section;
-        SetCurrentSection(current);
-      }
+      ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = section; });
       CheckBpejRowLocationSurcharge(item, 1, CurrentSection());
       EXPECT_EQ(ui.Messages.size(), section == c.Surcharge ? 0 : 1) << c.What << " " << section;
     }
@@ -245,11 +223,7 @@ TEST_F(AgriculturalLandTest, RowCheckWithDamagedAdjustmentCount) {
     t.Int(kAgriculturalParcelTableIdent, 1, -1, 1).Int(kAdjustmentSet1Ident + 1, 0x7fffffff, 0, -1);
   });
   TScriptedUserInterface ui;
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrirazkaZem = 3;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = 3; });
   CheckBpejRowLocationSurcharge(item, 1, CurrentSection());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(T("0~% je chybná polohová přirážka")));
@@ -327,11 +301,7 @@ TEST_F(AgriculturalLandTest, BasePriceChecksOfTheOfficialValuation) {
        {.Bpej = "*", .BpejNumber = -1, .ZC = 12.5},
        {Warning("neplatné BPEJ * !")}},
   };
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 12.5;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 12.5; });
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     TScriptedUserInterface ui;
@@ -457,11 +427,7 @@ TEST_F(AgriculturalLandTest, Report316of1990Meadow) {
 
 TEST_F(AgriculturalLandTest, Report540of2002MinimumAndReasons) {
   Document.Decree(kDecree540of2002);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrirazkaZem = 20;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = 20; });
   const int position = Land({{{.Bpej = "32144", .ZC = 1, .Adjustment = -40, .Number = "15", .Description = "louka"},
                               {.ZC = 15.60, .Adjustment = 15, .Area = 200, .Description = "orná půda u obce Horní"}},
                              1,
@@ -490,11 +456,7 @@ TEST_F(AgriculturalLandTest, Report441of2013) {
   Document.Decree(kDecree441of2013);
   const int position = Land({{{.ZC = 15.60, .Adjustment = 3.333}, {.Bpej = "*", .BpejNumber = -1, .ZC = 12.5}}});
   Taken();
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 12.5;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 12.5; });
   EXPECT_DOUBLE_EQ(PriceAgriculturalLandByDecree(position, CurrentSection()), 1611.95 + 1250);
   const QByteArray text = Taken();
   EXPECT_FALSE(text.contains("prodejnosti")) << "no Kp line from 441/2013";
@@ -523,12 +485,10 @@ TEST_F(AgriculturalLandTest, StatePropertyMinimumUnderEveryDecree) {
 // area's average; no price list, no location surcharge.
 TEST_F(AgriculturalLandTest, StatePropertyChecks) {
   StatePropertyDocument();
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 12.5;
-    current.PrirazkaZem = 20;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 12.5;
+    s.PrirazkaZem = 20;
+  });
   TScriptedUserInterface ui;
   PriceAgriculturalLandStateProperty(Land({{{.Bpej = "99999", .BpejNumber = 3, .ZC = 3},
                                             {.Bpej = "*", .BpejNumber = -1, .ZC = 12.5},
@@ -573,11 +533,9 @@ protected:
 
 // The area's surcharge for every row, whatever the row's own adjustment.
 TEST_F(AgriculturalGuidelineTest, AreaSurchargeForEveryRow) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = 0x10; // a city of over 250 thousand: + 320 %
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PriznakyKU = 0x10; // a city of over 250 thousand: + 320 %
+  });
   const int position = Land({{{.ZC = 15.60, .Adjustment = -40}, {.ZC = 1, .Adjustment = 10, .Area = 33}}});
   Taken();
   // 15.60 x 4.20 x 100 and 1 x 4.20 x 33; no minimum.
@@ -588,11 +546,7 @@ TEST_F(AgriculturalGuidelineTest, AreaSurchargeForEveryRow) {
                                            {}}})));
   EXPECT_EQ(text, ReadGolden("agricultural_guideline.rtf", text));
 
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = 0; });
   Taken();
   EXPECT_DOUBLE_EQ(GuidelineValueAgriculturalLand(position, CurrentSection()), 1560 + 33);
   // Without a surcharge the note says so, and still every row is marked.
@@ -623,11 +577,7 @@ TEST_F(AgriculturalLandTest, DispatchedByDocumentType) {
   Document.DocumentType(dpMajetekStatu).Decree(kDecree173of2000).Regime(0);
   EXPECT_NEAR(CenaPolozkyMajetekStatu(Land({{parcel}}), kAgriculturalLandKind, CurrentSection()), 100, 1e-9);
   Document.DocumentType(dpSmernaHodnota).Decree(kDecree419of2013);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = 0x10;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = 0x10; });
   EXPECT_NEAR(CenaPolozkySmerna(Land({{parcel}}), kAgriculturalLandKind, CurrentSection()), 420, 1e-9);
   ClearItemWriters();
 }
@@ -635,11 +585,7 @@ TEST_F(AgriculturalLandTest, DispatchedByDocumentType) {
 // As in the state-property valuation: no price list, only a cell without a
 // code of the window's list is checked against the area's average.
 TEST_F(AgriculturalGuidelineTest, ChecksOnlyTheAveragePrice) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 12.5;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 12.5; });
   TScriptedUserInterface ui;
   GuidelineValueAgriculturalLand(
       Land({{{.Bpej = "99999", .BpejNumber = 2, .ZC = 3}, {.Bpej = "*", .BpejNumber = -1, .ZC = 9.5}}}),
@@ -669,13 +615,11 @@ TEST_F(AgriculturalLandTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) 
     TScriptedUserInterface ui;
     Document.DocumentType(c.DocumentType);
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.PriznakyKU = c.AreaFlags;
-      current.PrumZCZem = 2;
-      current.PrirazkaZem = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PriznakyKU = c.AreaFlags;
+      s.PrumZCZem = 2;
+      s.PrirazkaZem = 0;
+    });
     const int item = Land({{{.ZC = 1, .Adjustment = -40}, {.Bpej = "*", .ZC = 2, .Adjustment = 10, .Area = 33}}});
     ExpectPricedByTheSectionHanded(c.Writer, item);
   }

@@ -73,13 +73,11 @@ protected:
   BuildingPlotTest() : LandReportTest(QStringLiteral("PLOT")) {}
   void SetUp() override {
     LandReportTest::SetUp();
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = 600016;
-      current.PocetObyvatel = 12000;
-      current.ZCStavebnich = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = 600016;
+      s.PocetObyvatel = 12000;
+      s.ZCStavebnich = 0;
+    });
     WaterWorkLandCoefficient = {};
     ClearItemWriters();
     RegisterBuildingPlotWriters();
@@ -388,11 +386,7 @@ TEST_F(BuildingPlotTest, HeadingUnderAStatePropertyProcedure) {
 
 TEST_F(BuildingPlotTest, ABasePriceThatDoesNotFitTheTerritoryIsWarnedAbout) {
   TScriptedUserInterface ui;
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCStavebnich = 1000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = 1000; });
   Price(Plot({.Code = 0, .Parcels = {{.ZC = 1000, .Area = 10}, {.ZC = 990, .Area = 10}}}));
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("je chybná hodnota pro ZC")));

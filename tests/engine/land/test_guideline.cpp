@@ -79,13 +79,11 @@ protected:
     Document.DocumentType(dpSmernaHodnota);
     Document.Decree(kDecree441of2013);
     Document.ValuationDate(DateToDayNumber(QDate(2015, 6, 30)));
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Benešov");
-      current.ZCVyjmenovane = 2000;
-      current.PouzitUpravy = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 2000;
+      s.PouzitUpravy = false;
+    });
     ReportRunning = true;
     ResetLastPlot();
   }
@@ -165,11 +163,7 @@ TEST_F(GuidelineTest, UrbanisedPlotPricesItsParcels) {
 // The minimum price of an other plot comes before the reduction:
 // 20 x 1.03 x 0.75 = 15.45 is raised to 20.00, then R = 0.9 of 2000 m2.
 TEST_F(GuidelineTest, OtherPlotMinimumThenReduction) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 20;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 20; });
   const int plot = Plot(1066, 0, 2000, Parcels({100}), 0);
   Taken();
   EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection()), 1800);
@@ -400,12 +394,10 @@ TEST_F(GuidelineUnitTest, FlatAlone) {
 // kind of space and band I of the further equipment (0.90):
 // I{DG} = 0.8 x 0.9 = 0.72, I{DSK} = 0.6 x 0.9 = 0.54.
 TEST_F(GuidelineUnitTest, AllPartsWithTheirRecapitulation) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane.clear();
-    current.PocetObyvatel = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane.clear();
+    s.PocetObyvatel = 0;
+  });
   const int unit =
       Unit({{{}, {}, {}, {}}, Row(0, 50), Row(3, 20), Row(1, 5), Row(4, 10), {{QString(), 2}, {}, {}, {}}}, 90, true);
   Taken();
@@ -459,11 +451,7 @@ TEST_F(GuidelineUnitTest, APlaceWithoutItsUnitValueStopsThePrice) {
 // The plot share of a unit whose reference leads nowhere: the red line, the
 // warning about the unit, and the unit is priced without the share.
 TEST_F(GuidelineUnitTest, PlotShareWithoutItsPlot) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane = QString();
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevVyjmenovane = QString(); });
   const int unit = Unit({{{}, {}, {}, {}}, Row(0, 50), Row(4, 10)}, 90, false, 987654);
   TScriptedUserInterface ui;
   Taken();
@@ -668,11 +656,7 @@ TEST(LandWriters, GuidelineAndPriceMapWritersAreRegistered) {
 // The building's location is checked against the listed municipality of
 // the section handed, not of the loaded one.
 TEST_F(GuidelineTest, TheLocationOfABuildingIsCheckedAgainstTheSectionHanded) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane = QStringLiteral("Praha 1");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevVyjmenovane = QStringLiteral("Praha 1"); });
   const int building = Item(1067, QStringLiteral("Dům"), [&](TTableBuilder &t) {
     BuildingData(t, true, 90, 100);
     t.Bool(kPriceMapIdent, true).Double(kPriceMapPriceIdent, 1500);
@@ -698,13 +682,11 @@ TEST_F(GuidelineTest, TheLocationOfABuildingIsCheckedAgainstTheSectionHanded) {
 // lines' numbers stay those of Praha 1, whose values the program carries:
 // the check reads the texts.
 TEST_F(GuidelineTest, ARegionAndSizeBandAreNotReportedWithoutThePopulation) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane = QStringLiteral("Brno - venkov");
-    current.PouzitUpravy = true;
-    current.PocetObyvatel = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = QStringLiteral("Brno - venkov");
+    s.PouzitUpravy = true;
+    s.PocetObyvatel = 0;
+  });
   const struct {
     const char *Region;
     bool Warned;

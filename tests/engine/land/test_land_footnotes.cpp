@@ -171,12 +171,10 @@ TEST_F(LandFootnotesTest, BasePriceOfTheTerritory) {
   };
   for (const auto &c : cases) {
     ui.Messages.clear();
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCStavebnich = c.SectionPrice;
-      current.PriznakyKU = c.Flags;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCStavebnich = c.SectionPrice;
+      s.PriznakyKU = c.Flags;
+    });
     CheckBuildingPlotBasePrice(item, c.ZC, CurrentSection());
     ASSERT_EQ(ui.Messages.size(), c.Warns ? 1 : 0) << c.What;
     if (c.Warns) {

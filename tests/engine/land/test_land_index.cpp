@@ -36,13 +36,11 @@ protected:
     LandReportTest::SetUp();
     Document.Decree(kDecree441of2013);
     Document.ValuationDate(DateToDayNumber(QDate(2014, 3, 1)));
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Benešov");
-      current.ZCVyjmenovane = 1000;
-      current.PouzitUpravy = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 1000;
+      s.PouzitUpravy = false;
+    });
     CalcDescriptionMode = 2;
     MinimumPriceLandUse = 0;
     ResetLastPlot();
@@ -162,11 +160,7 @@ TEST_F(LandIndexTest, LocationCoefficientsAndMinimum) {
        "{H*)} byla použita minimální stanovená cena 10,00~Kč/m2\r"},
   };
   for (const auto &c : cases) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = c.Zc;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = c.Zc; });
     const int plot = Plot(c.Code, "§~4 odst.~6", 0, Parcels({10}));
     Taken();
     EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), c.Zcu * 10) << c.Code << " " << c.Zc;
@@ -268,11 +262,7 @@ TEST_F(LandIndexTest, RoadPlotLimitsFrom199) {
 TEST_F(LandIndexTest, LandUseMinimumIsStoredWithTheItem) {
   Document.Decree(kDecree345of2015);
   // I = 0.6 x (1 - 0.3) = 0.42; ZC 100 gives 42 per m2.
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 100;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 100; });
   const auto road = [](int LandUse) {
     return [=](TTableBuilder &t) {
       Bands(kRoadLandIndexIdent, {0, 0, 0, 0, 0})(t);
@@ -313,11 +303,7 @@ TEST_F(LandIndexTest, LandUseMinimumIsStoredWithTheItem) {
 // land use it becomes 60 and only the note of the price assessment stays.
 TEST_F(LandIndexTest, PriceAssessmentMinimumReplacesTheDecreeMinimum) {
   Document.Decree(kDecree345of2015);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 100;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 100; });
   // I = 0.6 x (1 - 0.4 - 0.2 - 0.05 - 0.15) = 0.12: 12 per m2.
   const auto road = [](int LandUse) {
     return [=](TTableBuilder &t) {
@@ -401,19 +387,11 @@ TEST_F(LandIndexTest, IndexPlotsAndTheFactorOfParagraph2) {
 TEST_F(LandIndexTest, FamilyHousePlotOf2016PricesByTheDecreesBands) {
   Document.Decree(kDecree53of2016);
   Document.ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 16000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 16000; });
   const TVyjmenovanaCena benesov = ZjistiVyjmenovanouCenu(QString(), 529303, QStringLiteral("BENEŠOV"));
   ASSERT_TRUE(benesov.Nalezena);
   EXPECT_EQ(benesov.Cena, 1950);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = benesov.Cena;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = benesov.Cena; });
 
   TPolePorovnavaci market, limiting, location;
   BuildMarketIndexBands(market, CurrentSection());
@@ -488,11 +466,7 @@ TEST_F(LandIndexTest, NoParagraphNoParcelsAndNoBasePrice) {
   EXPECT_TRUE(Taken().contains(
       RenderMarkup({{"Celkem\t{M0}\t{B0,00}\t", "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
 
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 0; });
   TScriptedUserInterface ui;
   const int unpriced = Plot(5, "§~4 odst.~5", 0, Parcels({10}));
   Taken();
@@ -554,11 +528,7 @@ TEST_F(LandIndexTest, OtherAndWaterAreaLandBefore199) {
        "ZCU = ZC x P{D1} x P{D2} x P{D3} x P{D4} x 0,30,", "ZCU = 60,00~Kč/m2 x 0,80 x 0,30 = {B20,00{H *)}~Kč/m2}"},
   };
   for (const auto &c : cases) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = c.Zc;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = c.Zc; });
     const int plot = Item(c.Kind, QStringLiteral("Pozemek"), [&](TTableBuilder &t) {
       t.Text(kParagraphIdent, T("§~4 odst.~6")).Int(kParagraphIdent, 0);
       t.Text(kBuildingLandParagraphIdent, T(c.OwnParagraph)).Int(kBuildingLandParagraphIdent, c.Code);
@@ -586,11 +556,7 @@ namespace {
 // own minimum of 10 Kč/m2 does (50 x 0,85 x 0,20 = 8,50).
 TEST_F(LandIndexTest, ABuildingPlotsWayOfUseDoesNotSetOtherKindsMinimum) {
   MinimumPriceLandUse = 2;
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 50;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 50; });
   const int plot = Item(1049, QStringLiteral("Vodní plocha"), [&](TTableBuilder &t) {
     t.Text(kParagraphIdent, T("§~8 odst.~2")).Int(kParagraphIdent, 2);
     t.Text(kBuildingLandParagraphIdent, T("§~4 odst.~6")).Int(kBuildingLandParagraphIdent, 61);
@@ -624,11 +590,7 @@ TEST_F(LandIndexTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.PocetObyvatel = 16000;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 16000; });
     ExpectPricedByTheSectionHanded(PriceLandByPriceIndex, Plot(c.Code, c.Paragraph, c.Vp, Parcels({10, 20})));
   }
 }

@@ -183,19 +183,13 @@ TEST_F(LandRulesTest, IsolationCoefficientRoundsOnlyWhenApplied) {
 }
 
 TEST_F(LandRulesTest, CurrentTerritoryPriceFollowsTheSectionFlag) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCStavebnich = 100;
-    current.PriznakyKU = 1 << 3;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZCStavebnich = 100;
+    s.PriznakyKU = 1 << 3;
+  });
   EXPECT_FALSE(CurrentTerritoryHasReducedPriceFlag());
   EXPECT_DOUBLE_EQ(CurrentTerritoryBuildingPlotBasePrice(), 100.0);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = (1 << 21) | (1 << 3);
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = (1 << 21) | (1 << 3); });
   EXPECT_TRUE(CurrentTerritoryHasReducedPriceFlag());
   EXPECT_DOUBLE_EQ(CurrentTerritoryBuildingPlotBasePrice(), 65.0);
 }

@@ -34,12 +34,10 @@ protected:
   void SetUp() override {
     LandReportTest::SetUp();
     Item(1016, QStringLiteral("Zahrada"));
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = 600016;
-      current.PocetObyvatel = 12000;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = 600016;
+      s.PocetObyvatel = 12000;
+    });
     Taken();
   }
 
@@ -165,12 +163,10 @@ TEST_F(LandUnitPriceTest, TownSize) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = 600016;
-      current.PocetObyvatel = c.Population;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = 600016;
+      s.PocetObyvatel = c.Population;
+    });
     EXPECT_DOUBLE_EQ(Official({.Code = 23, .ZC = 100, .Caption = "§~28~odst.~7"}), c.Expected) << c.Population;
     const QString formula = QStringLiteral("ZCU = ZC x ") + QString::fromLatin1(c.K) +
                             QStringLiteral("{H *)} x K{Di} x K{Dp}\r\r") + QString::fromUtf8(c.Note);
@@ -188,11 +184,7 @@ TEST_F(LandUnitPriceTest, TownSize) {
 }
 
 TEST_F(LandUnitPriceTest, TownSizeWithoutTerritory) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   EXPECT_DOUBLE_EQ(Official({.Code = 23, .ZC = 100}), 0);
   EXPECT_EQ(Taken(), RenderMarkup({{"{R! Není zvoleno žádné katastrální území, pozemek nelze ocenit !}\r", {}}}));
 }

@@ -46,15 +46,13 @@ protected:
   LargeReservoirTest() : LandReportTest(QStringLiteral("reservoir")) {}
   void SetUp() override {
     LandReportTest::SetUp();
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Benešov");
-      current.ZCVyjmenovane = 40;
-      current.PouzitUpravy = false;
-      current.UpravyZCStavebnich.clear();
-      current.PocetObyvatel = 10000;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 40;
+      s.PouzitUpravy = false;
+      s.UpravyZCStavebnich.clear();
+      s.PocetObyvatel = 10000;
+    });
     WaterWorkLandCoefficient = {};
     RegisterLandItemWriters();
   }
@@ -161,11 +159,7 @@ TEST_F(LargeReservoirTest, LandByWaterAreaParagraph) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = c.Parcel.Zc;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = c.Parcel.Zc; });
     const int item = Reservoir({.Code = c.Code, .Parcels = {c.Parcel}});
     EXPECT_DOUBLE_EQ(Price(item), c.Price);
     const QByteArray text = Taken();
@@ -186,11 +180,7 @@ TEST_F(LargeReservoirTest, WithoutParagraphStopsWithAMessage) {
   for (const int decree : {kDecree3of2008, kDecree441of2013}) {
     SCOPED_TRACE(decree);
     Document.Decree(decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = 400;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 400; });
     const int item = Reservoir({.Code = -1, .Parcels = {{400, 100}}});
     try {
       Price(item);
@@ -223,11 +213,7 @@ TEST_F(LargeReservoirTest, MissingKiAndKpCountAsOne) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = 400;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 400; });
     const int item = Reservoir({.Code = c.Code, .Parcels = {{400, 100}}, .Coefficients = false});
     EXPECT_DOUBLE_EQ(Price(item), c.Price);
   }
@@ -260,11 +246,7 @@ TEST_F(LargeReservoirTest, WaterAreaCoefficientsAndMinimums) {
 TEST_F(LargeReservoirTest, AdjustedParcelFrom450of2012) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 1000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 1000; });
   const int item = Reservoir({.Code = 2, .Parcels = {{1000, 10, 10, -20}}});
   // 1000 x 1.1 x 0.8 = 880; 880 x 0.2 x 1.1 x 0.8 = 154.88 per m2.
   EXPECT_DOUBLE_EQ(Price(item), 1548.8);
@@ -303,11 +285,7 @@ TEST_F(LargeReservoirTest, KiAndKpEnteredFrom450of2012ByEachCode) {
       {9, 13200, nullptr},
   };
   Document.Decree(kDecree441of2013);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 1000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 1000; });
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Code);
     TScriptedUserInterface ui;
@@ -325,22 +303,16 @@ TEST_F(LargeReservoirTest, KiAndKpEnteredFrom450of2012ByEachCode) {
 // -50 %, the unit price is at least 1.00 Kč/m2.
 TEST_F(LargeReservoirTest, AgriculturalAverage) {
   Document.Decree(kDecree3of2008);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 20;
-    current.PrirazkaZem = 10;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 20;
+    s.PrirazkaZem = 10;
+  });
   TScriptedUserInterface ui;
   const int item = Reservoir({.Code = 6, .Caption = "odst.~7", .Average = {{20, 100, 10, -60}}});
   // 20 x 1.1 x 0.25 x 0.5 = 2.75 per m2.
   EXPECT_DOUBLE_EQ(Price(item), 275);
   EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 2;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 2; });
   const int cheap = Reservoir({.Code = 6, .Caption = "odst.~7", .Average = {{2, 100, 10, -60}}});
   EXPECT_DOUBLE_EQ(Price(cheap), 100);
   EXPECT_TRUE(Taken().contains("\\super  *)"));
@@ -374,11 +346,7 @@ TEST_F(LargeReservoirTest, LandShareOfBuildingPrice) {
     int Decree;
     double Price;
   } cases[] = {{kDecree540of2002, 1000 * 0.03 * 100}, {kDecree617of2006, 1000 * 0.04 * 100}};
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 1000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 1000; });
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Decree);
     Document.Decree(c.Decree);
@@ -405,11 +373,7 @@ TEST_F(LargeReservoirTest, StateProperty) {
       {kPrinciples30Jan2009, 0, 1000, "0,00~Kč + 1~000,00~Kč = {B1~000,00~Kč}\r"},
       {kPrinciples30Jan2009, 0.5, 6000, "0,00~Kč + 1~000,00~Kč + 5~000,00~Kč = {B6~000,00~Kč}\r"},
   };
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 100;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 100; });
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Regime);
     Document.DocumentType(dpMajetekStatu);

@@ -49,15 +49,13 @@ protected:
   OtherLandTest() : LandReportTest(QStringLiteral("otherland")) {}
   void SetUp() override {
     LandReportTest::SetUp();
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Benešov");
-      current.ZCVyjmenovane = 1000;
-      current.PouzitUpravy = false;
-      current.UpravyZCStavebnich.clear();
-      current.PocetObyvatel = 10000;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 1000;
+      s.PouzitUpravy = false;
+      s.UpravyZCStavebnich.clear();
+      s.PocetObyvatel = 10000;
+    });
     ResetLastPlot();
     RegisterLandItemWriters();
   }
@@ -422,22 +420,14 @@ TEST_F(OtherLandTest, IndexKindFromBasePriceByPopulationAndCode) {
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.PocetObyvatel = c.Population;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = c.Population; });
     const int item = IndexLand(kOtherLandByIndexKind, c.Code, "§~9 odst.~2 písm.~b)", AreaGrid({{10, 0}}));
     EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandByIndexKind, CurrentSection()), c.Zcu * 10)
         << c.Code << " " << c.Population;
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
   }
   Document.Decree(kDecree441of2013);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 40;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 40; });
   {
     TScriptedUserInterface ui;
     const int low = IndexLand(kOtherLandByIndexKind, 21, "§~9 odst.~2 písm.~a)", AreaGrid({{10, 0}}));
@@ -484,12 +474,10 @@ TEST_F(OtherLandTest, IndexKindAverageAgriculturalPrice) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
   // The cadastral area's own values: no warning.
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 20;
-    current.PrirazkaZem = 10;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 20;
+    s.PrirazkaZem = 10;
+  });
   const int item = IndexLand(kOtherLandByIndexKind, 4, "§~9 odst.~4", {}, AverageGrid({{"1", 20, 10, -10, 100}}));
   Taken();
   // 20 x 1.10 x 0.25 x 0.90 = 4.95 per m2.
@@ -666,11 +654,7 @@ TEST_F(OtherLandTest, WaterAreaLandWorkedValues) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = c.Zc;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = c.Zc; });
     const int item = IndexLand(kWaterAreaLandKind, c.Code, "§~8 odst.~3 písm.~a)", AreaGrid({{c.Area, 0}}));
     Taken();
     EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kWaterAreaLandKind, CurrentSection()), c.Price);

@@ -257,11 +257,7 @@ TEST_F(UncultivatedLandTest, TheDispatchPricesBothKinds) {
 TEST_F(UncultivatedLandTest, AZCOffTheTerritoryIsWarnedAboutAndUsed) {
   TScriptedUserInterface ui;
   Document.Decree(kDecree3of2008);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCStavebnich = 500;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = 500; });
   const int position = Land(1044, {{"1", "a", {500, 0.09, 10}}, {"2", "b", {450, 0.09, 10}}});
   EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position, CurrentSection()), 292.5 + 263.25);
   ASSERT_EQ(ui.Messages.size(), 1);
@@ -274,12 +270,10 @@ TEST_F(UncultivatedLandTest, AZCOffTheTerritoryIsWarnedAboutAndUsed) {
 TEST_F(UncultivatedLandTest, AnAveragePriceOrSurchargeOffTheAreaIsWarnedAboutAndUsed) {
   TScriptedUserInterface ui;
   Document.Decree(kDecree441of2013);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 200;
-    current.PrirazkaZem = 10;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 200;
+    s.PrirazkaZem = 10;
+  });
   const int position = Land(1064, {{"5", "orná", {200, 10, -20, 50}}, {"6", "louka", {180, 5, 0, 10}}});
   EXPECT_DOUBLE_EQ(PriceUncultivatedLandByAveragePrice(position, CurrentSection()),
                    1430 + RoundToDecimals(2, 180 * 1.05 * 0.25 * 0.65 * 10));
@@ -288,10 +282,8 @@ TEST_F(UncultivatedLandTest, AnAveragePriceOrSurchargeOffTheAreaIsWarnedAboutAnd
       << ui.Messages[0].Text.toStdString();
   EXPECT_TRUE(ui.Messages[1].Text.contains(T("5~% je chybná polohová přirážka zemědělských pozemků")))
       << ui.Messages[1].Text.toStdString();
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 0;
-    current.PrirazkaZem = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 0;
+    s.PrirazkaZem = 0;
+  });
 }

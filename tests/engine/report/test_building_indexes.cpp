@@ -432,11 +432,7 @@ TEST_F(BuildingIndexTest, MarketAndPositionIndicesAreTwoFactors) {
     t.Int(kMarketIndexIdent, 1, 0, 3).Int(kMarketIndexIdent, 2, 0, 5);
     t.Int(kLocationIndexIdent, 0, -1, -1);
   });
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 500;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 500; });
   // IP = 1.2 x (1 + 0.05) = 1.26.
   QList<int> kinds;
   const TIndexBands bands = [&kinds](int Ident, int Kind, TPolePorovnavaci &Table) {
@@ -497,21 +493,15 @@ TEST_F(BuildingIndexTest, PositionIsCheckedAgainstTheSectionsMunicipality) {
       {dpTrzni, kDecree441of2013, false, "Brno", "Brno", "Praha 5"},
   };
   KpAreaName = QStringLiteral("Praha 5");
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 12345;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 12345; });
   const int item = Item(1040, 1, {});
   for (const auto &c : cases) {
     Document.DocumentType(c.Type);
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QString::fromUtf8(c.Listed);
-      current.PouzitUpravy = c.Adjusted;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QString::fromUtf8(c.Listed);
+      s.PouzitUpravy = c.Adjusted;
+    });
     for (const bool fits : {true, false}) {
       TScriptedUserInterface ui;
       QString entry;
@@ -541,12 +531,10 @@ TEST_F(BuildingIndexTest, PositionIsCheckedAgainstTheSectionsMunicipality) {
 TEST_F(BuildingIndexTest, ACorrectRegionAndSizeIsNotReportedWithoutThePopulation) {
   Document.DocumentType(dpUredni);
   Document.Decree(kDecree53of2016);
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane = QStringLiteral("Brno - venkov");
-    current.PouzitUpravy = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = QStringLiteral("Brno - venkov");
+    s.PouzitUpravy = true;
+  });
   const int item = Item(1042, 1, {});
   const struct {
     const char *Region;
@@ -561,11 +549,7 @@ TEST_F(BuildingIndexTest, ACorrectRegionAndSizeIsNotReportedWithoutThePopulation
       {"Středočeský kraj", "10 001 - 50 000 obyvatel", 0, true},
   };
   for (const auto &c : cases) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.PocetObyvatel = c.Population;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = c.Population; });
     TScriptedUserInterface ui;
     CheckBuildingPositionInCadastralArea(CurrentSection(), QString::fromUtf8(c.Region), QString::fromUtf8(c.Location),
                                          item);

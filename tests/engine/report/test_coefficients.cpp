@@ -122,11 +122,7 @@ TEST_F(CoefficientsTest, PositionCoefficientCheckAgainstTheSection) {
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = c.Section;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = c.Section; });
     const int item = Item(1000);
     CheckPositionCoefficientK5(CurrentSection(), item, c.K5);
     if (c.Valid) {
@@ -179,13 +175,11 @@ TEST_F(CoefficientsTest, PositionCoefficientOfAPlaceWhoseClassIsOpen) {
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = c.Area;
-      current.PocetObyvatel = c.Population;
-      current.K5 = c.Section;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = c.Area;
+      s.PocetObyvatel = c.Population;
+      s.K5 = c.Section;
+    });
     CheckPositionCoefficientK5(CurrentSection(), Item(1000), c.K5);
     EXPECT_EQ(ui.Messages.size(), c.Valid ? 0 : 1) << c.Decree << " " << c.Section << " " << c.K5;
   }
@@ -270,11 +264,7 @@ TEST_F(CoefficientsTest, WarningsAboutCoefficientsLeftAtOne) {
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = c.CostValue;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     const int item = Item(1000, [&](TTableBuilder &table) {
       if (c.Present)
         table.Double(c.Ident, c.Value);
@@ -361,11 +351,7 @@ TEST_F(CoefficientsTest, SaleabilityCoefficientWithoutKp) {
   EXPECT_EQ(stream.data(), notConsidered);
 
   PriceWithoutKp = false;
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   ClearStream();
   EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(CurrentSection(), T("0,8"), QByteArray(), 0.8, 10), 1);
   EXPECT_EQ(stream.data(), notConsidered);
@@ -605,11 +591,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
 TEST_F(CoefficientsTest, NoTextWithoutStreamOrWhileSuppressed) {
   TScriptedUserInterface ui;
   ReportStyle.Tabulky = true;
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.2;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.2; });
   const int unfinished = UnfinishedItem(1000, kCompletionRows);
   const int linear = Item(1002, [](TTableBuilder &table) {
     table.Bool(kLinearStructureIdent, true)

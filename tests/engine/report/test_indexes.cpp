@@ -166,13 +166,11 @@ class PlotBasePriceTest : public IndexTest {
 protected:
   void SetUp() override {
     IndexTest::SetUp();
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Brno");
-      current.ZCVyjmenovane = 1000;
-      current.PouzitUpravy = true;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Brno");
+      s.ZCVyjmenovane = 1000;
+      s.PouzitUpravy = true;
+    });
     Item({}, "Stavební pozemek");
   }
   // The chosen bands as the section stores them.
@@ -183,11 +181,7 @@ protected:
       scratch.WriteInteger(91, Bands[size_t(i)], 0, i);
     QByteArray packed;
     CompressText(QByteArray(reinterpret_cast<const char *>(scratch.Table().data()), scratch.TableSize()), packed);
-    {
-      TDataOddilu current = CurrentSection();
-      current.UpravyZCStavebnich = FromCp1250(packed);
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.UpravyZCStavebnich = FromCp1250(packed); });
   }
   // Six characteristics, each with its value as band I and 0.5 as band II.
   static TPolePorovnavaci Coefficients(const std::vector<double> &Values) {
@@ -201,12 +195,10 @@ protected:
 };
 
 TEST_F(PlotBasePriceTest, NamedMunicipalityTakesItsPrice) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.PouzitUpravy = false;
-    current.ZCVyjmenovane = 1234.5;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PouzitUpravy = false;
+    s.ZCVyjmenovane = 1234.5;
+  });
   EXPECT_EQ(WriteBuildingPlotBasePrice(CurrentSection(), true), 1234.5);
   const QString L = GetLegalReferencePrefix(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup({{"Vyjmenovaná obec\t{BBrno}", "\\pard\\qj\\tx2000\\f0 "},
@@ -518,25 +510,21 @@ TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
     SCOPED_TRACE(testing::Message() << c.Kind << " " << c.Population << " " << c.Territory);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.PocetObyvatel = c.Population;
-      current.KodKU = c.Territory;
-      current.NazevObce = c.Territory ? QStringLiteral("Kuřim") : QString();
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PocetObyvatel = c.Population;
+      s.KodKU = c.Territory;
+      s.NazevObce = c.Territory ? QStringLiteral("Kuřim") : QString();
+    });
     const int a = Item([&](TTableBuilder &t) { t.Int(kLocationIndexIdent, c.Kind, -1, -1); }, "A");
     ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, -1);
     EXPECT_EQ(texts(ui).contains(wrong), c.Wrong) << texts(ui).join('\n').toStdString();
     EXPECT_EQ(texts(ui).contains(noTerritory), c.NoTerritory) << texts(ui).join('\n').toStdString();
     EXPECT_EQ(texts(ui).contains(notInLexicon), c.NotInLexicon) << texts(ui).join('\n').toStdString();
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = 0;
-    current.NazevObce.clear();
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.KodKU = 0;
+    s.NazevObce.clear();
+  });
   // 441/2013 as first published lacks a residential column: its stop is the one message.
   Document.Decree(kDecree441of2013);
   for (const int kind : {0, 1}) {
@@ -547,21 +535,13 @@ TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
     } catch (const EMissingBandValues &) {
     }
     TScriptedUserInterface ui;
-    {
-      TDataOddilu current = CurrentSection();
-      current.PocetObyvatel = kind == 0 ? 5000 : 500;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = kind == 0 ? 5000 : 500; });
     const int a = Item([&](TTableBuilder &t) { t.Int(kLocationIndexIdent, kind, -1, -1); }, "A");
     EXPECT_THROW(ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, -1),
                  EMissingBandValues);
     EXPECT_FALSE(texts(ui).contains(wrong)) << kind;
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 0; });
 }
 
 // A location index that the house holds and the garage, the fence and the
@@ -569,11 +549,7 @@ TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
 // lacks is the index's finding, told once a run, not at every reading.
 TEST_F(ComparisonIndexTest, AReferencedLocationIndexTellsItsFindingOnceARun) {
   Document.Decree(kDecree53of2016);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 0; });
   Item([](TTableBuilder &t) { t.Int(kLocationIndexIdent, 1, -1, -1); }, "Dům");
   const int holderId = lastId;
   QList<int> owners;
@@ -605,11 +581,7 @@ TEST_F(ComparisonIndexTest, AReferencedLocationIndexTellsItsFindingOnceARun) {
 
 TEST_F(ComparisonIndexTest, StoredKindOfMainBuildingOutsideTheTableIsWarned) {
   TScriptedUserInterface ui;
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 500;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 500; });
   const int a = Item([](TTableBuilder &t) { t.Int(kLocationIndexIdent, 42, -1, -1); }, "A");
   try {
     ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, -1);
@@ -621,11 +593,7 @@ TEST_F(ComparisonIndexTest, StoredKindOfMainBuildingOutsideTheTableIsWarned) {
 
 TEST_F(ComparisonIndexTest, RequiredKindOfMainBuildingOverridesTheStoredOne) {
   TScriptedUserInterface ui;
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 500;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 500; });
   const int a = Item([](TTableBuilder &t) { t.Int(kLocationIndexIdent, 0, -1, -1); }, "A");
   try {
     ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, 8);

@@ -209,11 +209,7 @@ TEST_F(ItemHeadingTest, HeadingSizeByDepth) {
 }
 
 TEST_F(ItemHeadingTest, ItemStartsOnANewPageUnlessOneWasJustStarted) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.PolozkaNaNoveStrance = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PolozkaNaNoveStrance = true; });
   MakeItem(QStringLiteral("Dům"));
   WriteItemHeading(CurrentSection(), QString(), false);
   // The page-break paragraph is the prefix of an empty line.
@@ -225,11 +221,7 @@ TEST_F(ItemHeadingTest, ItemStartsOnANewPageUnlessOneWasJustStarted) {
   EXPECT_TRUE(stream.data().startsWith("\\pard\\par\r\n"));
 
   ClearStream();
-  {
-    TDataOddilu current = CurrentSection();
-    current.PolozkaNaNoveStrance = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PolozkaNaNoveStrance = false; });
   PageBreakWritten = false;
   WriteItemHeading(CurrentSection(), QString(), false);
   EXPECT_TRUE(stream.data().startsWith("\\pard\\par\r\n"));

@@ -72,11 +72,7 @@ protected:
     Document.DocumentType(dpUredni);
     Document.Decree(kDecree441of2013);
     CalcPrecision = 3;
-    {
-      TDataOddilu current = CurrentSection();
-      current.KompletniK4 = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KompletniK4 = false; });
     ReportRunning = false;
     PricingDepth = 1;
     CurrentReportItemName.clear();
@@ -497,11 +493,7 @@ TEST_F(K4Test, TableAfterFirstUseRefersToTheExplanation) {
 
 TEST_F(K4Test, RealTableWithStandardRows) {
   ReportStyle.Tabulky = true;
-  {
-    TDataOddilu current = CurrentSection();
-    current.KompletniK4 = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KompletniK4 = true; });
   const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 1}, {2, "2. Zdivo", 0.2, 0}});
   StartText();
   EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item),

@@ -30,11 +30,7 @@ protected:
     SuppressReportText = false;
     Document.Decree(20140441);
     Document.DocumentType(dpUredni);
-    {
-      TDataOddilu current = CurrentSection();
-      current.VynutitKc = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VynutitKc = false; });
   }
 };
 

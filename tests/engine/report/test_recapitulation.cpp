@@ -250,41 +250,29 @@ TEST_F(RecapTest, KeepUpToLastTabAndLineValues) {
 TEST_F(RecapTest, MergedVariantsFollowTheSectionSwitches) {
   const QString main = QStringLiteral("Dům\t1 000 Kč\r\n  Studna\t100 Kč  \r\n");
   // No variant text: Main without trailing blanks, whatever the switches.
-  {
-    TDataOddilu current = CurrentSection();
-    current.VypocetBezKp = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VypocetBezKp = true; });
   EXPECT_EQ(MergeRecapVariants(main, QString(), QString(), QString()),
             QStringLiteral("Dům\t1 000 Kč\r\n  Studna\t100 Kč"));
 
   const QString withoutKp = QStringLiteral("Dům\t1 200 Kč\r\n  Studna\t");
   const QString withoutWear = QStringLiteral("Dům\t1 500 Kč\r\n  Studna\t150 Kč");
   const QString both = QStringLiteral("Dům\t1 800 Kč\r\n");
-  {
-    TDataOddilu current = CurrentSection();
-    current.VypocetBezKp = true;
-    current.VypocetBezOpotr = true;
-    current.VypocetBezKpAOpotr = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.VypocetBezKp = true;
+    s.VypocetBezOpotr = true;
+    s.VypocetBezKpAOpotr = true;
+  });
   EXPECT_EQ(MergeRecapVariants(main, withoutKp, withoutWear, both),
             QStringLiteral("Dům\t1 000 Kč\r\n{Ibez vlivu pp\t1 200 Kč}\r\n{Ibez vlivu opotřebení\t1 500 Kč}\r\n"
                            "{Ibez vlivu pp a opotřebení\t1 800 Kč}\r\n  Studna\t100 Kč  \r\n"
                            "{I  bez vlivu opotřebení\t150 Kč}"));
 
-  {
-    TDataOddilu current = CurrentSection();
-    current.VypocetBezKpAOpotr = false;
-    current.VypocetBezOpotr = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.VypocetBezKpAOpotr = false;
+    s.VypocetBezOpotr = false;
+  });
   Load(Settings(dpUredni, kDecree450of2012));
-  {
-    TDataOddilu current = CurrentSection();
-    current.VypocetBezKp = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VypocetBezKp = true; });
   EXPECT_EQ(MergeRecapVariants(QStringLiteral("Dům\t1 000 Kč"), withoutKp, withoutWear, both),
             QStringLiteral("Dům\t1 000 Kč\r\n{Ibez vlivu K{Dp}\t1 200 Kč}"));
 }
@@ -375,12 +363,10 @@ TEST_F(RecapTest, FinalPriceByDocumentType) {
 }
 
 TEST_F(RecapTest, TotalsAloneAndVariantTotals) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.VypocetBezKp = true;
-    current.VypocetBezKpAOpotr = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.VypocetBezKp = true;
+    s.VypocetBezKpAOpotr = true;
+  });
   EXPECT_EQ(WriteTotalAndPriceInWords(true, false, 1, QString(), 1000.4, 900, 800, 700), 1000.4);
   EXPECT_EQ(Output(),
             RenderMarkup({{QString(), kJustified},
@@ -716,11 +702,7 @@ TEST_F(RecapTest, AGeneralItemFollowsTheSettingsOfTheSectionGiven) {
     SCOPED_TRACE(newPage);
     TDataOddilu given = Settings(dpUredni, kDecree53of2016);
     given.PolozkaNaNoveStrance = newPage;
-    {
-      TDataOddilu current = CurrentSection();
-      current.PolozkaNaNoveStrance = !newPage;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PolozkaNaNoveStrance = !newPage; });
     const TDataOddilu loaded = CurrentSection();
     const TItem g = Item(kGeneralItemKind, QStringLiteral("Obecná"),
                          [&](TTableBuilder &t) { t.Int(kTypeChoiceIdent, 0).Double(kPriceIdent, 250); });

@@ -448,11 +448,7 @@ TEST_F(UserTextsTest, LoadReportIntoWindowAppendsAndFinishes) {
   WriteMarkupLine(QStringLiteral("Obec <%obec%>"), "\\pard ");
   WriteUserRichText(Rtf("Vlo\\'9een\\'fd text\\par"), true);
   WriteRtfTail();
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevObce = QStringLiteral("Kolín");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Kolín"); });
   stream.seek(stream.size());
   LoadReportIntoWindow(stream, QString(), QByteArray());
 
@@ -507,11 +503,7 @@ TEST_F(UserTextsTest, PlaceholderInATableCellTakesTheTextUnchanged) {
 // ---------------------------------------------------------------- placeholders
 
 TEST_F(UserTextsTest, PlainPlaceholdersAreReplacedWhateverTheirCase) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevObce = QStringLiteral("Brno");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Brno"); });
   ReportNumber = QStringLiteral("12/2024");
   QTextDocument document;
   VyplnSablonu(Editor(document, QStringLiteral("<%obec%><%obec%> <%OBEC%>, č. <%CisloPosudku%>")), QString(),
@@ -532,11 +524,7 @@ TEST_F(UserTextsTest, PlainReplacementSkipsWhatAFirstPassCannotReach) {
 // A value that brings in placeholders, before and after those of the text:
 // each is filled, however many the text held at first.
 TEST_F(UserTextsTest, PlaceholdersAValueBringsInAreFilledToo) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevObce = QStringLiteral("Brno");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Brno"); });
   ReportNumber = QStringLiteral("7/2024");
   PropertyAddress = FromCp1250(Rtf("adresa v obci <%obec%>, <%cisloposudku%> a <%obec%>\\par"));
   QTextDocument document;
@@ -583,11 +571,7 @@ TEST_F(UserTextsTest, TextsThatHoldEachOthersPlaceholdersStop) {
 }
 
 TEST_F(UserTextsTest, PlaceholderWithoutValueIsRemoved) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevObce = QStringLiteral("Brno");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Brno"); });
   QTextDocument document;
   VyplnSablonu(Editor(document, QStringLiteral("[<%objednatel%>][<%ku%>][<%makro7%>] [<%obec%>]")), QString(),
                QByteArray());
@@ -609,11 +593,7 @@ TEST_F(UserTextsTest, AParagraphOfEmptyValuesIsLeftOut) {
       {"one value of two", QStringLiteral("Obec <%obec%>, k.ú. <%ku%>"), QStringLiteral("Obec Brno, k.ú. ")},
       {"text of its own", QStringLiteral("Bez zástupce\n<%nalez%>"), QStringLiteral("Bez zástupce\n<%nalez%>")},
   };
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevObce = QStringLiteral("Brno");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Brno"); });
   for (const auto &c : cases) {
     QTextDocument document;
     VyplnSablonu(Editor(document, c.Text), QString(), QByteArray());
@@ -642,11 +622,7 @@ TEST_F(UserTextsTest, BuiltInTextsOfAnEmptyDocumentPrintNoHoles) {
   ReportNumber = QStringLiteral("P-77");
   InspectionDate = DateToDayNumber(QDate(1996, 5, 20));
   PersonsPresent = QStringLiteral("Jan Novák");
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevObce = QStringLiteral("Tábor");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Tábor"); });
   QTextDocument document;
   ASSERT_TRUE(ReadRtf(BuiltInText(QStringLiteral("UVOD")), document));
   DokonciPosudek(document, QStringLiteral("Vyhláška"), QByteArray());
@@ -663,13 +639,11 @@ TEST_F(UserTextsTest, EveryPlaceholderOfTheProgramFilled) {
   PreparationDate = DateToDayNumber(QDate(2024, 3, 5));
   InspectionDate = DateToDayNumber(QDate(2024, 2, 1));
   Document.ValuationDate(DateToDayNumber(QDate(2024, 1, 31)));
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevKU = QStringLiteral("Žižkov");
-    current.NazevObce = QStringLiteral("Praha");
-    current.NazevOkresu = QStringLiteral("Hlavní město Praha");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevKU = QStringLiteral("Žižkov");
+    s.NazevObce = QStringLiteral("Praha");
+    s.NazevOkresu = QStringLiteral("Hlavní město Praha");
+  });
   KpAreaName = QStringLiteral("Praha");
   Client = QStringLiteral("Klient");
   TitleDeed = FromCp1250(Rtf("LV 123\\par"));
@@ -737,11 +711,7 @@ TEST_F(UserTextsTest, ADateNeverSetIsPrintedAsNothing) {
 
 TEST_F(UserTextsTest, BuiltInTextsLeaveOnlyTheFindingsPlaceholders) {
   ReportNumber = QStringLiteral("P-77");
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevObce = QStringLiteral("Tábor");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Tábor"); });
   for (const char *name : {"UVOD", "DOLOZKA", "VYJADRENI"}) {
     QTextDocument document;
     ASSERT_TRUE(ReadRtf(BuiltInText(QLatin1String(name)), document));

@@ -182,7 +182,7 @@ TEST_F(FruitTreesTest, RegimeDPricesOfThe2000Text) {
                                      {kDecree338of2001, 1, 3, 45, 1, 60, 60},
                                      {kDecree338of2001, 15, 0, 21, 1, 2840, 120},
                                      {kDecree173of2000, 15, 0, 80, 1, 120, 120},
-                                     {kDecree338of2001, 31, 0, 5, 1, 716, 30},
+                                     {kDecree338of2001, 31, 0, 7, 1, 752, 30},
                                      {kDecree173of2000, 32, 0, 31, 1, 164, 60},
                                      {kDecree338of2001, 21, 0, 20, 1, 10, 10},
                                      {kDecree173of2000, 3, 1, 31, 0, 4.36, 1},
@@ -201,13 +201,48 @@ TEST_F(FruitTreesTest, RegimeCPricesOfThe1994Text) {
     int Decree, Species, Form, Age;
     double ZC, Min;
   } cases[] = {
-      {kDecree178of1994, 1, 0, 5, 788, 120},   {kDecree295of1995, 2, 1, 15, 1536, 120},
-      {kDecree295of1995, 1, 0, 20, 1536, 120}, {kDecree295of1995, 1, 1, 21, 1477, 120},
-      {kDecree178of1994, 2, 2, 12, 899, 60},   {kDecree295of1995, 1, 3, 13, 398, 30},
-      {kDecree295of1995, 3, 2, 10, 836, 60},   {kDecree295of1995, 10, 2, 9, 1143, 60},
-      {kDecree295of1995, 11, 0, 13, 909, 120}, {kDecree178of1994, 13, 0, 6, 80, 20},
-      {kDecree295of1995, 16, 0, 9, 129, 20},   {kDecree295of1995, 18, 0, 4, 38, 20},
+      {kDecree178of1994, 1, 0, 5, 788, 120},
+      {kDecree295of1995, 2, 1, 15, 1536, 120},
+      {kDecree295of1995, 1, 0, 20, 1536, 120},
+      {kDecree295of1995, 1, 1, 21, 1477, 120},
+      {kDecree178of1994, 2, 2, 12, 899, 60},
+      {kDecree295of1995, 1, 3, 13, 398, 30},
+      {kDecree295of1995, 3, 2, 10, 836, 60},
+      {kDecree295of1995, 10, 2, 9, 1143, 60},
+      {kDecree295of1995, 11, 0, 13, 909, 120},
+      {kDecree178of1994, 13, 0, 6, 80, 20},
+      {kDecree295of1995, 16, 0, 9, 129, 20},
+      {kDecree295of1995, 18, 0, 4, 38, 20},
+      {kDecree295of1995, 19, 0, 14, 375, 120},
+      // Six rows whose end reads two ways take the reading that gives their
+      // last rows as the program quoted them; the other holds a 15th price of
+      // four or five digits to the end of the table.
+      {kDecree178of1994, 2, 2, 33, 119, 60},
+      {kDecree295of1995, 19, 0, 31, 135, 120},
+      // Quarter standards "...899 899 19 52": 899 at 15, held to 18, then
+      // 899 - 7 x 52 = 535 at 25.
+      {kDecree178of1994, 1, 2, 15, 899, 60},
+      {kDecree295of1995, 2, 2, 25, 535, 60},
+      // Cherry's low standards "...836 836 16 55": 836 - 5 x 55 = 561 at 20.
+      {kDecree178of1994, 3, 2, 20, 561, 60},
+      // Plums "...825 825 19 55": 825 - 4 x 55 = 605 at 22.
+      {kDecree295of1995, 6, 0, 22, 605, 120},
+      // Damsons "...729 729 19 48": 729 - 6 x 48 = 441 at 24.
+      {kDecree178of1994, 8, 1, 24, 441, 120},
+      // Apricot "...1 162 1 162 16 116": 1 162 - 5 x 116 = 582 at 20.
+      {kDecree295of1995, 10, 0, 20, 582, 120},
+      // Other species "...375 375 16 15": 375 - 15 = 360 at 16, 375 - 10 x 15
+      // = 225 at 25.
       {kDecree295of1995, 19, 0, 16, 360, 120},
+      {kDecree178of1994, 19, 0, 25, 225, 120},
+      // The walnut rises by 122 a year to the age of 20 and holds to 35 (note
+      // 1), then falls by 76 a year: 1 540 at 14, 1 540 + 6 x 122 = 2 272 at
+      // 20 and at 35, 2 272 - 5 x 76 = 1 892 at 40, 2 272 - 28 x 76 = 144 at 63.
+      {kDecree178of1994, 12, 0, 15, 1662, 120},
+      {kDecree295of1995, 12, 1, 20, 2272, 120},
+      {kDecree295of1995, 12, 0, 35, 2272, 120},
+      {kDecree178of1994, 12, 2, 40, 1892, 60},
+      {kDecree295of1995, 12, 0, 63, 144, 120},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
@@ -217,24 +252,27 @@ TEST_F(FruitTreesTest, RegimeCPricesOfThe1994Text) {
   }
 }
 
-// 279/1997 printed its own annex, not at hand, and the walnut's printed row
-// of 178/1994 disagrees with the rows the program holds: both stay missing.
-TEST_F(FruitTreesTest, RegimeCRowsWithoutAWordingStayMissing) {
+// 279/1997 printed its own annex, not at hand; a printed row that reads two
+// ways leaves the ages the readings differ in: the blueberries of 173/2000
+// "4295155926517167527..." read 429, 515, 592, 651, 716, 752 or 42, 95, 155,
+// 926, 5 171, 6 752.
+TEST_F(FruitTreesTest, RowsWithoutAWordingOrReadTwoWaysStayMissing) {
   const struct {
-    int Decree, Species, Age;
+    TFruitRegime Regime;
+    int Decree, Species, Form, Age, Planting;
     const char *Message;
   } cases[] = {
-      {kDecree279of1997, 1, 20,
+      {TFruitRegime::C, kDecree279of1997, 1, 0, 20, 0,
        "Základní cena podle vyhlášky č. 279/1997 Sb., příloha ovocných dřevin, druh 1–2, tvar 0–1, stáří 20 let "
        "není v programu k dispozici !"},
-      {kDecree295of1995, 12, 20,
-       "Základní cena podle vyhlášky č. 295/1995 Sb., příloha ovocných dřevin, druh 12, stáří 20 let není v "
-       "programu k dispozici !"},
+      {TFruitRegime::D, kDecree338of2001, 31, 0, 5, 1,
+       "Základní cena podle vyhlášky č. 338/2001 Sb., příloha ovocných dřevin, zahrádkářská výsadba, druh 31, "
+       "stáří 5 let není v programu k dispozici !"},
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     try {
-      FruitTreeBasePrice(TFruitRegime::C, c.Species, 0, c.Age, 0, CurrentSection());
+      FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSection());
       ADD_FAILURE() << c.Decree << " priced without the row";
     } catch (const Exception &e) {
       EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));

@@ -102,11 +102,7 @@ TEST_F(BudovaTest, ANewBuildingIsNamedByTheNextOrderNumber) {
 }
 
 TEST_F(BudovaTest, ANewBuildingStartsFromTheDecreeAndTheSection) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.05;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.05; });
   auto okno = Nove();
   EXPECT_DOUBLE_EQ(okno->edPoloha->Value, 1.05);
   EXPECT_DOUBLE_EQ(okno->edKi->Value, 1.1);

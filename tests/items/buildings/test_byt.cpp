@@ -485,11 +485,7 @@ TEST_F(BytTest, AFlatEnteredInTheWindowIsPricedByTheWriter) {
   Dokument.Decree(kDecree3of2008);
   WriteNeutralKpFiles();
   LoadSaleabilityCoefficientsOfSection(0);
-  {
-    TDataOddilu current = CurrentSection();
-    current.K5 = 1.05;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.05; });
   RegisterBuildingItemWriters();
   struct TCase {
     const char *Nazev;

@@ -21,6 +21,7 @@
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/items/buildings/OknaBudovTest.h"
+#include "tests/support/RaisedMessage.h"
 #include "tests/support/TestProgramFolder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -336,19 +337,15 @@ TEST_F(InzenyrTest, AStructureEnteredInTheWindowIsPricedByTheDecree) {
 //   pavement: 1 715 Kč/m, Ki 2,296 (46.21.42.3); 1 715 x 1.00 x 2.296 =
 //   3 937.64 Kč/m; x 120 m = 472 516.80 Kč; x 0.8 = 378 013.44 Kč.
 // - 16.9, street lighting with poles up to 8 m, per metre of the network:
-//   580 Kč/m, Ki 2,214 (CZ-CC 2224, typed: the file has no row of SKP
-//   46.21.43.2); 580 x 2.214 = 1 284.12 Kč/m; x 250 m = 321 030 Kč; x 0.8 =
-//   256 824 Kč.
+//   580 Kč/m, Ki 2,214 (the row of CZ-CC 2224, 46.21.43..; no row prints
+//   SKP 46.21.43.2); 580 x 2.214 = 1 284.12 Kč/m; x 250 m = 321 030 Kč;
+//   x 0.8 = 256 824 Kč.
 // - 2.1, tanks of sewage plants, metal (settled from 540/2002): 7 554 Kč/m3,
 //   Ki 2,331 (46.21.64.1); 7 554 x 2.331 = 17 608.374 Kč/m3; x 300 m3 =
 //   5 282 512.20 Kč; x 0.8 = 4 226 009.76 Kč.
 TEST_F(InzenyrTest, RowsOfTheShippedCatalogueArePricedAsTheDecreePrintsThem) {
   Dokument.Decree(kDecree53of2016);
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.023")));
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0G8")));
   RegisterBuildingItemWriters();
@@ -364,7 +361,7 @@ TEST_F(InzenyrTest, RowsOfTheShippedCatalogueArePricedAsTheDecreePrintsThem) {
     double Vysledek;
   } cases[] = {
       {128, "21.6 Plynovody nízkotlaké a středotlaké", 0, 1715, 2.296, nullptr, 120, 378013.44},
-      {89, "16.9 Sítě kabelové se sloupy uličními do 8 m", 0, 580, 2.214, "2.214", 250, 256824},
+      {89, "16.9 Sítě kabelové se sloupy uličními do 8 m", 0, 580, 2.214, nullptr, 250, 256824},
       {3, "2.1 Nádrže a jímky pozemních čistíren odpadních vod", 4, 7554, 2.331, nullptr, 300, 4226009.76},
   };
   const auto napis = [](TEditV *Edit, const QString &Text, double Hodnota) {
@@ -393,6 +390,114 @@ TEST_F(InzenyrTest, RowsOfTheShippedCatalogueArePricedAsTheDecreePrintsThem) {
       VyfotStranky(*okno, QStringLiteral("inzenyr_plynovod"));
     }
   }
+}
+
+// A kind of the shipped catalogue takes the Ki of its own row of the Ki
+// annex. From 456/2008 on by its CZ-CC code (the class, else its group), a
+// group the annex divides (230) or no CZ-CC code by its SKP code, printed
+// as it stands or as the row of its group; before by the SKP code as
+// printed. Where no row prints a Ki the box stays blank and says so, and
+// two CZ-CC codes of a kind leave the choice between their rows to the
+// valuer. Values as the annexes print them:
+// - 345/2015 annex 41 (53/2016): "2141 46.21.21.. Mosty a visuté dálnice
+//   1,996", "213 Plochy letišť 46.23.14 ... 2,263", "2212 46.21.32.. ...
+//   2,331", "2222 46.21.41.1,2,9 46.21.42.1,2 46.21.64.1 ... 2,318"; 2153
+//   (drainage, 46.24.12.6-7) prints no value, nor 2302 (46.21.51..,
+//   cooling towers).
+// - 456/2008 point 76: "213 Plochy letišť 46.23.14.. ... 2,238".
+// - 450/2012: "2142 46.21.22.. Tunely, podjezdy a podchody, podzemní objekty
+//   (kromě důlních) 2,058"; galleries 46.21.22.2 have no CZ-CC code.
+// - 617/2006 (its catalogue numbers the items one chapter lower, and codes
+//   its water lines 46.21.31.2): "46.21.21.1 mosty pozemních komunikací
+//   1,917", "46.21.31.2 řady vodovodní přívodní a zásobovací 2,079".
+// - 279/1997 in its last wording (338/2001), whose water lines keep
+//   46.21.32.1: no row prints it (46.21.32 prints .4 and .5 only).
+TEST_F(InzenyrTest, AKindTakesTheKiOfItsOwnAnnexRow) {
+  const QString neuvadi = QStringLiteral("Koeficient změny cen Ki tohoto druhu stavby předpis neuvádí, zadejte jej.");
+  const struct {
+    int Predpis;
+    const char *Katalog;
+    const char *SouborKi;
+    int Druh;
+    const char *Nazev;
+    int CzCc;  // the code chosen in the CZ-CC box
+    double Ki; // 0: blank
+  } cases[] = {
+      {kDecree53of2016, "data.023", "data.0G8", 8, "4.1 Mosty pozemních komunikací", 0, 1.996},
+      {kDecree53of2016, "data.023", "data.0G8", 9, "4.2 Mosty drážních komunikací", 0, 1.996},
+      {kDecree53of2016, "data.023", "data.0G8", 13, "6.1 Letištní plochy", 0, 2.263},
+      {kDecree53of2016, "data.023", "data.0G8", 43, "12.1 Vodovody trubní DN 80 mm", 0, 2.331},
+      {kDecree53of2016, "data.023", "data.0G8", 43, "12.1 Vodovody trubní DN 80 mm", 1, 2.318},
+      {kDecree53of2016, "data.023", "data.0G8", 0, "1.1 Věže chladicí a odplynovače", 0, 0},
+      {kDecree53of2016, "data.023", "data.0G8", 93, "17.1 Drenáže odvodňovací", 0, 0},
+      {kDecree456of2008, "data.013", "data.098", 13, "6.1 Letištní plochy", 0, 2.238},
+      {kDecree450of2012, "data.023", "data.0D8", 36, "11.2 Štoly", 0, 2.058},
+      {kDecree617of2006, "data.003", "data.078", 8, "3.1 Mosty pozemních komunikací", 0, 1.917},
+      {kDecree617of2006, "data.003", "data.078", 43, "11.1 Vodovody trubní DN 80 mm", 0, 2.079},
+      {kDecree338of2001, "data.003", "data.038", 43, "11.1 Vodovody trubní DN 80 mm", 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Nazev) + " " + c.SouborKi);
+    Dokument.Decree(c.Predpis);
+    ASSERT_EQ(EngineeringStructureFileName(CurrentSection()), QString::fromLatin1(c.Katalog));
+    ASSERT_EQ(KiDataFileName(CurrentSection()), QString::fromLatin1(c.SouborKi));
+    ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(c.Katalog)));
+    ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(c.SouborKi)));
+    auto okno = Nova();
+    // A kind with a Ki shown before: a blank one must not keep it.
+    Vyber(*okno, 14);
+    Vyber(*okno, c.Druh);
+    ASSERT_TRUE(okno->cbDruh->currentText().startsWith(QString::fromUtf8(c.Nazev)));
+    if (c.CzCc > 0) {
+      okno->edCZCC->setCurrentIndex(c.CzCc);
+      // The decree's Ki list, which would offer the entry, is not shipped.
+      TScriptedUserInterface::ExpectMessage(mtWarning, QStringLiteral("Novému kódu CZ-CC"));
+      okno->edCZCCChanged();
+    }
+    EXPECT_DOUBLE_EQ(okno->edKi->Value, c.Ki);
+    EXPECT_EQ(okno->edKi->text().isEmpty(), c.Ki == 0);
+    EXPECT_EQ(okno->KiBox->ChybejiciData->Oznameni().contains(neuvadi), c.Ki == 0);
+  }
+}
+
+// A kind whose row prints no Ki is priced once the valuer types it; until
+// then the price stops. Under 53/2016, 17.1 drainage of plastic pipes, 55
+// Kč/m, 100 m, K5 1.00, Ki typed 2.5, 10 of 50 years (20 % wear):
+// 55 x 1.00 x 2.5 = 137.50 Kč/m; x 100 m = 13 750 Kč; x 0.8 = 11 000 Kč.
+// Beside it a road bridge, whose Ki the group row gives: 14 657 Kč/m2 x 1.996
+// = 29 255.372 Kč/m2; x 100 m2 = 2 925 537.20 Kč; x 0.8 = 2 340 429.76 Kč.
+TEST_F(InzenyrTest, APriceWithoutAPrintedKiWaitsForTheTypedKi) {
+  Dokument.Decree(kDecree53of2016);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.023")));
+  ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0G8")));
+  RegisterBuildingItemWriters();
+  CalcPrecision = 3;
+  const auto napis = [](TEditV *Edit, const QString &Text, double Hodnota) {
+    Edit->setText(Text);
+    Edit->Value = Hodnota;
+  };
+  const auto zadej = [&](int Druh) {
+    auto okno = Nova();
+    Vyber(*okno, Druh);
+    napis(okno->edPocet, QStringLiteral("100"), 100);
+    napis(okno->edPoloha, QStringLiteral("1"), 1);
+    napis(okno->FormularStari->edStari, QStringLiteral("10"), 10);
+    napis(okno->FormularStari->edDalsi, QStringLiteral("40"), 40);
+    return okno;
+  };
+  auto most = zadej(8);
+  EXPECT_NEAR(ItemPriceByKind(Ulozene(*most), kEngineeringStructureKind, CurrentSection()), 2340429.76, 0.005);
+  most->show();
+  VyfotStranky(*most, QStringLiteral("inzenyr_most"));
+  auto drenaz = zadej(93);
+  drenaz->show();
+  VyfotStranky(*drenaz, QStringLiteral("inzenyr_drenaz"));
+  const int pozice = Ulozene(*drenaz);
+  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(pozice, kEngineeringStructureKind, CurrentSection()); }),
+            QStringLiteral("Koeficient změny cen Ki není zadán !"));
+  napis(drenaz->edKi, QStringLiteral("2.5"), 2.5);
+  EXPECT_NEAR(ItemPriceByKind(Ulozene(*drenaz), kEngineeringStructureKind, CurrentSection()), 11000, 0.005);
 }
 
 TEST_F(InzenyrTest, EveryPageRenders) {

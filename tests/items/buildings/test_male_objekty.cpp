@@ -166,11 +166,7 @@ protected:
   std::unique_ptr<TVenkovni> Plot131() {
     Dokument.Decree(kDecree345of2015).ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
     CalcPrecision = 2;
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = true;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
     ShipDataFile(QStringLiteral("data.0A4"));
     auto plot = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015, false);
     EXPECT_TRUE(plot->ChybejiciCenik->Oznameni().isEmpty());
@@ -453,11 +449,37 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   // 44 185.716, to 44 185.72 Kč; wear 20 %: 35 348.576, to 35 348.58 Kč.
   EXPECT_NEAR(Cena(*studna), 35348.58, 1e-6);
   EXPECT_TRUE(UI.Shown.isEmpty());
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
+}
+
+// A row whose annex row prints no Ki leaves Ki blank, and the Ki box says
+// that the decree does not give it: drainage (46.24.12.6, CZ-CC 2153 of
+// 345/2015's annex 41 prints no value). The next row with a Ki takes the
+// line away: a retaining wall (46.21.64.5) takes "242 46.21.64.. 2,292".
+TEST_F(MaleObjektyTest, AnOutdoorWorkWhoseRowPrintsNoKiLeavesItBlank) {
+  auto plot = Plot131();
+  ShipDataFile(QStringLiteral("data.0G8"));
+  const QString neuvadi = QStringLiteral("Koeficient změny cen Ki tohoto druhu stavby předpis neuvádí, zadejte jej.");
+  const auto radek = [&](const char *Skp) {
+    for (int i = 0; i < plot->VenkovniUpravy.size(); ++i)
+      if (plot->VenkovniUpravy[i].SKP == QString::fromLatin1(Skp))
+        return i;
+    return -1;
+  };
+  const int drenaz = radek("46.24.12.6");
+  const int zed = radek("46.21.64.5");
+  ASSERT_GE(drenaz, 0);
+  ASSERT_GE(zed, 0);
+  Vyber(plot->cbTyp, zed);
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 2.292);
+  Vyber(plot->cbTyp, drenaz);
+  EXPECT_EQ(plot->KiBox->edKi->text(), QString());
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 0);
+  EXPECT_TRUE(plot->KiBox->ChybejiciData->Oznameni().contains(neuvadi));
+  Vyber(plot->cbTyp, zed);
+  EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 2.292);
+  EXPECT_FALSE(plot->KiBox->ChybejiciData->Oznameni().contains(neuvadi));
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 // The fence of that family house without typing its Ki: the window offers
@@ -538,11 +560,7 @@ TEST_F(MaleObjektyTest, TheFenceOffersAndTakesTheKiOfTheMainBuilding) {
   EXPECT_DOUBLE_EQ(ulozeny->KiBox->edKi->Value, 1);
   EXPECT_EQ(ulozeny->KiBox->cbKiList->count(), 2);
   EXPECT_FALSE(ulozeny->KiPodleStavby);
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 // The kind of main building each window's location index starts at: the

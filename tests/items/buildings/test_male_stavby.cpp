@@ -80,12 +80,10 @@ public:
     Dokument.Decree(kDecree441of2013);
     DocumentSaved = true;
     ItemWindowLoading = false;
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = false;
-      current.K5 = 1;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.VecnaHodnota = false;
+      s.K5 = 1;
+    });
     StromPolozek = &Strom;
     InstallBuildingComputations();
     RegisterBuildingWindows();
@@ -93,11 +91,7 @@ public:
   }
   void TearDown() override {
     StromPolozek = nullptr;
-    {
-      TDataOddilu current = CurrentSection();
-      current.VecnaHodnota = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
   }
 
   // A window as the item-kind chooser makes it.
@@ -163,11 +157,7 @@ template <class W> double Oceneni(MaleStavbyTest &t, std::unique_ptr<W> okno, in
 
 TEST_F(MaleStavbyTest, WhatAUserEntersIsPricedByTheWriterOfTheKind) {
   Dokument.Decree(kDecree53of2016);
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   // ZC: the family house 2290 (brick, no cellar, one floor, pitched roof),
   // the cottage 1750, the ancillary building 1250, the assembled garage 1375.
   EXPECT_DOUBLE_EQ(Oceneni(*this, Nove<TRodinny>(), 1003, 0), 2290 * 2.5 * 500);
@@ -535,11 +525,7 @@ TEST_F(MaleStavbyTest, TheWindowReappliesTheSharesOfTheChosenType) {
 // A price takes K4 from the shares of the type, which every type now has.
 TEST_F(MaleStavbyTest, APriceTakesTheSharesOfEveryType) {
   Dokument.Decree(kDecree53of2016);
-  {
-    TDataOddilu current = CurrentSection();
-    current.VecnaHodnota = true;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   auto chata = Ulozene<TRekreacni>();
   Napis(chata->edKi, QStringLiteral("2"));
   ASSERT_TRUE(StoreItemWindow(*chata, true));

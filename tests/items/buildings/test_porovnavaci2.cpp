@@ -565,13 +565,11 @@ class MistoPorovnavaci2Test : public ObytnaPorovnavaci2Test {
 protected:
   void Misto(const char *Vyjmenovana, bool Upravy, int Obyvatel) {
     Predpis(kDecree53of2016);
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QString::fromUtf8(Vyjmenovana);
-      current.PouzitUpravy = Upravy;
-      current.PocetObyvatel = Obyvatel;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QString::fromUtf8(Vyjmenovana);
+      s.PouzitUpravy = Upravy;
+      s.PocetObyvatel = Obyvatel;
+    });
   }
 };
 

@@ -47,11 +47,7 @@ void TypeAndConfirm(const QString &Text, bool *StayedOpen = nullptr) {
 } // namespace
 
 TEST_F(DialogZCTest, ShowsTheSectionsPopulation) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 2345;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 2345; });
   TDialogZC dialog;
   dialog.LoadData();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Výpočet ZC stavebních pozemků z počtu obyvatel"));

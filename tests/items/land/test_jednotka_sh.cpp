@@ -53,13 +53,11 @@ protected:
     DecimalSeparatorChoice = 1;
     Document.DocumentType(dpSmernaHodnota);
     Document.Decree(kDecree441of2013);
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Nikde");
-      current.PocetObyvatel = 0;
-      current.PouzitUpravy = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Nikde");
+      s.PocetObyvatel = 0;
+      s.PouzitUpravy = false;
+    });
     RegisterLandItemWindows();
   }
   TJednotkaSH &Create() {
@@ -289,12 +287,10 @@ TEST_F(JednotkaSHTest, TheMissingValueLineMovesNoField) {
 // leaving the recommended region asks first; No keeps it. Once another
 // location is chosen, region changes ask nothing.
 TEST_F(JednotkaSHTest, LeavingTheRecommendedPlaceAsksFirst) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane = QStringLiteral("Benešov");
-    current.PocetObyvatel = 16000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = QStringLiteral("Benešov");
+    s.PocetObyvatel = 16000;
+  });
   TJednotkaSH &w = Create();
   ASSERT_GE(w.PolohaAItemIndex, 0) << "the place is recommended";
   ASSERT_GE(w.PolohaBItemIndex, 0);

@@ -43,23 +43,19 @@ protected:
   JinyPozemek2Test() : LandWindowTest(QStringLiteral("JINYPOZ.va")) {}
   void SetUp() override {
     LandWindowTest::SetUp();
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Benešov");
-      current.ZCVyjmenovane = 1000;
-      current.ZCStavebnich = 1000;
-      current.PouzitUpravy = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 1000;
+      s.ZCStavebnich = 1000;
+      s.PouzitUpravy = false;
+    });
   }
   void TearDown() override {
     LandWindowTest::TearDown();
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = 0;
-      current.ZCStavebnich = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCVyjmenovane = 0;
+      s.ZCStavebnich = 0;
+    });
   }
 
   template <class W> static void Choose(W &Window, int Code) {
@@ -178,11 +174,7 @@ TEST_F(JinyPozemek2Test, TheKindANewPlotStartsAtIsLeftWithoutAQuestion) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Text);
-    {
-      TDataOddilu current = CurrentSection();
-      current.PocetObyvatel = c.Obyvatel;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = c.Obyvatel; });
     TPozemekSIndexy *w = nullptr;
     if (c.Stavebni) {
       w = &Open<TStavebni2>(kDecree345of2015);
@@ -208,11 +200,7 @@ TEST_F(JinyPozemek2Test, TheKindANewPlotStartsAtIsLeftWithoutAQuestion) {
     EXPECT_EQ(poloha.Vstupy.front().ComboBox->currentIndex(), c.Novy);
     ui.Shown.clear();
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.PocetObyvatel = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 0; });
 }
 
 // The table keeps the area in column 2 and the reduction in column 3,

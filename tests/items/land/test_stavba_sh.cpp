@@ -41,12 +41,10 @@ protected:
     DecimalSeparatorChoice = 1;
     Document.DocumentType(dpSmernaHodnota);
     Document.Decree(kDecree441of2013);
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Nikde");
-      current.PocetObyvatel = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Nikde");
+      s.PocetObyvatel = 0;
+    });
     RegisterLandItemWindows();
   }
   TStavbaSH &Create() {

@@ -378,14 +378,12 @@ TEST_F(StavebniTest, ANewRowShowsTheBasePriceOfTheSectionsMunicipality) {
       {kDecree345of2015, false, 0, 120, true, "78,00"},
   };
   for (const Case &c : cases) {
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCZObyvatel = c.FromPopulation;
-      current.PocetObyvatel = c.Population;
-      current.ZCStavebnich = c.Given;
-      current.PriznakyKU = c.Isolated ? 1 << 21 : 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCZObyvatel = c.FromPopulation;
+      s.PocetObyvatel = c.Population;
+      s.ZCStavebnich = c.Given;
+      s.PriznakyKU = c.Isolated ? 1 << 21 : 0;
+    });
     TStavebni &w = Open(c.Decree);
     // The first row is new when the window opens; a row inserted under it is new too.
     EXPECT_EQ(Grid(w).Cells(2, 1), QString::fromUtf8(c.Cell));
@@ -772,12 +770,10 @@ TEST_F(StavebniTest, ThePriceAndThePreviewComeFromTheBuildingPlotWriter) {
 }
 
 TEST_F(StavebniTest, ARowOpenedByEnterAndLeftUnfilledIsNoParcel) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCZObyvatel = false;
-    current.ZCStavebnich = 120;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZCZObyvatel = false;
+    s.ZCStavebnich = 120;
+  });
   TStavebni &w = Open(kDecree345of2015);
   Fill(w, 2);
   w.TabStav->PresunPrvky(1);

@@ -51,23 +51,19 @@ protected:
   void SetUp() override {
     LandWindowTest::SetUp();
     Document.Decree(kDecree345of2015);
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = QStringLiteral("Benešov");
-      current.ZCVyjmenovane = 100;
-      current.ZCStavebnich = 100;
-      current.PouzitUpravy = false;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 100;
+      s.ZCStavebnich = 100;
+      s.PouzitUpravy = false;
+    });
   }
   void TearDown() override {
     LandWindowTest::TearDown();
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = 0;
-      current.ZCStavebnich = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCVyjmenovane = 0;
+      s.ZCStavebnich = 0;
+    });
   }
 
   TStavebni2 &Open(int Decree) { return LandWindowTest::Open<TStavebni2>(Decree); }

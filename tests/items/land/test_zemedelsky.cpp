@@ -83,12 +83,10 @@ class ZemedelskyTest : public ::testing::Test {
 protected:
   void SetUp() override {
     DecimalSeparatorChoice = 1;
-    {
-      TDataOddilu current = CurrentSection();
-      current.PrumZCZem = 0;
-      current.PriznakyKU = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PrumZCZem = 0;
+      s.PriznakyKU = 0;
+    });
     RegisterLandItemWindows();
   }
   void TearDown() override {
@@ -144,11 +142,7 @@ protected:
 TEST_F(ZemedelskyTest, ACodeTakesItsListedPriceAndTheAsteriskTheAreasAverage) {
   Document.Decree(kDecree441of2013);
   SavePrices(SoilUnitPriceFileName(CurrentSection(), true), {{10100, 1560}, {32144, 100}});
-  {
-    TDataOddilu current = CurrentSection();
-    current.PrumZCZem = 7.25;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 7.25; });
   TZemedelsky &w = Create(kDecree441of2013);
   ASSERT_EQ(w.cbBPEJ->count(), 2);
   EXPECT_EQ(w.cbBPEJ->itemText(0), QStringLiteral("10100"));
@@ -232,17 +226,13 @@ TEST_F(ZemedelskyTest, TheOtherListRepricesRowsAtTheListedPriceAndKeepsTheUsersP
 TEST_F(ZemedelskyTest, TwoUnstoredWindowsEachStoreTheirOwnFirstAdjustments) {
   Document.Decree(kDecree441of2013);
   SavePrices(SoilUnitPriceFileName(CurrentSection(), true), {{10100, 1560}});
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = 0x2; // 1.1.1
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PriznakyKU = 0x2; // 1.1.1
+  });
   TZemedelsky &a = Create(kDecree441of2013);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = 0x10; // 1.2.1
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PriznakyKU = 0x10; // 1.2.1
+  });
   TZemedelsky &b = Create(kDecree441of2013);
   for (TZemedelsky *w : {&a, &b}) {
     Type(*w, 1, QStringLiteral("10100"));
@@ -320,22 +310,14 @@ TEST_F(ZemedelskyTest, CaptionsAndColumnsFollowTheDocumentAndTheDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Caption);
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.Metodika = c.Type;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = c.Type; });
     TZemedelsky &w = Create(c.Decree);
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Caption));
     EXPECT_EQ(!w.cbOdstavec->isHidden(), c.Paragraph);
     EXPECT_EQ(!w.cbTab2->isHidden(), c.Tab2);
     EXPECT_EQ(Grid(w).ColWidths(L::kSloupecUprava) > 0, c.Adjustment);
     EXPECT_EQ(Grid(w).ProtectedCell(L::kSloupecCena, 1), c.Type == dpSmernaHodnota);
-    {
-      TDataOddilu current = CurrentSection();
-      current.Metodika = dpUredni;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpUredni; });
   }
 }
 
@@ -406,11 +388,7 @@ TEST_F(ZemedelskyTest, UnderTheGuidelineValueTheShippedListPricesTheParcel) {
   RegisterAgriculturalLandWriters();
   CreateProjectTable();
   Document.DocumentType(dpSmernaHodnota).Decree(kDecree419of2013);
-  {
-    TDataOddilu current = CurrentSection();
-    current.PriznakyKU = 0x80000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = 0x80000; });
   RemoveDataFiles();
   ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(CurrentSection(), false)));
   TZemedelsky &w = Open(kDecree419of2013);

@@ -41,23 +41,17 @@ class Zemedelsky2Test : public ::testing::Test {
 protected:
   void SetUp() override {
     DecimalSeparatorChoice = 1;
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCZObyvatel = false;
-      current.ZCStavebnich = 500;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCZObyvatel = false;
+      s.ZCStavebnich = 500;
+    });
     RegisterLandItemWindows();
   }
   void TearDown() override {
     Windows.clear();
     for (const char *name : {"TStavebni", "TZemedelsky", "TLesniPozemek", "TZemedelsky3", "TZemedelsky2"})
       UnregisterItemWindow(QString::fromLatin1(name));
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCStavebnich = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = 0; });
   }
   TZemedelsky2 &Open(int Decree) {
     Document.Decree(Decree);

@@ -42,28 +42,24 @@ class Zemedelsky3Test : public ::testing::Test {
 protected:
   void SetUp() override {
     DecimalSeparatorChoice = 1;
-    {
-      TDataOddilu current = CurrentSection();
-      current.PriznakyKU = 0x10; // 1.2.1
-      current.NazevKU = QStringLiteral("Kunratice");
-      current.PrumZCZem = 100;
-      current.PrirazkaZem = 20;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PriznakyKU = 0x10; // 1.2.1
+      s.NazevKU = QStringLiteral("Kunratice");
+      s.PrumZCZem = 100;
+      s.PrirazkaZem = 20;
+    });
     RegisterLandItemWindows();
   }
   void TearDown() override {
     Windows.clear();
     for (const char *name : {"TStavebni", "TZemedelsky", "TLesniPozemek", "TZemedelsky3"})
       UnregisterItemWindow(QString::fromLatin1(name));
-    {
-      TDataOddilu current = CurrentSection();
-      current.PriznakyKU = 0;
-      current.NazevKU.clear();
-      current.PrumZCZem = 0;
-      current.PrirazkaZem = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PriznakyKU = 0;
+      s.NazevKU.clear();
+      s.PrumZCZem = 0;
+      s.PrirazkaZem = 0;
+    });
   }
   TZemedelsky3 &Open(int Decree) {
     Document.Decree(Decree);

@@ -288,11 +288,7 @@ TEST_F(ContainersTest, TheSeparateRecapitulationCaptionFollowsTheDocumentType) {
                {dpMakler, kWithoutRounding}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Type);
-    {
-      TDataOddilu current = CurrentSection();
-      current.Metodika = c.Type;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = c.Type; });
     EXPECT_EQ(Made<TSkupina>()->cbTiskZjisteneCeny->text(), c.Caption);
     EXPECT_EQ(Made<TLV>()->cbTiskZjisteneCeny->text(), c.Caption);
   }

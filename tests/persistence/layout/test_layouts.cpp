@@ -21,6 +21,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/vegetation/uVegetace.h"
 #include "engine/vegetation/uZapisyVysadeb.h"
+#include "persistence/layout/ItemWindowKinds.h"
 #include "persistence/layout/uBodoveStavbyRozvrzeni.h"
 #include "persistence/layout/uBudovaRozvrzeni.h"
 #include "persistence/layout/uBytRozvrzeni.h"
@@ -61,6 +62,7 @@
 #include "tests/support/DataFile.h"
 #include "tests/support/ScriptedUserInterface.h"
 
+#include <QtEndian>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -82,17 +84,42 @@ struct TRecordedRead {
   bool Required;
   double DefaultNumber;
   QByteArray DefaultString;
+  // The tag of the table read; 0 for a read a test makes up.
+  int Kind = 0;
 };
 
 // The reads of the table with this id; -1 records none.
 int TracedTableId = -1;
 std::vector<TRecordedRead> TracedReads;
+// The kinds whose reads of complete samples a case held against their layout.
+std::set<int> CheckedKinds;
+
+// The kind of the current table: its tag, or the further kind of its class
+// that its table names in the paragraph's kind (a rental house and land is
+// a table of the rental house). Looked up in the bytes, so that the trace
+// reads nothing of its own.
+int KindOfTable(const TVAIOEngine &Engine) {
+  const int tag = Engine.TableTag();
+  const TItemWindowClass *c = ItemWindowClassOfKind(tag);
+  if (!c || c->OtherKind == 0)
+    return tag;
+  const std::uint8_t *table = Engine.Table().data();
+  for (int pos = 0; Engine.TableSize() - pos >= kEntryHeaderSize;) {
+    const auto field = [&](int At) { return qFromLittleEndian<std::int32_t>(table + pos + At); };
+    if (field(0) < kEntryHeaderSize)
+      break;
+    if (field(4) == kParagraphKindIdent && field(8) == 0 && field(12) == 0 && field(16) == itInteger)
+      return field(kEntryHeaderSize) == c->OtherKind ? c->OtherKind : tag;
+    pos += field(0);
+  }
+  return tag;
+}
 
 void RecordRead(const TVAIOEngine &Engine, const TEngineRead &Read) {
   if (Engine.TableID() != TracedTableId)
     return;
   TracedReads.push_back({Read.Ident, Read.Type, Read.Col, Read.Row, Read.Required, Read.DefaultNumber,
-                         Read.DefaultString ? *Read.DefaultString : QByteArray()});
+                         Read.DefaultString ? *Read.DefaultString : QByteArray(), KindOfTable(Engine)});
 }
 
 class TReadTraceGuard {
@@ -267,6 +294,9 @@ QStringList UnreadEntries(const TItemLayout &Layout, const std::vector<TRecorded
 // its entries, and every entry but those of NotRead is read.
 ::testing::AssertionResult ReadsHoldLayout(const TItemLayout &Layout, const std::vector<TRecordedRead> &Reads,
                                            const std::vector<TNotRead> &NotRead) {
+  for (const TRecordedRead &r : Reads)
+    if (r.Kind != 0)
+      CheckedKinds.insert(r.Kind);
   const QStringList found = LayoutMismatches(Layout, Reads) + UnreadEntries(Layout, Reads, NotRead);
   if (found.isEmpty())
     return ::testing::AssertionSuccess();
@@ -343,6 +373,47 @@ TEST(UnreadEntries, AnEntryNoReadTouchedIsFoundUnlessNamed) {
             QStringList{QStringLiteral("%1: not an entry of TBudova").arg(kEasementBenefitIdent)});
 }
 
+// The kinds of the class map, each of which the round trip of the item
+// windows fills with samples, that no case in Checked holds against their
+// layout: one line each.
+QStringList KindsWithoutACase(const std::set<int> &Checked) {
+  QStringList found;
+  for (const TItemWindowClass &c : kItemWindowClasses) {
+    std::vector<int> kinds;
+    for (int kind = c.Kind; kind <= c.LastKind; ++kind)
+      kinds.push_back(kind);
+    if (c.OtherKind != 0)
+      kinds.push_back(c.OtherKind);
+    for (const int kind : kinds)
+      if (!Checked.contains(kind))
+        found << QStringLiteral("%1 (%2): no case traces its reads")
+                     .arg(kind)
+                     .arg(QString::fromLatin1(c.ClassName.data(), qsizetype(c.ClassName.size())));
+  }
+  return found;
+}
+
+TEST(KindsWithoutACase, AKindNoCaseCheckedIsFound) {
+  std::set<int> all;
+  for (const TItemWindowClass &c : kItemWindowClasses) {
+    for (int kind = c.Kind; kind <= c.LastKind; ++kind)
+      all.insert(kind);
+    if (c.OtherKind != 0)
+      all.insert(c.OtherKind);
+  }
+  EXPECT_TRUE(KindsWithoutACase(all).isEmpty());
+  for (const int left : {kFishPondKind, kRentalHouseAndLandKind, kAnnexesKind}) {
+    std::set<int> checked = all;
+    checked.erase(left);
+    const TItemWindowClass *c = ItemWindowClassOfKind(left);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(KindsWithoutACase(checked),
+              QStringList{QStringLiteral("%1 (%2): no case traces its reads")
+                              .arg(left)
+                              .arg(QString::fromLatin1(c->ClassName.data(), qsizetype(c->ClassName.size())))});
+  }
+}
+
 // ---------------------------------------------------------------- the writers
 
 // The dispatchers under the loaded section's settings.
@@ -364,11 +435,7 @@ protected:
     CalcPrecision = 3;
     Document.DocumentType(dpUredni);
     ReportRunning = true;
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = 1.1;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
     ClearItemWriters();
     RegisterBuildingItemWriters();
     RegisterBuildingPlotWriters();
@@ -1084,12 +1151,10 @@ TEST_F(WriterReadsTest, EasementWriterReadsItsLayout) {
 TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
   using L = TStavebni2Rozvrzeni;
   RegisterLandItemWriters();
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 1000;
-    current.PouzitUpravy = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZCVyjmenovane = 1000;
+    s.PouzitUpravy = false;
+  });
   std::vector<TRecordedRead> reads;
   for (const int code : {1, 3, 5})
     for (const bool reference : {false, true}) {
@@ -1113,11 +1178,7 @@ TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
         reads.insert(reads.end(), more.begin(), more.end());
       }
     }
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 0; });
   for (const TLayoutEntry &e : {L::Odstavec, L::ZpusobVyuziti, L::JFC, L::Podil, L::Pozemky})
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
         << e.Ident;
@@ -1281,12 +1342,10 @@ TEST_F(WriterReadsTest, ComparisonCoefficientWritersReadTheirLayouts) {
 TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
   using Z = TPozemekSIndexyRozvrzeni;
   RegisterLandItemWriters();
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 1000;
-    current.PouzitUpravy = false;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZCVyjmenovane = 1000;
+    s.PouzitUpravy = false;
+  });
   const struct {
     int Kind;
     std::vector<int> Codes;
@@ -1318,11 +1377,7 @@ TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
         reads.insert(reads.end(), more.begin(), more.end());
       }
     }
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = 0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 0; });
     for (const TLayoutEntry &e : {Z::Odstavec, Z::OdstavecStavebni, Z::JFC, Z::Podil, Z::Pozemky})
       EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
           << e.Ident;
@@ -1332,17 +1387,9 @@ TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
       notRead.insert(notRead.end(), {kMarketIndexIdent, kLimitingInfluencesIndexIdent, kRoadLandIndexIdent,
                                      kBandDescriptionIdent, kBandDescriptionAttachmentsIdent});
     EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(c.Kind), reads, notRead));
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCVyjmenovane = 1000;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 1000; });
   }
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 0; });
 }
 
 // Other land before 441/2013 by its own price and by the average
@@ -1396,11 +1443,7 @@ TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
   using L = TUrbanizovanyRozvrzeni;
   RegisterLandItemWriters();
   Document.DocumentType(dpSmernaHodnota);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 2000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 2000; });
   for (const int kind : {kGuidelineUrbanisedPlotKind, kGuidelineOtherPlotKind}) {
     SCOPED_TRACE(kind);
     const TItemLayout *layout = ItemLayoutOfKind(kind);
@@ -1436,11 +1479,7 @@ TEST_F(WriterReadsTest, GuidelineBuildingWriterReadsItsLayout) {
   using U = TUrbanizovanyRozvrzeni;
   RegisterLandItemWriters();
   Document.DocumentType(dpSmernaHodnota);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 2000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 2000; });
   const TItemLayout *layout = ItemLayoutOfKind(kGuidelineBuildingKind);
   ASSERT_NE(layout, nullptr);
   std::vector<TRecordedRead> reads;
@@ -1484,11 +1523,7 @@ TEST_F(WriterReadsTest, GuidelineUnitWriterReadsItsLayout) {
   using U = TUrbanizovanyRozvrzeni;
   RegisterLandItemWriters();
   Document.DocumentType(dpSmernaHodnota);
-  {
-    TDataOddilu current = CurrentSection();
-    current.ZCVyjmenovane = 2000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 2000; });
   const TItemLayout *layout = ItemLayoutOfKind(kGuidelineUnitKind);
   ASSERT_NE(layout, nullptr);
   std::vector<TRecordedRead> reads;
@@ -1741,6 +1776,8 @@ TEST_F(WriterReadsTest, SimplifiedAndNonForestStandWritersReadTheirLayouts) {
   const TTestCell smrk{QStringLiteral("smrk"), 0};
   const TTestCell sto{QStringLiteral("100"), 100};
   const TTestCell jedna{QStringLiteral("1"), 1};
+  // The kind the non-forest stand's table names.
+  int paragraph = 0;
   const struct {
     int Kind;
     std::function<void(TTableBuilder &)> Fill;
@@ -1776,7 +1813,7 @@ TEST_F(WriterReadsTest, SimplifiedAndNonForestStandWritersReadTheirLayouts) {
          t.Text(L::Ksv.Ident, QStringLiteral("1.")).Int(L::Ksv.Ident, 0).Double(L::Ksv.Ident, 1);
          t.Text(L::Kz.Ident, QStringLiteral("typ")).Int(L::Kz.Ident, 2);
          t.Number(L::Poloha.Ident, {QStringLiteral("1"), 1});
-         t.Int(L::Paragraf.Ident, kNonForestPermanentStandKind);
+         t.Int(L::Paragraf.Ident, paragraph);
        }},
   };
   for (const auto &k : kinds) {
@@ -1784,16 +1821,23 @@ TEST_F(WriterReadsTest, SimplifiedAndNonForestStandWritersReadTheirLayouts) {
     const TItemLayout *layout = ItemLayoutOfKind(k.Kind);
     ASSERT_NE(layout, nullptr);
     std::vector<TRecordedRead> reads;
-    for (const int decree : {kDecree3of2008, kDecree199of2014}) {
-      Document.Decree(decree);
-      TTableBuilder t = builder->Table(k.Kind);
-      t.Text(kItemNameIdent, QStringLiteral("Porost"));
-      k.Fill(t);
-      t.Number(kOwnershipShareIdent, {QStringLiteral("1/1"), 1});
-      t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
-      const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), k.Kind, decree);
-      reads.insert(reads.end(), more.begin(), more.end());
-    }
+    // The non-forest stand's window edits the permanent stand too, in a
+    // table of its own kind that names the permanent stand.
+    const std::vector<int> paragraphs = k.Kind == kNonForestStandKind
+                                            ? std::vector<int>{kNonForestStandKind, kNonForestPermanentStandKind}
+                                            : std::vector<int>{0};
+    for (const int p : paragraphs)
+      for (const int decree : {kDecree3of2008, kDecree199of2014}) {
+        paragraph = p;
+        Document.Decree(decree);
+        TTableBuilder t = builder->Table(k.Kind);
+        t.Text(kItemNameIdent, QStringLiteral("Porost"));
+        k.Fill(t);
+        t.Number(kOwnershipShareIdent, {QStringLiteral("1/1"), 1});
+        t.Description(kItemDescriptionIdent, kDescriptionAttachmentsIdent, QStringLiteral("Les"));
+        const std::vector<TRecordedRead> more = ReadsOfPricing(WriteItem(t), k.Kind, decree);
+        reads.insert(reads.end(), more.begin(), more.end());
+      }
     EXPECT_GT(reads.size(), 10u);
     // The forest writers price with Kp 1.
     EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
@@ -1998,29 +2042,70 @@ TEST_F(WriterReadsTest, MarketIncomeWritersReadTheirLayouts) {
 
 // The report leaves out a text part without lines and photos, and writes
 // the text of one that has them.
+// Every text part: those of the editor as the report's parts and its
+// sections' write them, the introduction and the expert's clause by their
+// own writers.
 TEST_F(WriterReadsTest, TextPartsAreReadByTheirLayout) {
-  for (const bool empty : {true, false}) {
-    TTableBuilder part = builder->Table(kAnnexesKind);
-    part.Text(kItemNameIdent, QStringLiteral("Přílohy"));
-    if (!empty)
-      part.String(kTextPartRtfIdent, "{\\rtf1 P\\'f8\\'edlohy\\par}").Int(kTextPartLineCountIdent, 1);
-    const int position = WriteItem(part);
-    int id = 0;
-    int next = 0;
-    DM->IOEngine.OpenTable(position, id, next);
-    bool written = false;
-    {
-      const TReadTraceGuard trace(id);
-      written = WriteTextPart(kAnnexesKind, false, -1);
+  const TItemWindowClass &editor = *ItemWindowClassOfKind(kAnnexesKind);
+  std::vector<int> kinds{kIntroductionKind, kExpertClauseKind};
+  for (int kind = editor.Kind; kind <= editor.LastKind; ++kind)
+    kinds.push_back(kind);
+  for (const int kind : kinds)
+    for (const bool empty : {true, false}) {
+      SCOPED_TRACE(kind);
+      const bool ofEditor = ItemWindowClassOfKind(kind) == &editor;
+      TTableBuilder part = builder->Table(kind);
+      part.Text(kItemNameIdent, QStringLiteral("Přílohy"));
+      if (!empty) {
+        part.String(kTextPartRtfIdent, "{\\rtf1 P\\'f8\\'edlohy\\par}");
+        if (ofEditor)
+          part.Int(kTextPartLineCountIdent, 1);
+      }
+      const int position = WriteItem(part);
+      int id = 0;
+      int next = 0;
+      DM->IOEngine.OpenTable(position, id, next);
+      bool written = false;
+      {
+        const TReadTraceGuard trace(id);
+        if (kind == kIntroductionKind)
+          WriteIntroductionPart();
+        else if (kind == kExpertClauseKind)
+          WriteExpertClausePart();
+        else
+          written = WriteTextPart(kind, false, -1);
+      }
+      if (ofEditor) {
+        EXPECT_EQ(written, !empty);
+        // The blank-line count is the editor's; an empty part is left out unread.
+        EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kind), TracedReads,
+                                    empty ? std::vector<TNotRead>{kTextPartRtfIdent, kTextPartBlankIdent}
+                                          : std::vector<TNotRead>{kTextPartBlankIdent}));
+      } else {
+        EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kind), TracedReads, {}));
+      }
+      DM->IOEngine.DeleteTable(position);
     }
-    EXPECT_EQ(written, !empty);
-    // The blank-line count is the editor's; an empty part is left out unread.
-    EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(kAnnexesKind), TracedReads,
-                                empty ? std::vector<TNotRead>{kTextPartRtfIdent, kTextPartBlankIdent}
-                                      : std::vector<TNotRead>{kTextPartBlankIdent}));
-    DM->IOEngine.DeleteTable(position);
-  }
 }
+
+// Every kind of the class map has a case below: a kind added without one
+// fails the run. Checked once every case has run, so only a run of all of
+// them checks it.
+class TEveryKindHasACase final : public ::testing::Environment {
+public:
+  void TearDown() override {
+    const ::testing::UnitTest &run = *::testing::UnitTest::GetInstance();
+    for (int i = 0; i < run.total_test_suite_count(); ++i) {
+      const ::testing::TestSuite &suite = *run.GetTestSuite(i);
+      if (std::string_view(suite.name()) == "WriterReadsTest" && suite.test_to_run_count() != suite.total_test_count())
+        return;
+    }
+    EXPECT_EQ(KindsWithoutACase(CheckedKinds).join('\n').toStdString(), "");
+  }
+};
+
+[[maybe_unused]] const ::testing::Environment *const kEveryKindHasACase =
+    ::testing::AddGlobalTestEnvironment(new TEveryKindHasACase);
 
 } // namespace
 

@@ -29,11 +29,7 @@ protected:
   void SetUp() override {
     Document.DocumentType(dpUredni).Decree(kDecree364of2010);
     Document.ValuationDate(DateToDayNumber(QDate(2011, 3, 1)));
-    {
-      TDataOddilu current = CurrentSection();
-      current.K5 = 1.0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.0; });
     FSaved = PreviousDecreeId;
     PreviousDecreeId = kDecree460of2009;
   }

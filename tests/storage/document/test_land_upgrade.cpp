@@ -292,11 +292,7 @@ TEST_F(LandUpgradeTest, BuildingLandPriceGridFromTheOldParameters) {
                       .Double(kAreaIdent, 512)
                       .Write();
   Open(pos);
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree3of2008;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree3of2008; });
   BuildBuildingLandPrice(Document(kDecree540of2002));
 
   ASSERT_EQ(Calls.size(), 1u);
@@ -417,11 +413,7 @@ TEST_F(LandUpgradeTest, AFailedBasePriceLeavesTheLoadedSectionAlone) {
     throw Exception(QStringLiteral("selhalo"));
   };
   Open(OldBuildingLand(0, 50).Write());
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = kDecree3of2008;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree3of2008; });
   EXPECT_THROW(BuildBuildingLandPrice(Document(kDecree540of2002)), Exception);
   EXPECT_EQ(CurrentSection().Vyhlaska, kDecree3of2008);
 }

@@ -444,11 +444,7 @@ TEST_F(ProjectTest, SideEffectsRunWithTheSettingsHalfCopied) {
     EXPECT_TRUE(CurrentSection().VecnaHodnota);
     EXPECT_EQ(CurrentSection().ObecIndex, 0);
   };
-  {
-    TDataOddilu current = CurrentSection();
-    current.ObecIndex = 0;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 0; });
   ReadProjectHeader(0);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(CurrentSection().ObecIndex, 4);

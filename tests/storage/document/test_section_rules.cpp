@@ -111,13 +111,11 @@ TEST_F(SectionRulesTest, RoundingAndCostValueSwitches) {
     SCOPED_TRACE(testing::Message() << c.DocumentType << " " << c.Decree);
     Document.DocumentType(c.DocumentType);
     Document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.CeleKC = c.WholeCrowns;
-      current.Cele10KC = c.TensOfCrowns;
-      current.VecnaHodnota = c.CostValueMode;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.CeleKC = c.WholeCrowns;
+      s.Cele10KC = c.TensOfCrowns;
+      s.VecnaHodnota = c.CostValueMode;
+    });
     EXPECT_EQ(RoundPricesToWholeCrowns(CurrentSection()), c.ExpectWhole);
     EXPECT_EQ(RoundPricesToTensOfCrowns(CurrentSection()), c.ExpectTens);
     EXPECT_EQ(IsCostValueSectionActive(CurrentSection()), c.ExpectCostValue);

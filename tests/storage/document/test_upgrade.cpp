@@ -685,11 +685,7 @@ TEST_F(UpgradeTest, PondDepthsAreChecked) {
 // the upgraded document's decree, and the loaded section stays the open one's
 // all the while.
 TEST_F(UpgradeTest, TheStepsGetTheDocumentsDecreeAndTheLoadedSectionStays) {
-  {
-    TDataOddilu current = CurrentSection();
-    current.Vyhlaska = 20140441;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = 20140441; });
   OldHeader(700, 20020540).Write();
   TTableBuilder(Engine(), 1016).Write();
   TTableBuilder(Engine(), 1080).Write();

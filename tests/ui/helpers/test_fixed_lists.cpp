@@ -87,11 +87,7 @@ TEST_F(FixedListsTest, PopulationBandsWithoutMatcherShowTheFirstEntries) {
   QComboBox location;
   ThreeLines(region);
   ThreeLines(location);
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane = U("Kolín");
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevVyjmenovane = U("Kolín"); });
   FillPopulationBandCombos(region, location, 1);
   EXPECT_EQ(region.currentIndex(), 0);
   EXPECT_EQ(location.currentIndex(), 0);
@@ -109,13 +105,11 @@ TEST_F(FixedListsTest, PopulationBandsAskTheMatcherWithTheListedMunicipality) {
     QComboBox location;
     ThreeLines(region);
     ThreeLines(location);
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = U("Kolín");
-      current.PouzitUpravy = c.Adjustments;
-      current.PocetObyvatel = 31000;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = U("Kolín");
+      s.PouzitUpravy = c.Adjustments;
+      s.PocetObyvatel = 31000;
+    });
     TMatcherCall call;
     LocationMatcher = [&call, &c](const QString &Text, int Population, QComboBox &Region, QComboBox &Location,
                                   int Mode) {

@@ -213,13 +213,11 @@ TEST_F(LocationMatcherTest, GuidelineWindowsPreselectTheSectionsMunicipality) {
   };
   for (const TCase &c : cases) {
     TWindowCombos combos(c.FillLocations);
-    {
-      TDataOddilu current = CurrentSection();
-      current.NazevVyjmenovane = U(c.Municipality);
-      current.PouzitUpravy = c.Adjustments;
-      current.PocetObyvatel = c.Population;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = U(c.Municipality);
+      s.PouzitUpravy = c.Adjustments;
+      s.PocetObyvatel = c.Population;
+    });
     FillPopulationBandCombos(combos.Region, combos.Location, 1);
     EXPECT_EQ(combos.RegionText(), U(c.Region)) << c.Municipality << " " << c.Population;
     EXPECT_EQ(combos.LocationText(), U(c.Location)) << c.Municipality << " " << c.Population;
@@ -230,12 +228,10 @@ TEST_F(LocationMatcherTest, GuidelineWindowsPreselectTheSectionsMunicipality) {
 TEST_F(LocationMatcherTest, GuidelineWindowsShowTheFirstEntriesForAnUnknownMunicipality) {
   TWindowCombos combos(FillComparisonDistrictItems);
   combos.Region.setCurrentIndex(3);
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane = U("Horní Lhota");
-    current.PocetObyvatel = 300;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = U("Horní Lhota");
+    s.PocetObyvatel = 300;
+  });
   FillPopulationBandCombos(combos.Region, combos.Location, 1);
   EXPECT_EQ(combos.Region.currentIndex(), 0);
   EXPECT_EQ(combos.Location.currentIndex(), 0);
@@ -249,12 +245,10 @@ TEST_F(LocationMatcherTest, ModeZeroSelectsInListsWithoutHandlers) {
   FillRegionItems(region);
   region.setCurrentIndex(1);
   FillGuidelineZoneItems(region, location);
-  {
-    TDataOddilu current = CurrentSection();
-    current.NazevVyjmenovane = U("Kladno");
-    current.PocetObyvatel = 68000;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = U("Kladno");
+    s.PocetObyvatel = 68000;
+  });
   FillPopulationBandCombos(region, location, 0);
   EXPECT_EQ(region.currentText(), U("Středočeský kraj"));
   EXPECT_EQ(location.currentText(), U("nad 50 000 obyvatel"));

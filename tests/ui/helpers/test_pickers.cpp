@@ -123,11 +123,7 @@ TEST_F(BuildingLandPriceTest, CancellingChangesNothing) {
 // The territory's own price in the cell is replaced only when the user says so.
 TEST_F(BuildingLandPriceTest, AsksBeforeReplacingTheTerritorysPrice) {
   const double fixed = Rows[std::size_t(Fixed)].Hodnota;
-  {
-    TDataOddilu current = CurrentSection();
-    current.KodKU = 668753;
-    SetCurrentSection(current);
-  }
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 668753; });
   struct Case {
     double Territory;
     double InCell;
@@ -142,11 +138,7 @@ TEST_F(BuildingLandPriceTest, AsksBeforeReplacingTheTerritorysPrice) {
   };
   for (const Case &c : cases) {
     TScriptedUserInterface ui;
-    {
-      TDataOddilu current = CurrentSection();
-      current.ZCStavebnich = c.Territory;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = c.Territory; });
     SetGridNumber(&Grid, 2, kCol, 1, c.InCell);
     if (c.Answer >= 0)
       ui.Answer({c.Answer});
@@ -194,12 +186,10 @@ TEST(LocationCoefficientK5, AsksBeforeLeavingTheSectionsK5) {
   for (const Case &c : cases) {
     TDocumentState document;
     document.Decree(kDecree540of2002);
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = c.Area;
-      current.K5 = 1.05;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = c.Area;
+      s.K5 = 1.05;
+    });
     TScriptedUserInterface ui;
     TScriptedOknoUprav okno;
     TEditV edit;
@@ -229,13 +219,11 @@ TEST(LocationCoefficientK5, AClassThePlaceLeavesOpenIsTakenWithoutAsking) {
                        Case{kDecree53of2016, 1200, 4, 0.9, false}, Case{kDecree53of2016, 0, 5, 0.8, false}}) {
     TDocumentState document;
     document.Decree(c.Decree);
-    {
-      TDataOddilu current = CurrentSection();
-      current.KodKU = 640000;
-      current.PocetObyvatel = c.Population;
-      current.K5 = 1.0;
-      SetCurrentSection(current);
-    }
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = 640000;
+      s.PocetObyvatel = c.Population;
+      s.K5 = 1.0;
+    });
     TScriptedUserInterface ui;
     TScriptedOknoUprav okno;
     TEditV edit;
