@@ -197,7 +197,7 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
     return false;
   TVAIOEngine &e = Engine();
   const std::uint8_t decimals = ShareDecimals();
-  const double k4 = RoundToDecimals(decimals, ComputeEquipmentCoefficientK4(TablePos));
+  const double k4 = RoundToDecimals(decimals, ComputeEquipmentCoefficientK4(CurrentSection(), TablePos));
   e.WriteDouble(kK4Ident, k4);
   e.WriteText(kK4Ident, FormatNumber(decimals, true, 2, k4));
   if (!e.ReadBoolean(kAnalyticTableUnlockedIdent))
@@ -351,7 +351,7 @@ struct TCostShare {
 TCostShare ShareFromCost(int tablePos, int row) {
   TCostShare result;
   QString text, text2;
-  result.Share = ComputeConstructionShareFromCost(tablePos, row, true, text, result.Divisor, text2);
+  result.Share = ComputeConstructionShareFromCost(CurrentSection(), tablePos, row, true, text, result.Divisor, text2);
   return result;
 }
 

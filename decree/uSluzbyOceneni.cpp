@@ -104,11 +104,13 @@ IBuildingComputations &Installed() {
 }
 } // namespace
 
-double ComputeEquipmentCoefficientK4(int TablePos) { return Installed().ComputeEquipmentCoefficientK4(TablePos); }
+double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int TablePos) {
+  return Installed().ComputeEquipmentCoefficientK4(Section, TablePos);
+}
 
-double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                        QString &Text2) {
-  return Installed().ComputeConstructionShareFromCost(TablePos, Row, Flag, Text, Divisor, Text2);
+double ComputeConstructionShareFromCost(const TDataOddilu &Section, int TablePos, int Row, bool Flag, QString &Text,
+                                        double &Divisor, QString &Text2) {
+  return Installed().ComputeConstructionShareFromCost(Section, TablePos, Row, Flag, Text, Divisor, Text2);
 }
 
 // ---------------------------------------------------------------- annex numbers

@@ -28,12 +28,12 @@ public:
   // The equipment coefficient K4 of the building item whose table is the
   // engine's current table (at TablePos), from its construction-element table
   // (kElementTableIdent). Changes nothing in the table.
-  virtual double ComputeEquipmentCoefficientK4(int TablePos) = 0;
+  virtual double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int TablePos) = 0;
   // The share of the construction in row Row of the construction-element
   // table derived from its acquisition cost (column 5); Divisor gets the cost
   // that corresponds to a share of 1.
-  virtual double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                                  QString &Text2) = 0;
+  virtual double ComputeConstructionShareFromCost(const TDataOddilu &Section, int TablePos, int Row, bool Flag,
+                                                  QString &Text, double &Divisor, QString &Text2) = 0;
 };
 
 // Installed by the valuation engine at start-up; not owned here.
@@ -59,9 +59,9 @@ public:
 };
 
 // Forward to the installed engine.
-double ComputeEquipmentCoefficientK4(int TablePos);
-double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                        QString &Text2);
+double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int TablePos);
+double ComputeConstructionShareFromCost(const TDataOddilu &Section, int TablePos, int Row, bool Flag, QString &Text,
+                                        double &Divisor, QString &Text2);
 
 // The annex number that the report cites for reference RefId under the decree
 // in force (the legal references of the valuation engine); the notes of some

@@ -17,7 +17,6 @@
 #include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -630,12 +629,12 @@ namespace {
 
 class TEngineBuildingComputations final : public IBuildingComputations {
 public:
-  double ComputeEquipmentCoefficientK4(int TablePos) override {
-    return Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), TablePos);
+  double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int TablePos) override {
+    return Valuation::ComputeEquipmentCoefficientK4(Section, TablePos);
   }
-  double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                          QString &Text2) override {
-    return Valuation::ComputeConstructionShareFromCost(CurrentSection(), TablePos, Row, Text, Text2, Divisor, Flag);
+  double ComputeConstructionShareFromCost(const TDataOddilu &Section, int TablePos, int Row, bool Flag, QString &Text,
+                                          double &Divisor, QString &Text2) override {
+    return Valuation::ComputeConstructionShareFromCost(Section, TablePos, Row, Text, Text2, Divisor, Flag);
   }
 };
 

@@ -334,7 +334,7 @@ double TFormularK4::Delitel(int ARow) const {
   OpenItemTable(okno->PoziceVSouboru(), kind, id);
   QString text, text2;
   double delitel = 0;
-  ComputeConstructionShareFromCost(okno->PoziceVSouboru(), ARow, false, text, delitel, text2);
+  ComputeConstructionShareFromCost(CurrentSection(), okno->PoziceVSouboru(), ARow, false, text, delitel, text2);
   return delitel;
 }
 

@@ -235,8 +235,11 @@ TEST_F(ConvertTest, AFenceFollowsItsMainBuildingAfterADecreeChange) {
 TEST_F(ConvertTest, ABuildingTypeTakesTheKiOfItsOwnRowAfterADecreeChange) {
   // The engine's K4, which the re-applied shares ask for; its value does not matter here.
   class TK4 : public IBuildingComputations {
-    double ComputeEquipmentCoefficientK4(int) override { return 1; }
-    double ComputeConstructionShareFromCost(int, int, bool, QString &, double &, QString &) override { return 0; }
+    double ComputeEquipmentCoefficientK4(const TDataOddilu &, int) override { return 1; }
+    double ComputeConstructionShareFromCost(const TDataOddilu &, int, int, bool, QString &, double &,
+                                            QString &) override {
+      return 0;
+    }
   } k4;
   TBuildingComputationsGuard guard(&k4);
   ShipDataFile(QStringLiteral("data.0G8"));

@@ -691,8 +691,9 @@ TEST_F(SharesTest, UnitSuffixes) {
 namespace {
 class TFixedComputations : public IBuildingComputations {
 public:
-  double ComputeEquipmentCoefficientK4(int) override { return 1.25; }
-  double ComputeConstructionShareFromCost(int, int, bool, QString &, double &Divisor, QString &) override {
+  double ComputeEquipmentCoefficientK4(const TDataOddilu &, int) override { return 1.25; }
+  double ComputeConstructionShareFromCost(const TDataOddilu &, int, int, bool, QString &, double &Divisor,
+                                          QString &) override {
     Divisor = 1000;
     return 0.5;
   }
@@ -703,18 +704,19 @@ TEST_F(SharesTest, BuildingComputationsRaiseUntilAnEngineIsInstalled) {
   ASSERT_EQ(BuildingComputations, nullptr);
   QString t1, t2;
   double divisor = 0;
-  EXPECT_THROW(ComputeEquipmentCoefficientK4(0), EValuationEngineMissing);
-  EXPECT_THROW(ComputeConstructionShareFromCost(0, 1, true, t1, divisor, t2), EValuationEngineMissing);
+  EXPECT_THROW(ComputeEquipmentCoefficientK4(CurrentSection(), 0), EValuationEngineMissing);
+  EXPECT_THROW(ComputeConstructionShareFromCost(CurrentSection(), 0, 1, true, t1, divisor, t2),
+               EValuationEngineMissing);
   try {
-    ComputeEquipmentCoefficientK4(0);
+    ComputeEquipmentCoefficientK4(CurrentSection(), 0);
   } catch (const Exception &e) {
     EXPECT_TRUE(e.Message().endsWith(QStringLiteral(" !")));
   }
   {
     TFixedComputations fixed;
     TBuildingComputationsGuard guard(&fixed);
-    EXPECT_EQ(ComputeEquipmentCoefficientK4(0), 1.25);
-    EXPECT_EQ(ComputeConstructionShareFromCost(0, 1, true, t1, divisor, t2), 0.5);
+    EXPECT_EQ(ComputeEquipmentCoefficientK4(CurrentSection(), 0), 1.25);
+    EXPECT_EQ(ComputeConstructionShareFromCost(CurrentSection(), 0, 1, true, t1, divisor, t2), 0.5);
     EXPECT_EQ(divisor, 1000.0);
   }
   EXPECT_EQ(BuildingComputations, nullptr);

@@ -373,16 +373,16 @@ TEST_F(K4Test, PartRowOfAFlatIsMeasuredByItsConstruction) {
 TEST_F(K4Test, SeamForwardsToTheEngine) {
   const int item = MakeItem(1000, {{1, "1. Základy", 0.05, 3}, {2, "2. Zdivo", 0.05, 1, 100, 49000}}, Building);
   TBuildingComputationsGuard guard(&EngineBuildingComputations());
-  EXPECT_DOUBLE_EQ(ComputeEquipmentCoefficientK4(item), 0.95);
+  EXPECT_DOUBLE_EQ(ComputeEquipmentCoefficientK4(CurrentSection(), item), 0.95);
   QString text, text2;
   double divisor = 0;
-  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(item, 2, true, text, divisor, text2), 0.05);
+  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(CurrentSection(), item, 2, true, text, divisor, text2), 0.05);
   EXPECT_EQ(text, QStringLiteral("CK / (OP x ZC x K{D1} x K{D2} x K{D3} x K{D5} x K{Di})"));
   EXPECT_TRUE(text2.startsWith(QStringLiteral("{B49\u00a0000.00"))) << text2.toStdString();
   EXPECT_DOUBLE_EQ(divisor, 980000);
   // Flag is KeepDecreeShare.
-  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(item, 1, true, text, divisor, text2), 0.05);
-  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(item, 1, false, text, divisor, text2), 0);
+  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(CurrentSection(), item, 1, true, text, divisor, text2), 0.05);
+  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(CurrentSection(), item, 1, false, text, divisor, text2), 0);
 }
 
 TEST_F(K4Test, InstallerMakesTheEngineTheInstalledOne) {
