@@ -2,6 +2,7 @@
 
 #include "app/uKonfigurace.h"
 #include "app/uVolbaBarvy.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QCheckBox>

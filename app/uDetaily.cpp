@@ -8,6 +8,7 @@
 #include "engine/report/uVypocet.h"
 #include "items/framework/MyForm.h"
 #include "storage/document/uPravidlaOddilu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-QString Penize(double Cena) { return FormatMoney(RoundPricesToWholeCrowns() ? 0 : 2, Cena); }
+QString Penize(double Cena) { return FormatMoney(RoundPricesToWholeCrowns(CurrentSection()) ? 0 : 2, Cena); }
 
-bool MetodikaSDetaily() { return CurrentDocumentType == 1 || CurrentDocumentType == 2; }
+bool MetodikaSDetaily() { return CurrentSection().Metodika == 1 || CurrentSection().Metodika == 2; }
 
 TMyForm *AktivniPolozka(QMdiArea *Area, bool &Aktivni) {
   QMdiSubWindow *okno = Area ? Area->currentSubWindow() : nullptr;
@@ -92,7 +93,7 @@ TDetaily::TDetaily(QMdiArea *Area, QWidget *Parent) : QDialog(Parent), FArea(Are
   connect(btZavrit, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool TDetaily::Podrobne() { return IsDecreeEarlierThan(kDecree441of2013) && MetodikaSDetaily(); }
+bool TDetaily::Podrobne() { return IsDecreeEarlierThan(CurrentSection(), kDecree441of2013) && MetodikaSDetaily(); }
 
 QString TDetaily::CenaAktivniPolozky(bool &JePolozka) const {
   bool aktivni = false;
@@ -102,11 +103,11 @@ QString TDetaily::CenaAktivniPolozky(bool &JePolozka) const {
 }
 
 void TDetaily::ViditelnostKomponent() {
-  const bool kp = IsDecreeBetween295of1995And441of2013() && MetodikaSDetaily();
+  const bool kp = IsDecreeBetween295of1995And441of2013(CurrentSection()) && MetodikaSDetaily();
   laOblast->setVisible(kp);
   laOblast2->setVisible(kp);
   for (int n = 0; n < 14; ++n) {
-    const bool viditelny = kp && (n != 13 || IsDecreeEarlierThan(kDecree364of2010));
+    const bool viditelny = kp && (n != 13 || IsDecreeEarlierThan(CurrentSection(), kDecree364of2010));
     laHorni[std::size_t(n)]->setVisible(viditelny);
     laDolni[std::size_t(n)]->setVisible(viditelny);
   }
@@ -125,7 +126,7 @@ void TDetaily::Vypln() {
     laCena5->setText(cena);
   }
   laOblast2->setText(KpAreaName);
-  const bool kp = IsDecreeBetween295of1995And441of2013();
+  const bool kp = IsDecreeBetween295of1995And441of2013(CurrentSection());
   for (int n = 1; n < 14; ++n) {
     double hodnota = 0;
     if (kp) {
@@ -139,7 +140,7 @@ void TDetaily::Vypln() {
     laDolni[std::size_t(n)]->setText(FormatNumber(3, true, 2, hodnota));
   }
   laCena2->setText(Penize(ComputeTotalOfAllItems(false)));
-  const QString mena = GetCurrencyName();
+  const QString mena = GetCurrencyName(CurrentSection());
   laCena3->setText(mena);
   laCena6->setText(mena);
   ViditelnostKomponent();
@@ -151,7 +152,7 @@ QString TDetaily::KratkaInformace() const {
   const QString cena = CenaAktivniPolozky(jePolozka);
   if (jePolozka) {
     QString jednotka;
-    GetUnitSuffix(0, false, jednotka);
+    GetUnitSuffix(CurrentSection(), 0, false, jednotka);
     text = QStringLiteral("Cena aktuální položky: ") + cena + jednotka + QStringLiteral("\r\n\r\n");
   }
   text += (Sections.size() <= 1 ? QStringLiteral("Celková cena") : QStringLiteral("Celková cena za oddíl")) +

@@ -13,7 +13,6 @@
 #include "items/framework/uBalloonInfo.h"
 #include "items/framework/uKomentarOkno.h"
 #include "storage/document/uRozhraniOken.h"
-#include "storage/helpers/unGlobals.h"
 
 #include <QApplication>
 #include <QEvent>

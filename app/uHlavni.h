@@ -5,6 +5,7 @@
 // core (storage/document/uRozhraniOken.h) and of the item windows (MyForm.h).
 
 #include "items/framework/MyForm.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QMainWindow>
 

@@ -22,6 +22,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unZapisSouboru.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -217,7 +218,7 @@ void THlavniOkno::ZavriDokument() {
   JmenoSouboru.clear();
   AktualizujTitulek();
   DocumentSaved = true;
-  CurrentDocumentType = dpNedefinovany;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpNedefinovany; });
 }
 
 void THlavniOkno::meNovyClick() {
@@ -236,13 +237,13 @@ void THlavniOkno::meNovyClick() {
   oddil.Metodika = nastaveni.Metodika;
   Sections = {oddil};
   ActiveSectionId = LoadedSectionId = 0;
-  SetCurrentSectionSettings(nastaveni);
+  SetCurrentSection(nastaveni);
 
   if (::Paragrafy)
     ::Paragrafy->LoadData();
   if (VychoziNastaveni)
     VychoziNastaveni();
-  CurrentK5 = 1.0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.0; });
   PreparationDate = dnes;
   LoadSaleabilityCoefficientsOfSection(0);
   KpAreaName = QStringLiteral("...");

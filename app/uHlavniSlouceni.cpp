@@ -5,7 +5,6 @@
 
 #include "storage/document/uRozhraniOken.h"
 #include "storage/document/uSlouceni.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/helpers/unVstupyWidgets.h"
 

@@ -6,6 +6,7 @@
 // defaults of new documents only when the dialog is confirmed with OK.
 
 #include "app/uKonfiguraceData.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QDialog>
 

@@ -4,6 +4,8 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unZapisSouboru.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/rtf/uRtf.h"
 
@@ -278,10 +280,12 @@ void VychoziNastaveni(const TKonfiguraceData &Data) {
   CalcDescriptionMode = Data.PopisVypoctu;
   FramePhotos = Data.OramovatFoto;
   ExpertClauseOnOwnPage = Data.SamostatnaDolozka;
-  CurrentItemOnNewPage = Data.PolozkaNaNoveStrance;
-  CurrentRecapitulationOnOwnPage = Data.SamostatnaRekapitulace;
-  CurrentCompleteK4 = Data.K4;
-  CurrentForceKc = Data.VynutitKC;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PolozkaNaNoveStrance = Data.PolozkaNaNoveStrance;
+    s.SamostatnaRekapitulace = Data.SamostatnaRekapitulace;
+    s.KompletniK4 = Data.K4;
+    s.VynutitKc = Data.VynutitKC;
+  });
   PageHeaderText = Data.VychoziZahlavi;
   PageFooterText = Data.VychoziZapati;
   DocumentFontName = Data.NazevFontu;

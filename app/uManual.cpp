@@ -29,6 +29,7 @@
 #include "online/manager/fmURL.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uRichEditEx.h"

@@ -8,7 +8,7 @@
 #include "decree/uKatastry.h"
 #include "items/framework/uBalloonInfo.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QDir>
@@ -84,7 +84,7 @@ bool NakresliMapuDoFotografie(int KodKU, int Sirka, int Vyska, QImage &Obraz) {
     throw Exception(KatastryCRChyba());
   QImage obraz;
   if (!DrawCadastralTerritoryMap(KodKU, QSize(Sirka, Vyska), obraz, QSize(), nullptr, nullptr,
-                                 CurrentLandCadastralAreaCode, true))
+                                 CurrentSection().KodKURozhodnyProZem, true))
     return false;
   Obraz = obraz;
   return true;

@@ -15,6 +15,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -136,7 +137,7 @@ TNastaveni::TNastaveni(QWidget *parent)
   FDetaily->ZmenitLexikon = [this](int Edice) { paPoloha->ZmenLexikon(Edice); };
   FDetaily->ZmenitZemedelske = [this](int Predpis) { paPoloha->ZmenZemedelske(Predpis); };
   ZobrazDetaily = [this] {
-    FDetaily->Zobraz(CurrentLexiconVersion, CurrentAgriculturalDecreeId);
+    FDetaily->Zobraz(CurrentSection().Lexikon, CurrentSection().ZemVyhlaska);
     FDetaily->exec();
   };
 

@@ -10,6 +10,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -60,7 +61,6 @@ const TText kTexty[] = {
     {&TNastaveni::FZhotovitel, &Contractor},
     {&TNastaveni::FZahlavi, &PageHeaderText},
     {&TNastaveni::FZapati, &PageFooterText},
-    {&TNastaveni::FLegendaOddilu, &CurrentSectionLegend},
 };
 
 struct TZaskrtavaci {
@@ -72,17 +72,25 @@ const TZaskrtavaci kZaskrtavaci[] = {
     {&TNastaveni::cbOramovatFoto, &FramePhotos},
     {&TNastaveni::cbSamostatnaDolozka, &ExpertClauseOnOwnPage},
     {&TNastaveni::cbRekapitulaceVlastniku, &OwnersInRecapitulation},
-    {&TNastaveni::cbNezarazovat, &CurrentSectionExcluded},
-    {&TNastaveni::cbPolozkaNaNoveStrance, &CurrentItemOnNewPage},
-    {&TNastaveni::cbSamostatnaRekapitulace, &CurrentRecapitulationOnOwnPage},
-    {&TNastaveni::cbCeleKC, &CurrentRoundToWholeCrowns},
-    {&TNastaveni::cbCele10KC, &CurrentRoundToTensOfCrowns},
-    {&TNastaveni::cbK4, &CurrentCompleteK4},
-    {&TNastaveni::cbVynutitKC, &CurrentForceKc},
-    {&TNastaveni::cbVypocetBezKp, &CurrentShowWithoutKp},
-    {&TNastaveni::cbVypocetBezOpotr, &CurrentShowWithoutWear},
-    {&TNastaveni::cbVypocetBezKpAOpotr, &CurrentShowWithoutKpAndWear},
     {&TNastaveni::cbTabulky, &ReportStyle.Tabulky},
+};
+
+// The check boxes of the section's own settings.
+struct TZaskrtavaciOddilu {
+  QCheckBox *TNastaveni::*Box;
+  bool TDataOddilu::*Hodnota;
+};
+const TZaskrtavaciOddilu kZaskrtavaciOddilu[] = {
+    {&TNastaveni::cbNezarazovat, &TDataOddilu::Nezarazovat},
+    {&TNastaveni::cbPolozkaNaNoveStrance, &TDataOddilu::PolozkaNaNoveStrance},
+    {&TNastaveni::cbSamostatnaRekapitulace, &TDataOddilu::SamostatnaRekapitulace},
+    {&TNastaveni::cbCeleKC, &TDataOddilu::CeleKC},
+    {&TNastaveni::cbCele10KC, &TDataOddilu::Cele10KC},
+    {&TNastaveni::cbK4, &TDataOddilu::KompletniK4},
+    {&TNastaveni::cbVynutitKC, &TDataOddilu::VynutitKc},
+    {&TNastaveni::cbVypocetBezKp, &TDataOddilu::VypocetBezKp},
+    {&TNastaveni::cbVypocetBezOpotr, &TDataOddilu::VypocetBezOpotr},
+    {&TNastaveni::cbVypocetBezKpAOpotr, &TDataOddilu::VypocetBezKpAOpotr},
 };
 
 struct TOkraj {
@@ -124,22 +132,22 @@ void TNastaveni::NactiData(int AIDOddilu, bool ANacitatOddily) {
     ViditelnostOddilu();
   }
 
-  SetComboIndexSilently(*cbMetodika, ComboIndexOfObject(*cbMetodika, CurrentDocumentType));
+  SetComboIndexSilently(*cbMetodika, ComboIndexOfObject(*cbMetodika, CurrentSection().Metodika));
   cbMetodika->Puvodni = cbMetodika->currentIndex();
-  FillDecreeListForDocumentType(*cbPredpis, CurrentDocumentType);
+  FillDecreeListForDocumentType(*cbPredpis, CurrentSection().Metodika);
   int predpis = -1;
-  switch (CurrentDocumentType) {
+  switch (CurrentSection().Metodika) {
   case dpUredni:
-    predpis = CurrentDecreeId;
+    predpis = CurrentSection().Vyhlaska;
     break;
   case dpMajetekStatu:
-    predpis = NormalizeRegimeDecreeId(CurrentDecreeId);
+    predpis = NormalizeRegimeDecreeId(CurrentSection().Vyhlaska);
     break;
   case dpSkodaNaLese:
-    predpis = CurrentForestDamageDecreeId;
+    predpis = CurrentSection().SkodaNaLese;
     break;
   case dpSmernaHodnota:
-    predpis = CurrentGuidelineDecreeId;
+    predpis = CurrentSection().VyhlaskaSH;
     break;
   default:
     break;
@@ -147,9 +155,9 @@ void TNastaveni::NactiData(int AIDOddilu, bool ANacitatOddily) {
   SetComboIndexSilently(*cbPredpis, ComboIndexOfObject(*cbPredpis, predpis));
   cbPredpis->Puvodni = cbPredpis->currentIndex();
 
-  NastavTise(cbVecnaHodnota, CurrentCostValueMode);
-  NastavDatum(edDatum, CurrentValuationDate);
-  PuvodniDatum = CurrentValuationDate;
+  NastavTise(cbVecnaHodnota, CurrentSection().VecnaHodnota);
+  NastavDatum(edDatum, CurrentSection().OceneniKDatu);
+  PuvodniDatum = CurrentSection().OceneniKDatu;
   ZobrazPolohu();
 
   edPosudek->setText(ReportNumber);
@@ -158,8 +166,11 @@ void TNastaveni::NactiData(int AIDOddilu, bool ANacitatOddily) {
   NastavDatum(dtVytvoreni, PreparationDate);
   for (const TText &t : kTexty)
     this->*t.Pole = *t.Hodnota;
+  FLegendaOddilu = CurrentSection().LegendaOddilu;
   for (const TZaskrtavaci &z : kZaskrtavaci)
     NastavTise(this->*z.Box, *z.Hodnota);
+  for (const TZaskrtavaciOddilu &z : kZaskrtavaciOddilu)
+    NastavTise(this->*z.Box, CurrentSection().*z.Hodnota);
   for (const TVolba &v : kVolby)
     (this->*v.Combo)->setCurrentIndex(Index(this->*v.Combo, *v.Hodnota));
   // The currency formats follow the separator.
@@ -169,9 +180,9 @@ void TNastaveni::NactiData(int AIDOddilu, bool ANacitatOddily) {
     btMakra[i]->setText(UserMacroTitles[i]);
   }
   cbPresnost->setCurrentIndex(Index(cbPresnost, CalcPrecision - 3));
-  FZobrazovatLegendu = CurrentShowLegend;
-  cbZaokrouhleniOddilu->setCurrentIndex(cbZaokrouhleniOddilu->findData(CurrentSectionRounding));
-  NastavTise(cbDilciOddil, CurrentPartialSection);
+  FZobrazovatLegendu = CurrentSection().ZobrazovatLegendu;
+  cbZaokrouhleniOddilu->setCurrentIndex(cbZaokrouhleniOddilu->findData(CurrentSection().ZaokrouhleniOddilu));
+  NastavTise(cbDilciOddil, CurrentSection().DilciOddil);
 
   NaplnFonty(DocumentFontName);
   for (const TOkraj &o : kOkraje)
@@ -193,7 +204,7 @@ void TNastaveni::UlozData(int AIDOddilu) {
         oddil = puvodni;
     oddil.NazevOddilu = cbNazevOddilu->itemText(i);
     if (oddil.IDOddilu == AIDOddilu)
-      oddil.Metodika = CurrentDocumentType;
+      oddil.Metodika = CurrentSection().Metodika;
     oddily.append(oddil);
   }
   Sections = oddily;
@@ -201,8 +212,9 @@ void TNastaveni::UlozData(int AIDOddilu) {
   // The location (territory, municipality, district, Kp area, K5, the
   // lexicon and the agricultural decree) is not edited here: its values
   // stay as they were read.
-  CurrentCostValueMode = cbVecnaHodnota->isChecked();
-  CurrentValuationDate = Den(edDatum);
+  TDataOddilu oddil = CurrentSection();
+  oddil.VecnaHodnota = cbVecnaHodnota->isChecked();
+  oddil.OceneniKDatu = Den(edDatum);
   CalcPrecision = cbPresnost->currentIndex() < 0 ? 3 : cbPresnost->currentIndex() + 3;
   ReportNumber = edPosudek->text();
   InvoiceNumber = edDoklad->text();
@@ -210,18 +222,22 @@ void TNastaveni::UlozData(int AIDOddilu) {
   PreparationDate = Den(dtVytvoreni);
   for (const TText &t : kTexty)
     *t.Hodnota = this->*t.Pole;
+  oddil.LegendaOddilu = FLegendaOddilu;
   for (const TZaskrtavaci &z : kZaskrtavaci)
     *z.Hodnota = (this->*z.Box)->isChecked();
+  for (const TZaskrtavaciOddilu &z : kZaskrtavaciOddilu)
+    oddil.*z.Hodnota = (this->*z.Box)->isChecked();
   for (const TVolba &v : kVolby)
     *v.Hodnota = std::max((this->*v.Combo)->currentIndex(), 0);
   for (std::size_t i = 0; i < FMakra.size(); ++i) {
     UserMacroTexts[i] = FMakra[i];
     UserMacroTitles[i] = btMakra[i]->text();
   }
-  CurrentShowLegend = FZobrazovatLegendu;
-  CurrentSectionRounding = cbZaokrouhleniOddilu->currentIndex() < 0 ? 0 : cbZaokrouhleniOddilu->currentData().toInt();
+  oddil.ZobrazovatLegendu = FZobrazovatLegendu;
+  oddil.ZaokrouhleniOddilu = cbZaokrouhleniOddilu->currentIndex() < 0 ? 0 : cbZaokrouhleniOddilu->currentData().toInt();
   // A hidden box does not apply to the section, whatever it shows.
-  CurrentPartialSection = cbDilciOddil->isChecked() && !cbDilciOddil->isHidden();
+  oddil.DilciOddil = cbDilciOddil->isChecked() && !cbDilciOddil->isHidden();
+  SetCurrentSection(oddil);
   DocumentFontName = cbNazevFontu->currentText();
   DocumentFontSize = DefaultFontSizeFor(DocumentFontName);
   for (const TOkraj &o : kOkraje)
@@ -268,9 +284,9 @@ bool TNastaveni::FormCloseQuery() {
   // The focused control's exit runs first.
   if (QWidget *fokus = QApplication::focusWidget(); fokus && isAncestorOf(fokus))
     fokus->clearFocus();
-  const int typ = CurrentDocumentType;
-  if ((typ == dpUredni || typ == dpMajetekStatu) && CurrentCadastralAreaCode == 0) {
-    const QString kp = CurrentKpRegionIndex == 0 && IsDecreeBetween295of1995And441of2013()
+  const int typ = CurrentSection().Metodika;
+  if ((typ == dpUredni || typ == dpMajetekStatu) && CurrentSection().KodKU == 0) {
+    const QString kp = CurrentSection().ObecIndex == 0 && IsDecreeBetween295of1995And441of2013(CurrentSection())
                            ? QStringLiteral(" hodnoty koeficientu Kp a dále")
                            : QString();
     const QString otazka = QStringLiteral("\rNení vyplněna poloha nemovitosti (katastrální území) a nelze tedy "

@@ -18,6 +18,7 @@
 #include "storage/document/uPrevodPredpisuOddilu.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
@@ -105,12 +106,13 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
     ShowMessageDlg(QStringLiteral("\rÚzemní členění jednotlivých katastrálních území je ve stavu k 1.1.2006 !"),
                    mtWarning, MsgButtons({mbOK}));
   PuvodniDatum = datum;
-  const int predpis = DecreeIdForDate(CurrentDocumentType, datum);
+  const int predpis = DecreeIdForDate(CurrentSection().Metodika, datum);
   // Told once, when the user's date goes past what the newest decree governs.
-  if (const QString poznamka = NewestDecreeNote(CurrentDocumentType, predpis, datum);
+  if (const QString poznamka = NewestDecreeNote(CurrentSection().Metodika, predpis, datum);
       !Tise && !poznamka.isEmpty() &&
       (puvodni < 0 ||
-       NewestDecreeNote(CurrentDocumentType, DecreeIdForDate(CurrentDocumentType, puvodni), puvodni).isEmpty()))
+       NewestDecreeNote(CurrentSection().Metodika, DecreeIdForDate(CurrentSection().Metodika, puvodni), puvodni)
+           .isEmpty()))
     ShowMessageDlg(QStringLiteral("\r") + poznamka, mtWarning, MsgButtons({mbOK}));
   if (cbPredpis->count() == 0)
     return;
@@ -121,7 +123,7 @@ void TNastaveni::ProvedZmenuData(bool Tise) {
     PuvodniDatum = puvodni;
     if (puvodni >= 0) {
       vratDatum();
-      CurrentValuationDate = puvodni;
+      ChangeCurrentSection([&](TDataOddilu &s) { s.OceneniKDatu = puvodni; });
       ZobrazPolohu();
       UlozData(ActiveSectionId);
     }
@@ -135,31 +137,33 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
   const TBusyCursor kurzor;
   const TPozastaveneKresleni kresleni;
   const int vybrany = VybranyPredpis(cbPredpis);
-  const int predpis = CurrentDecreeId;
-  const int rezim = CurrentRegimeId;
-  const int smerny = CurrentGuidelineDecreeId;
-  PreviousDecreeId = CurrentDecreeId;
-  switch (CurrentDocumentType) {
+  const int predpis = CurrentSection().Vyhlaska;
+  const int rezim = CurrentSection().PostupUZSVM;
+  const int smerny = CurrentSection().VyhlaskaSH;
+  PreviousDecreeId = CurrentSection().Vyhlaska;
+  TDataOddilu oddil = CurrentSection();
+  switch (oddil.Metodika) {
   case dpUredni:
   case dpMajetekStatu:
     if (vybrany >= 0)
-      CurrentDecreeId = vybrany;
-    CurrentRegimeId = 0;
-    if (CurrentDocumentType == dpMajetekStatu && CurrentDecreeId == kProcedures1Apr2010) {
+      oddil.Vyhlaska = vybrany;
+    oddil.PostupUZSVM = 0;
+    if (oddil.Metodika == dpMajetekStatu && oddil.Vyhlaska == kProcedures1Apr2010) {
       // The newest procedure values by the price decree in force on the date.
-      CurrentRegimeId = kProcedures1Apr2010;
-      CurrentDecreeId = EffectiveDecreeForRegime(kProcedures1Apr2010, DateToDayNumber(edDatum->date()));
+      oddil.PostupUZSVM = kProcedures1Apr2010;
+      oddil.Vyhlaska = EffectiveDecreeForRegime(kProcedures1Apr2010, DateToDayNumber(edDatum->date()));
     }
     break;
   case dpSmernaHodnota:
-    CurrentGuidelineDecreeId = vybrany;
+    oddil.VyhlaskaSH = vybrany;
     break;
   default:
     break;
   }
   // The lexicon, the agricultural prices and the listed municipalities are
   // those of the new date before the section keeps them.
-  CurrentValuationDate = DateToDayNumber(edDatum->date());
+  oddil.OceneniKDatu = DateToDayNumber(edDatum->date());
+  SetCurrentSection(oddil);
   ZobrazPolohu();
   UlozData(ActiveSectionId);
   StoreAllItemWindows();
@@ -167,18 +171,20 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
     if (Zmenen) {
       // Without the Kp file the section still takes the decree; its prices
       // that need Kp stop until the file is there.
-      LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+      LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
       ConvertItemsToNewDecree(ActiveSectionId, false);
     } else {
       ConvertItemsToNewDecree(ActiveSectionId, true);
     }
   } catch (const Exception &Chyba) {
     // The items stayed as they were: so does the section's decree.
-    CurrentDecreeId = predpis;
-    CurrentRegimeId = rezim;
-    CurrentGuidelineDecreeId = smerny;
+    oddil = CurrentSection();
+    oddil.Vyhlaska = predpis;
+    oddil.PostupUZSVM = rezim;
+    oddil.VyhlaskaSH = smerny;
+    SetCurrentSection(oddil);
     UlozData(ActiveSectionId);
-    LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+    LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
     // The location and the missing-file lines go back to that decree too.
     ZobrazPolohu();
     ViditelnostKomponent();
@@ -189,10 +195,10 @@ bool TNastaveni::ProvedZmenuPredpisu(bool Zmenen) {
     if (Paragrafy)
       Paragrafy->LoadData();
     for (TMyForm *okno : OtevrenaOknaPolozek())
-      if (okno->PoziceVSouboru() > 0 && IsItemKindAllowed(ReadTableKind(okno->PoziceVSouboru())))
+      if (okno->PoziceVSouboru() > 0 && IsItemKindAllowed(ReadTableKind(okno->PoziceVSouboru()), CurrentSection()))
         okno->ZmenaVyhlasky();
     ViditelnostKomponent();
-    CurrentVerified = false;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Overeno = false; });
   }
   ReloadAllItemWindows();
   if (Polozky)
@@ -233,7 +239,7 @@ void TNastaveni::cbMetodikaChanged() {
       return;
     }
   }
-  CurrentDocumentType = typ;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = typ; });
   FillDecreeListForDocumentType(*cbPredpis, typ);
   PuvodniDatum = -1;
   ProvedZmenuData(true);
@@ -274,7 +280,7 @@ void TNastaveni::cbMetodikaChanged() {
 void TNastaveni::cbVecnaHodnotaClick() {
   if (cbVecnaHodnota->isChecked()) {
     const QString otazka =
-        IsDecreeEarlierThan(kDecree441of2013)
+        IsDecreeEarlierThan(CurrentSection(), kDecree441of2013)
             ? QStringLiteral("\rVýpočet věcné hodnoty (určeno pouze pro potřeby TRŽNÍHO OCEŇOVÁNÍ !) je založen na "
                              "potlačení vlivu koeficientu prodejnosti Kp a proto je ve všech výpočtech uvažováno Kp "
                              "= ") +
@@ -301,7 +307,7 @@ void TNastaveni::cbNezarazovatClick() {
 }
 
 void TNastaveni::ViditelnostKomponent() {
-  const int T = CurrentDocumentType;
+  const int T = CurrentSection().Metodika;
   const bool posudek = T == dpUredni || T == dpMajetekStatu || T == dpTrzni || T == dpSmernaHodnota;
   if (posudek || T == dpMakler) {
     laCisloPosudku->setText(posudek ? QStringLiteral("Číslo posudku") : QStringLiteral("Číslo vyjádření"));
@@ -319,20 +325,20 @@ void TNastaveni::ViditelnostKomponent() {
   btPopisOddilu->setText(QStringLiteral("Legenda oddílu  "));
   btRozdelit->setVisible(paOddily->isHidden());
   cbNezarazovat->setVisible(true);
-  cbVecnaHodnota->setVisible(T == dpUredni && IsDecreeLaterThan(kDecree295of1995));
+  cbVecnaHodnota->setVisible(T == dpUredni && IsDecreeLaterThan(CurrentSection(), kDecree295of1995));
   const bool vecna = !cbVecnaHodnota->isHidden() && cbVecnaHodnota->isChecked();
   laZaokrouhleniOddilu->setVisible(T == dpTrzni || T == dpMakler || vecna);
   cbZaokrouhleniOddilu->setVisible(!laZaokrouhleniOddilu->isHidden());
   cbDilciOddil->setVisible((T == dpUredni || T == dpMajetekStatu) && !vecna);
-  const bool kp =
-      T == dpMajetekStatu || (T == dpUredni && IsDecreeBetween295of1995And441of2013() && !cbVecnaHodnota->isChecked());
+  const bool kp = T == dpMajetekStatu || (T == dpUredni && IsDecreeBetween295of1995And441of2013(CurrentSection()) &&
+                                          !cbVecnaHodnota->isChecked());
   la36->setVisible(kp);
   cbOblastKp->setVisible(kp);
   btOblastKp->setVisible(kp);
   ipChybejiciData->Vymaz();
   if (kp)
     ipChybejiciData->Pridej(SaleabilityFailure());
-  const bool k5 = T == dpMajetekStatu || (T == dpUredni && IsDecreeLaterThan(kDecree611of1992));
+  const bool k5 = T == dpMajetekStatu || (T == dpUredni && IsDecreeLaterThan(CurrentSection(), kDecree611of1992));
   laK5->setVisible(k5);
   edK5->setVisible(k5);
   // Its picker and class go with it: a decree without K5 offers no way to set one.
@@ -345,20 +351,20 @@ void TNastaveni::ViditelnostKomponent() {
   laPredpis->setText(T == dpUredni         ? QStringLiteral("Oceňovací vyhláška č.")
                      : T == dpMajetekStatu ? QStringLiteral("Metodika oceňování ÚZSVM")
                                            : QStringLiteral("Prováděcí vyhláška č."));
-  btInfo->setVisible(predpis && (T != dpUredni || IsDecreeAtLeast(kDecree178of1994)));
+  btInfo->setVisible(predpis && (T != dpUredni || IsDecreeAtLeast(CurrentSection(), kDecree178of1994)));
   cbCeleKC->setVisible(T == dpUredni);
   cbVynutitKC->setVisible(T == dpUredni);
   cbK4->setVisible(T == dpUredni || T == dpMajetekStatu);
-  cbCele10KC->setVisible(T == dpUredni && IsDecreeEarlierThan(kDecree178of1994));
+  cbCele10KC->setVisible(T == dpUredni && IsDecreeEarlierThan(CurrentSection(), kDecree178of1994));
   QString S;
-  GetSaleabilityCoefficientSymbol(false, S);
+  GetSaleabilityCoefficientSymbol(CurrentSection(), false, S);
   cbVypocetBezKp->setText(QStringLiteral("V rekapitulaci ocenění uvádět i ceny bez vlivu koeficientu ") + S +
                           QStringLiteral(" (věcnou hodnotu)"));
   cbVypocetBezKpAOpotr->setText(QStringLiteral("V rekapitulaci ocenění uvádět i ceny bez vlivu koeficientu ") + S +
                                 QStringLiteral(" a opotřebení (reprodukční cenu)"));
   for (QCheckBox *cb : {cbVypocetBezKp, cbVypocetBezOpotr, cbVypocetBezKpAOpotr})
     cb->setVisible(!cbCeleKC->isHidden());
-  paZCStavebnich->setVisible((T == dpUredni && IsDecreeAtLeast441of2013()) || T == dpSmernaHodnota);
+  paZCStavebnich->setVisible((T == dpUredni && IsDecreeAtLeast441of2013(CurrentSection())) || T == dpSmernaHodnota);
 }
 
 void TNastaveni::ViditelnostOddilu() {

@@ -16,9 +16,9 @@
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/helpers/uZemedelskePozemkyWidgets.h"
 
@@ -104,7 +104,7 @@ TMisto Lokalizuj(int KodKU, const TLexikon &Lexikon, const QString &Polozka) {
   const TKatastryCR &data = KatastryCR();
   TMisto m;
   m.Katastr = data.Index(KodKU);
-  m.ZUJ = m.Katastr < 0 ? 0 : AktualniZUJ(CurrentValuationDate, data.Katastry[m.Katastr].ZUJPole);
+  m.ZUJ = m.Katastr < 0 ? 0 : AktualniZUJ(CurrentSection().OceneniKDatu, data.Katastry[m.Katastr].ZUJPole);
   m.Obec = Lexikon.Index(m.ZUJ);
   if (m.Katastr < 0 || m.Obec < 0)
     throw Exception(
@@ -322,14 +322,16 @@ void TPanelPolohy::NactiData() {
   Lexikon = {};
   ZemedPozemky.clear();
   VyjmenovaneKU.clear();
-  const int datum = CurrentValuationDate;
-  CurrentLexiconVersion = LexiconVersionForDate(datum);
-  CurrentAgriculturalDecreeId = AgriculturalDecreeForDate(datum);
-  const QString lexikon = ReadDataFileOrNotice([&] { NactiLexikon(CurrentLexiconVersion, Lexikon); });
+  const int datum = CurrentSection().OceneniKDatu;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Lexikon = LexiconVersionForDate(datum);
+    s.ZemVyhlaska = AgriculturalDecreeForDate(datum);
+  });
+  const QString lexikon = ReadDataFileOrNotice([&] { NactiLexikon(CurrentSection().Lexikon, Lexikon); });
   if (!lexikon.isEmpty())
     chyby << lexikon;
   OpravLexikonKDatu(Lexikon, datum);
-  const QString ceny = ReadDataFileOrNotice([&] { NactiZemedelskeCeny(CurrentAgriculturalDecreeId, ZemedPozemky); });
+  const QString ceny = ReadDataFileOrNotice([&] { NactiZemedelskeCeny(CurrentSection().ZemVyhlaska, ZemedPozemky); });
   if (!ceny.isEmpty())
     chyby << ceny;
   const QString vyjmenovana = ReadDataFileOrNotice([&] { NactiVyjmenovanaKU(VyjmenovaneKU); });
@@ -340,10 +342,10 @@ void TPanelPolohy::NactiData() {
     chyby << (Lexikon.DatumObyvatel.isEmpty() ? kBezUdajuObci : kBezUdajuObciSObyvateli.arg(Lexikon.DatumObyvatel));
   ZobrazChybu(chyby.join(QLatin1Char('\n')));
   K5 = {};
-  edK5->setText(Cislo2(CurrentK5));
+  edK5->setText(Cislo2(CurrentSection().K5));
   NaplnOblastiKp();
   NastavOkresy();
-  FKodKU = CurrentCadastralAreaCode;
+  FKodKU = CurrentSection().KodKU;
   if (FKodKU != 0 && KatastryCR().Index(FKodKU) >= 0 && !Lexikon.Polozky.isEmpty()) {
     try {
       VyberKU(FKodKU);
@@ -365,9 +367,9 @@ void TPanelPolohy::ZmenLexikon(int Edice) {
   if (!chyba.isEmpty())
     throw Exception(chyba);
   // The towns and districts of the valuation date hold in any edition.
-  OpravLexikonKDatu(lexikon, CurrentValuationDate);
+  OpravLexikonKDatu(lexikon, CurrentSection().OceneniKDatu);
   Lexikon = std::move(lexikon);
-  CurrentLexiconVersion = Edice;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Lexikon = Edice; });
   AktualizujKU();
 }
 
@@ -379,7 +381,7 @@ void TPanelPolohy::ZmenZemedelske(int Predpis) {
   if (!chyba.isEmpty())
     throw Exception(chyba);
   ZemedPozemky = std::move(ceny);
-  CurrentAgriculturalDecreeId = Predpis;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZemVyhlaska = Predpis; });
   AktualizujKU();
 }
 
@@ -415,7 +417,7 @@ void TPanelPolohy::NastavObce(const QString &Okres, int ZUJ) {
   const QString okres = NormalizeNameForCompare(Okres);
   QVector<const TPolozkaLexikon *> obce;
   for (const TPolozkaLexikon &p : std::as_const(Lexikon.Polozky))
-    if (!Okres.isEmpty() && p.NormalizovanyNazevOkresu == okres && p.Platnost <= CurrentValuationDate)
+    if (!Okres.isEmpty() && p.NormalizovanyNazevOkresu == okres && p.Platnost <= CurrentSection().OceneniKDatu)
       obce.append(&p);
   std::sort(obce.begin(), obce.end(), [](const TPolozkaLexikon *A, const TPolozkaLexikon *B) {
     return A->NazevObce.localeAwareCompare(B->NazevObce) < 0;
@@ -435,7 +437,7 @@ void TPanelPolohy::NastavKU(int ZUJ, int KodKU, const QString &Obec) {
     return;
   QStringList polozky;
   for (const TKatastrCR &k : KatastryCR().Katastry)
-    if (AktualniZUJ2(CurrentValuationDate, k.ZUJPole, ZUJ))
+    if (AktualniZUJ2(CurrentSection().OceneniKDatu, k.ZUJPole, ZUJ))
       polozky << Polozka(k.KodKU, k.NazevKatastru);
   std::sort(polozky.begin(), polozky.end(), [](const QString &A, const QString &B) {
     return A.section(QLatin1Char('-'), 1)
@@ -486,7 +488,7 @@ void TPanelPolohy::cbObceChanged() {
     ZrusPolohu();
     return;
   }
-  CurrentVerified = false;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Overeno = false; });
   NastavKU(Kod(cbObce), Kod(cbKodKU), cbObce->currentText());
   // A municipality without a territory on the date leaves nothing to locate.
   if (cbKodKU->currentIndex() <= 0)
@@ -526,27 +528,29 @@ void TPanelPolohy::VymazHodnoty() {
   }
   NastavKU(0, 0);
   FKodKU = 0;
-  CurrentK5 = 1;
+  TDataOddilu oddil = CurrentSection();
+  oddil.K5 = 1;
+  oddil.KodKU = 0;
+  oddil.NazevKU.clear();
+  oddil.ZUJ = 0;
+  oddil.NazevObce.clear();
+  oddil.NazevOkresu.clear();
+  oddil.PriznakyKU = 0;
+  oddil.KodKURozhodnyProZem = 0;
+  oddil.PrumZCZem = 0;
+  oddil.PrirazkaZem = 0;
+  oddil.ZCStavebnich = 0;
+  oddil.ZCZObyvatel = false;
+  oddil.ZCKoeficient = 0;
+  oddil.ZCPismeno.clear();
+  oddil.PocetObyvatel = 0;
+  oddil.NazevVyjmenovane.clear();
+  oddil.ZCVyjmenovane = 0;
+  oddil.PouzitUpravy = false;
+  oddil.Overeno = false;
+  SetCurrentSection(oddil);
   edK5->setText(Cislo2(1));
   K5 = {};
-  CurrentCadastralAreaCode = 0;
-  CurrentCadastralAreaName.clear();
-  CurrentMunicipalityCode = 0;
-  CurrentMunicipalityName.clear();
-  CurrentDistrictName.clear();
-  CurrentCadastralAreaFlags = 0;
-  CurrentLandCadastralAreaCode = 0;
-  CurrentAgriculturalBasePrice = 0;
-  CurrentAgriculturalSurcharge = 0;
-  CurrentBuildingLandBasePrice = 0;
-  CurrentBasePriceFromPopulation = false;
-  CurrentBuildingLandCoefficient = 0;
-  CurrentBuildingLandLetter.clear();
-  CurrentPopulation = 0;
-  CurrentListedMunicipalityName.clear();
-  CurrentListedMunicipalityBasePrice = 0;
-  CurrentUseBasePriceAdjustments = false;
-  CurrentVerified = false;
   laK5Informace->clear();
   paImage->hide();
   ZobrazInformace();
@@ -555,7 +559,7 @@ void TPanelPolohy::VymazHodnoty() {
 void TPanelPolohy::NaplnOblastiKp() {
   const QSignalBlocker blokovat(cbOblastKp);
   cbOblastKp->clear();
-  if (!HasSaleabilityCoefficients())
+  if (!HasSaleabilityCoefficients(CurrentSection()))
     return;
   QStringList oblasti;
   // Without the Kp file (the window names it) the list stays empty.
@@ -564,7 +568,7 @@ void TPanelPolohy::NaplnOblastiKp() {
   // which the section stores.
   for (const int i : KpAreasInPrintedOrder(oblasti))
     cbOblastKp->addItem(oblasti[i], i);
-  const int pozice = std::clamp(CurrentKpRegionIndex, 0, int(oblasti.size()) - 1);
+  const int pozice = std::clamp(CurrentSection().ObecIndex, 0, int(oblasti.size()) - 1);
   cbOblastKp->setCurrentIndex(std::max(0, cbOblastKp->findData(pozice)));
   Puvodni = cbOblastKp->currentIndex();
 }
@@ -574,15 +578,15 @@ void TPanelPolohy::PouzijOblastKp(int Oblast) {
     const QSignalBlocker blokovat(cbOblastKp);
     cbOblastKp->setCurrentIndex(Oblast);
   }
-  CurrentKpRegionIndex = std::max(0, cbOblastKp->itemData(Oblast).toInt());
-  LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = std::max(0, cbOblastKp->itemData(Oblast).toInt()); });
+  LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
   Puvodni = cbOblastKp->currentIndex();
 }
 
 void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, int KodKU, int Obyvatel) {
-  if (!HasSaleabilityCoefficients() || cbOblastKp->count() == 0)
+  if (!HasSaleabilityCoefficients(CurrentSection()) || cbOblastKp->count() == 0)
     return;
-  if (!IsDecreeEarlierThan(kDecree441of2013)) {
+  if (!IsDecreeEarlierThan(CurrentSection(), kDecree441of2013)) {
     PouzijOblastKp(0);
     return;
   }
@@ -600,7 +604,7 @@ void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, in
         (p.Number != 0 && SameNameIgnoringBlanks(p.Name + QLatin1Char(' ') + QString::number(p.Number), obec2)))
       vybrana = i;
   }
-  const bool vcetneDolni = IsDecreeAtLeast(kDecree617of2006);
+  const bool vcetneDolni = IsDecreeAtLeast(CurrentSection(), kDecree617of2006);
   // A territory of a city divided into areas has its Kp in its area's row;
   // the bands of the district are the other municipalities'. Where the
   // area's row is missing, no area is chosen.
@@ -615,7 +619,8 @@ void TPanelPolohy::NastavOblastKp(const QString &Okres, const QString &Obec2, in
 
 void TPanelPolohy::cbOblastKpChanged() {
   const int nova = cbOblastKp->currentIndex();
-  if (nova == 0 && IsDecreeLaterThan(kDecree295of1995) && IsDecreeEarlierThan(kDecree441of2013)) {
+  if (nova == 0 && IsDecreeLaterThan(CurrentSection(), kDecree295of1995) &&
+      IsDecreeEarlierThan(CurrentSection(), kDecree441of2013)) {
     ShowMessageDlg(QStringLiteral("\rNení vybrána lokalita pro určení koeficientu Kp a tak tedy bude použito Kp = 1 "
                                   "(pokud chcete určit věcnou hodnotu, použijte k tomu určený přepínač)."),
                    mtWarning, MsgButtons({mbOK}));
@@ -664,25 +669,25 @@ THodnotyPolohy TPanelPolohy::SpoctiPolohu(int KodKU, const QString &Polozka, boo
                                        std::pair{582786, "Brno"}, std::pair{554821, "Ostrava"}})
     if (h.ZUJ == kodObce)
       h.Obec2 = QString::fromUtf8(nazev);
-  h.Priznaky = ZjistiPriznaky(CurrentValuationDate, m.Katastr, KatastryCR(), Lexikon);
+  h.Priznaky = ZjistiPriznaky(CurrentSection().OceneniKDatu, m.Katastr, KatastryCR(), Lexikon);
   // What the data cannot tell the panel says once, not at every territory.
   const bool uplnaData = KatastryCR().ZnameSousedy && obec.ZnamyPocetObyvatel();
   if (!h.Priznaky.Chyba.isEmpty() && uplnaData)
     h.Varovani << h.Priznaky.Chyba;
   h.PrumZCZem = ZemedPozemky.value(KodKU, 0);
-  const int typ = CurrentDocumentType;
-  h.Upravy = CurrentBasePriceAdjustments;
-  if ((typ == dpUredni || typ == dpMajetekStatu) && IsDecreeEarlierThan(kDecree441of2013)) {
+  const int typ = CurrentSection().Metodika;
+  h.Upravy = CurrentSection().UpravyZCStavebnich;
+  if ((typ == dpUredni || typ == dpMajetekStatu) && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013)) {
     h.PodleOdstavcu = true;
     h.Odstavce = ZjistiZCStavebnich(h.ZUJ, obec.ObyvatelCelkem, VyjmenovaneObce);
     h.ZCStavebnich = h.Odstavce.Cena;
     return h;
   }
   if (PonechatVyjmenovanou) {
-    h.Vyjmenovana.Nazev = CurrentListedMunicipalityName;
-    h.Vyjmenovana.Cena = CurrentListedMunicipalityBasePrice;
-    h.Vyjmenovana.PouzitUpravy = CurrentUseBasePriceAdjustments;
-    h.ZCStavebnich = CurrentBuildingLandBasePrice;
+    h.Vyjmenovana.Nazev = CurrentSection().NazevVyjmenovane;
+    h.Vyjmenovana.Cena = CurrentSection().ZCVyjmenovane;
+    h.Vyjmenovana.PouzitUpravy = CurrentSection().PouzitUpravy;
+    h.ZCStavebnich = CurrentSection().ZCStavebnich;
     return h;
   }
   QString cast;
@@ -703,7 +708,7 @@ THodnotyPolohy TPanelPolohy::SpoctiPolohu(int KodKU, const QString &Polozka, boo
   TDialogZCStavebniho dialog;
   dialog.NactiData(h.Vyjmenovana.Nazev, h.Vyjmenovana.Cena, h.Vyjmenovana.PouzitUpravy, h.Upravy);
   // The place decides the first four characteristics; the rest stay the user's.
-  const std::array<int, 4> tridy = TridyPolohy(CurrentValuationDate, katastr, h.ZUJ, obec, VyjmenovaneObce);
+  const std::array<int, 4> tridy = TridyPolohy(CurrentSection().OceneniKDatu, katastr, h.ZUJ, obec, VyjmenovaneObce);
   for (int znak = 0; znak < int(tridy.size()); ++znak)
     dialog.ZCStavebniho->NastavPasmo(znak, tridy[size_t(znak)]);
   h.Upravy = dialog.UlozData();
@@ -715,46 +720,60 @@ void TPanelPolohy::ZmenaKU() {
   const int kod = Kod(cbKodKU);
   const bool novaPoloha = kod != FKodKU;
   const THodnotyPolohy h =
-      SpoctiPolohu(kod, cbKodKU->currentText(), FPlneni && !novaPoloha && CurrentListedMunicipalityBasePrice != 0);
+      SpoctiPolohu(kod, cbKodKU->currentText(), FPlneni && !novaPoloha && CurrentSection().ZCVyjmenovane != 0);
   const TPolozkaLexikon &obec = Lexikon.Polozky[h.Obec];
   FKodKU = kod;
-  CurrentCadastralAreaCode = kod;
-  CurrentCadastralAreaName = cbKodKU->currentText();
-  CurrentMunicipalityCode = h.ZUJ;
-  CurrentMunicipalityName = cbObce->currentText();
-  CurrentDistrictName = obec.NazevOkresu;
-  CurrentPopulation = obec.ObyvatelCelkem;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.KodKU = kod;
+    s.NazevKU = cbKodKU->currentText();
+    s.ZUJ = h.ZUJ;
+    s.NazevObce = cbObce->currentText();
+    s.NazevOkresu = obec.NazevOkresu;
+    s.PocetObyvatel = obec.ObyvatelCelkem;
+  });
   for (const QString &v : h.Varovani)
     Varuj(v);
-  CurrentCadastralAreaFlags = h.Priznaky.Priznaky;
-  CurrentLandCadastralAreaCode = h.Priznaky.Rozhodny < 0 ? 0 : KatastryCR().Katastry[h.Priznaky.Rozhodny].KodKU;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PriznakyKU = h.Priznaky.Priznaky;
+    s.KodKURozhodnyProZem = h.Priznaky.Rozhodny < 0 ? 0 : KatastryCR().Katastry[h.Priznaky.Rozhodny].KodKU;
+  });
 
-  NastavOblastKp(obec.NazevOkresu, h.Obec2, kod, CurrentPopulation);
-  K5 = UrciRozsahK5(h.Obec2, h.ZUJ, CurrentValuationDate, kod, obec.Statut(), CurrentPopulation);
+  NastavOblastKp(obec.NazevOkresu, h.Obec2, kod, CurrentSection().PocetObyvatel);
+  K5 = UrciRozsahK5(h.Obec2, h.ZUJ, CurrentSection().OceneniKDatu, kod, obec.Statut(), CurrentSection().PocetObyvatel);
   laK5Informace->setText(K5.Trida);
   // A place chosen anew takes the class of its population; a stored K5 of
   // the same place stays the valuer's.
-  if (novaPoloha && !FPlneni && K5.Navrh > 0)
-    CurrentK5 = K5.Navrh;
-  const double puvodniK5 = CurrentK5;
-  if (SrovnejK5(CurrentK5, K5))
+  if (novaPoloha && !FPlneni && K5.Navrh > 0) {
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = K5.Navrh; });
+  }
+  const double puvodniK5 = CurrentSection().K5;
+  TDataOddilu oddil = CurrentSection();
+  const bool zmenen = SrovnejK5(oddil.K5, K5);
+  SetCurrentSection(oddil);
+  if (zmenen)
     Varuj(QStringLiteral("Polohový koeficient K5 %1 je pro toto katastrální území mimo povolený rozsah %2 až %3, "
                          "byl proto změněn na %4.")
-              .arg(Cislo2(puvodniK5), Cislo2(K5.Od), Cislo2(K5.Do), Cislo2(CurrentK5)));
-  edK5->setText(Cislo2(CurrentK5));
-  CurrentAgriculturalBasePrice = h.PrumZCZem;
+              .arg(Cislo2(puvodniK5), Cislo2(K5.Od), Cislo2(K5.Do), Cislo2(CurrentSection().K5)));
+  edK5->setText(Cislo2(CurrentSection().K5));
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = h.PrumZCZem; });
   QString pripomenuti;
-  AgriculturalLandSupplementText(CurrentCadastralAreaFlags, CurrentAgriculturalSurcharge, pripomenuti);
-  CurrentBuildingLandBasePrice = h.ZCStavebnich;
+  oddil = CurrentSection();
+  AgriculturalLandSupplementText(oddil, oddil.PriznakyKU, oddil.PrirazkaZem, pripomenuti);
+  SetCurrentSection(oddil);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = h.ZCStavebnich; });
   if (h.PodleOdstavcu) {
-    CurrentBuildingLandLetter = h.Odstavce.Odstavec;
-    CurrentBasePriceFromPopulation = h.Odstavce.ZObyvatel;
-    CurrentBuildingLandCoefficient = h.Odstavce.Koeficient;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCPismeno = h.Odstavce.Odstavec;
+      s.ZCZObyvatel = h.Odstavce.ZObyvatel;
+      s.ZCKoeficient = h.Odstavce.Koeficient;
+    });
   } else {
-    CurrentListedMunicipalityName = h.Vyjmenovana.Nazev;
-    CurrentListedMunicipalityBasePrice = h.Vyjmenovana.Cena;
-    CurrentUseBasePriceAdjustments = h.Vyjmenovana.PouzitUpravy;
-    CurrentBasePriceAdjustments = h.Upravy;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = h.Vyjmenovana.Nazev;
+      s.ZCVyjmenovane = h.Vyjmenovana.Cena;
+      s.PouzitUpravy = h.Vyjmenovana.PouzitUpravy;
+      s.UpravyZCStavebnich = h.Upravy;
+    });
   }
   ZobrazInformace();
 }
@@ -777,11 +796,11 @@ void TPanelPolohy::NakresliMapu() {
   QImage maly;
   QImage velky;
   const bool nahled = FNahled && FNahled->isVisible();
-  const bool nakresleno = CurrentCadastralAreaCode != 0 &&
-                          DrawCadastralTerritoryMap(CurrentCadastralAreaCode, imKatastr->size(), maly,
-                                                    nahled ? FNahled->imKU->size() : QSize(), nahled ? &velky : nullptr,
-                                                    nahled ? &FNahled->KatastryUk : nullptr,
-                                                    CurrentLandCadastralAreaCode, nahled && FNahled->NazvyKatastru);
+  const bool nakresleno = CurrentSection().KodKU != 0 &&
+                          DrawCadastralTerritoryMap(
+                              CurrentSection().KodKU, imKatastr->size(), maly, nahled ? FNahled->imKU->size() : QSize(),
+                              nahled ? &velky : nullptr, nahled ? &FNahled->KatastryUk : nullptr,
+                              CurrentSection().KodKURozhodnyProZem, nahled && FNahled->NazvyKatastru);
   if (!nakresleno) {
     maly = QImage(imKatastr->size(), QImage::Format_RGB32);
     maly.fill(Qt::white);
@@ -798,19 +817,20 @@ void TPanelPolohy::NakresliMapu() {
 namespace {
 
 bool PodleOdstavcu() {
-  return (CurrentDocumentType == dpUredni || CurrentDocumentType == dpMajetekStatu) &&
-         IsDecreeEarlierThan(kDecree441of2013);
+  return (CurrentSection().Metodika == dpUredni || CurrentSection().Metodika == dpMajetekStatu) &&
+         IsDecreeEarlierThan(CurrentSection(), kDecree441of2013);
 }
 
-QString Cena(double Hodnota) { return FormatMoney(2, Hodnota) + UnitSuffix(kUnitPerSquareMetre); }
+QString Cena(double Hodnota) { return FormatMoney(2, Hodnota) + UnitSuffix(kUnitPerSquareMetre, CurrentSection()); }
 
 // A price by the lettered paragraphs, at 65 % in a detached territory.
 QString CenaPodleOdstavce(double Hodnota, int Priznaky, const QString &Odkaz, const QString &Zalomeni,
                           const QString &Pismeno) {
   if (TerritoryHasReducedPriceFlag(Priznaky))
-    return FormatMoney(2, Hodnota) + QStringLiteral(" x ") + Cislo2(0.65) + UnitSuffix(kUnitPerSquareMetre) +
-           QStringLiteral(" (cena dle ") + Odkaz + QStringLiteral(" odst. 1") + Zalomeni + QStringLiteral("písmena ") +
-           Pismeno + QStringLiteral(", odloučené katastrální území)");
+    return FormatMoney(2, Hodnota) + QStringLiteral(" x ") + Cislo2(0.65) +
+           UnitSuffix(kUnitPerSquareMetre, CurrentSection()) + QStringLiteral(" (cena dle ") + Odkaz +
+           QStringLiteral(" odst. 1") + Zalomeni + QStringLiteral("písmena ") + Pismeno +
+           QStringLiteral(", odloučené katastrální území)");
   return Cena(Hodnota) + QStringLiteral(" (cena dle ") + Odkaz + QStringLiteral(" odst. 1 písmena ") + Pismeno +
          QStringLiteral(" )");
 }
@@ -818,61 +838,64 @@ QString CenaPodleOdstavce(double Hodnota, int Priznaky, const QString &Odkaz, co
 } // namespace
 
 void TPanelPolohy::ZobrazInformace() {
-  edZCStavebnich->setText(Cena(CurrentBuildingLandBasePrice));
+  edZCStavebnich->setText(Cena(CurrentSection().ZCStavebnich));
   // A missing outline file leaves the map white and names the file.
   const QString mapa = ReadDataFileOrNotice([this] { NakresliMapu(); });
   if (!mapa.isEmpty() && !laChybiData->text().contains(mapa))
     ZobrazChybu(laChybiData->text().isEmpty() ? mapa : laChybiData->text() + QLatin1Char('\n') + mapa);
-  if (CurrentCadastralAreaCode == 0) {
+  if (CurrentSection().KodKU == 0) {
     meInformace->clear();
     return;
   }
   // The surcharge itself is the chain's; showing a loaded section keeps it.
   double procento = 0;
   QString pripomenuti;
-  AgriculturalLandSupplementText(CurrentCadastralAreaFlags, procento, pripomenuti);
-  const QString odkaz = GetLegalReferencePrefix() + GetParagraphNumber(kBuildingLandKind);
+  AgriculturalLandSupplementText(CurrentSection(), CurrentSection().PriznakyKU, procento, pripomenuti);
+  const QString odkaz =
+      GetLegalReferencePrefix(CurrentSection()) + GetParagraphNumber(CurrentSection(), kBuildingLandKind);
   QString pozemky;
-  if (CurrentBuildingLandBasePrice == 0 && PodleOdstavcu() && !VyjmenovaneObce.ZnameSousedy)
+  if (CurrentSection().ZCStavebnich == 0 && PodleOdstavcu() && !VyjmenovaneObce.ZnameSousedy)
     pozemky = QStringLiteral("Odstavec základní ceny stavebních pozemků nelze z dat programu určit, zadejte cenu "
                              "ručně.");
-  else if (CurrentBuildingLandBasePrice == 0 && !PodleOdstavcu() && CurrentListedMunicipalityBasePrice == 0)
+  else if (CurrentSection().ZCStavebnich == 0 && !PodleOdstavcu() && CurrentSection().ZCVyjmenovane == 0)
     // The listed price the place needs is missing (the user was told which).
     pozemky = QStringLiteral("Základní cena stavebních pozemků není pro toto území stanovena.");
-  else if (CurrentBuildingLandBasePrice == 0 && !PodleOdstavcu())
+  else if (CurrentSection().ZCStavebnich == 0 && !PodleOdstavcu())
     // Supported, but the adjustment waits for characteristics still unchosen.
     pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t") + Cena(0) + QStringLiteral(" (vyjmenovaná ") +
-              Cena(CurrentListedMunicipalityBasePrice) +
+              Cena(CurrentSection().ZCVyjmenovane) +
               QStringLiteral(", upravená se určí po volbě všech znaků v dialogu ZC stavebních pozemků)");
-  else if (CurrentBuildingLandBasePrice == 0)
+  else if (CurrentSection().ZCStavebnich == 0)
     pozemky = QStringLiteral("Zjištění základních cen stavebních pozemků ") + odkaz +
               QStringLiteral(" není pro tuto vyhlášku podporováno...");
   else if (!PodleOdstavcu())
-    pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t") + Cena(CurrentBuildingLandBasePrice);
+    pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t") + Cena(CurrentSection().ZCStavebnich);
   else
     pozemky = QStringLiteral("Základní cena stavebních pozemků\t\t\t") +
-              CenaPodleOdstavce(CurrentBuildingLandBasePrice, CurrentCadastralAreaFlags, odkaz,
-                                QStringLiteral("\n\t\t\t\t\t\t"), CurrentBuildingLandLetter);
-  const bool stary = CurrentLexiconVersion == 0 || CurrentLexiconVersion == kLexikon2000;
-  const QString datum = DatumObyvatelMimoEdici(Lexikon, CurrentLexiconVersion);
-  QString obyvatel = (!datum.isEmpty() ? QStringLiteral("Počet obyvatel k %1 (!)\t\t\t\t").arg(datum)
-                      : stary          ? QStringLiteral("Počet obyvatel k 1.1.1999 (!)\t\t\t\t")
-                                       : QStringLiteral("Počet obyvatel\t\t\t\t\t")) +
-                     (CurrentPopulation > 0 ? QLocale(QLocale::Czech).toString(CurrentPopulation) : kNeuvedeno);
-  if (const int hranice = BlizkaHranicePasma(CurrentPopulation, HranicePasem()))
+              CenaPodleOdstavce(CurrentSection().ZCStavebnich, CurrentSection().PriznakyKU, odkaz,
+                                QStringLiteral("\n\t\t\t\t\t\t"), CurrentSection().ZCPismeno);
+  const bool stary = CurrentSection().Lexikon == 0 || CurrentSection().Lexikon == kLexikon2000;
+  const QString datum = DatumObyvatelMimoEdici(Lexikon, CurrentSection().Lexikon);
+  QString obyvatel =
+      (!datum.isEmpty() ? QStringLiteral("Počet obyvatel k %1 (!)\t\t\t\t").arg(datum)
+       : stary          ? QStringLiteral("Počet obyvatel k 1.1.1999 (!)\t\t\t\t")
+                        : QStringLiteral("Počet obyvatel\t\t\t\t\t")) +
+      (CurrentSection().PocetObyvatel > 0 ? QLocale(QLocale::Czech).toString(CurrentSection().PocetObyvatel)
+                                          : kNeuvedeno);
+  if (const int hranice = BlizkaHranicePasma(CurrentSection().PocetObyvatel, HranicePasem()))
     obyvatel += QStringLiteral(" - blízko hranice pásma %1 obyvatel: pásmo závisí na počtu obyvatel ke dni ocenění, "
                                "ověřte jej !")
                     .arg(QLocale(QLocale::Czech).toString(hranice));
   meInformace->setPlainText(obyvatel + QLatin1Char('\n') + pozemky + QLatin1Char('\n') +
                             QStringLiteral("Průměrná základní cena zemědělských pozemků\t\t") +
-                            Cena(CurrentAgriculturalBasePrice) + QStringLiteral("\n\n") +
+                            Cena(CurrentSection().PrumZCZem) + QStringLiteral("\n\n") +
                             pripomenuti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QVector<int> TPanelPolohy::HranicePasem() const {
   QVector<int> hranice = HranicePasemObyvatel();
   // The bands of the district's Kp rows.
-  const QString okres = OkresKp(CurrentDistrictName);
+  const QString okres = OkresKp(CurrentSection().NazevOkresu);
   for (int i = 0; i < cbOblastKp->count() && !okres.isEmpty(); ++i) {
     const QString radek = cbOblastKp->itemText(i);
     if (!MayBeginWithName(radek, okres))
@@ -893,27 +916,28 @@ QString TPanelPolohy::InformaceOKatastru(int Katastr) {
   QString text =
       QStringLiteral("Obec: ") + obec.NazevObce + QStringLiteral("\r\nKatastrální území: ") + katastr.NazevKatastru;
   // A broker's opinion has no decree prices to show.
-  if (CurrentDocumentType != dpMakler) {
+  if (CurrentSection().Metodika != dpMakler) {
     const THodnotyPolohy h = SpoctiPolohu(katastr.KodKU, QString::number(katastr.KodKU), false);
-    const QString odkaz = QStringLiteral("§") + GetParagraphNumber(kBuildingLandKind);
+    const QString odkaz = QStringLiteral("§") + GetParagraphNumber(CurrentSection(), kBuildingLandKind);
     QString pozemky;
     if (h.ZCStavebnich == 0 && !h.PodleOdstavcu && h.Vyjmenovana.Cena == 0)
       pozemky = QStringLiteral("Základní cena stavebních pozemků není pro toto území stanovena.");
     else if (h.ZCStavebnich == 0)
       pozemky = QStringLiteral("Zjištění základních cen stavebních pozemků ") + odkaz +
                 QStringLiteral(" není pro tuto vyhlášku podporováno");
-    else if (IsDecreeAtLeast(kDecree441of2013))
+    else if (IsDecreeAtLeast(CurrentSection(), kDecree441of2013))
       pozemky = QStringLiteral("Základní cena vyjmenovaná stavebních pozemků: ") + Cena(h.Vyjmenovana.Cena);
     else
       pozemky = QStringLiteral("Základní cena stavebních pozemků: ") +
                 CenaPodleOdstavce(h.ZCStavebnich, h.Priznaky.Priznaky, odkaz, QStringLiteral(" "), h.Odstavce.Odstavec);
     double procento = 0;
     QString pripomenuti;
-    AgriculturalLandSupplementText(h.Priznaky.Priznaky, procento, pripomenuti);
-    const QString datum = DatumObyvatelMimoEdici(Lexikon, CurrentLexiconVersion);
-    text += (!datum.isEmpty()                    ? QStringLiteral("\r\nPočet obyvatel k %1 (!): ").arg(datum)
-             : IsDecreeAtLeast(kDecree127of1999) ? QStringLiteral("\r\nPočet obyvatel: ")
-                                                 : QStringLiteral("\r\nPočet obyvatel k 1.1.1999 (!): ")) +
+    AgriculturalLandSupplementText(CurrentSection(), h.Priznaky.Priznaky, procento, pripomenuti);
+    const QString datum = DatumObyvatelMimoEdici(Lexikon, CurrentSection().Lexikon);
+    text += (!datum.isEmpty() ? QStringLiteral("\r\nPočet obyvatel k %1 (!): ").arg(datum)
+             : IsDecreeAtLeast(CurrentSection(), kDecree127of1999)
+                 ? QStringLiteral("\r\nPočet obyvatel: ")
+                 : QStringLiteral("\r\nPočet obyvatel k 1.1.1999 (!): ")) +
             (obec.ZnamyPocetObyvatel() ? QString::number(obec.ObyvatelCelkem) : kNeuvedeno) +
             QStringLiteral("\r\n\r\n") + pozemky + QStringLiteral("\r\n") +
             QStringLiteral("Průměrná základní cena zemědělských pozemků: ") + Cena(h.PrumZCZem) +
@@ -1016,9 +1040,10 @@ void TPanelPolohy::btHledejKatastrClick() {
 }
 
 void TPanelPolohy::btZCStavebnihoClick() {
-  CurrentBuildingLandBasePrice =
-      ZobrazZCStavebniho(cbObce->currentText(), CurrentListedMunicipalityName, CurrentListedMunicipalityBasePrice,
-                         CurrentUseBasePriceAdjustments, CurrentBasePriceAdjustments, CurrentVerified);
+  TDataOddilu oddil = CurrentSection();
+  oddil.ZCStavebnich = ZobrazZCStavebniho(cbObce->currentText(), oddil.NazevVyjmenovane, oddil.ZCVyjmenovane,
+                                          oddil.PouzitUpravy, oddil.UpravyZCStavebnich, oddil.Overeno);
+  SetCurrentSection(oddil);
   ZobrazInformace();
 }
 
@@ -1037,7 +1062,7 @@ void TPanelPolohy::edK5Changed() {
     zprava = QStringLiteral("\rMaximální hodnota polohového koeficientu K5 je stanovena na %1 !").arg(Cislo2(K5.Do));
   else if (FloatLess(hodnota, K5.Od))
     zprava = QStringLiteral("\rMinimální hodnota polohového koeficientu K5 je stanovena na %1 !").arg(Cislo2(K5.Od));
-  CurrentK5 = hodnota;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = hodnota; });
   if (!zprava.isEmpty()) {
     ShowMessageDlg(zprava, mtWarning, MsgButtons({mbOK}));
     edK5->setFocus();

@@ -1,9 +1,9 @@
 #pragma once
+
+#include "storage/helpers/unBarvy.h"
 // The colour buttons of the settings and of the colour-style dialog: their
 // swatch and the standard colour chooser with the custom colours kept in
 // the settings key "BARVY".
-
-#include "storage/helpers/unGlobals.h"
 
 #include <QColor>
 #include <QIcon>

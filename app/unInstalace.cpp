@@ -25,7 +25,7 @@
 #include "items/vegetation/uOknaVegetace.h"
 #include "storage/document/uSlouceni.h"
 #include "storage/engine/unCodePage.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "ui/helpers/uObceALokalityWidgets.h"
 #include "ui/helpers/uPrevodBudovWidgets.h"
 
@@ -35,7 +35,7 @@ void InstallValmira() {
   // The upgrade of older documents joins and converts their rich texts.
   InstallUpgradeServices();
   // Notes of band tables cite annexes by the numbers of the legal references.
-  AnnexNumberLookup = GetAnnexNumber;
+  AnnexNumberLookup = [](int RefId) { return GetAnnexNumber(CurrentSection(), RefId); };
   RegisterSummaryItemWriters();
   RegisterBuildingItemWriters();
   RegisterLandItemWriters();
@@ -71,7 +71,7 @@ void InstallValmira() {
   // without the statistical office's figures.
   TDialogZCStavebniho::DataZnakuZnama() = [] {
     using Z = TDialogZCStavebniho::TDataZnaku;
-    if (CurrentPopulation <= 0)
+    if (CurrentSection().PocetObyvatel <= 0)
       return Z::Zadna;
     return KatastryCR().ZnameSousedy ? Z::Vsechna : Z::Obyvatel;
   };

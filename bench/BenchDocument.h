@@ -12,6 +12,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/document/uTextoveCasti.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ inline void NewBenchDocument(const std::vector<std::pair<int, QString>> &Section
     Sections.append(s);
   }
   ActiveSectionId = SectionNames.front().first;
-  SetCurrentSectionSettings(Settings);
+  SetCurrentSection(Settings);
   NewDocument();
 }
 

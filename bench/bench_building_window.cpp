@@ -39,7 +39,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentBuilder.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -74,11 +74,11 @@ void UlozKi() {
   const qint32 pocet = 8;
   data.append(reinterpret_cast<const char *>(&pocet), 4);
   for (int i = 0; i < pocet; ++i) {
-    Pridej(data, GetSkpCodeForDecree(i).section(QLatin1Char('/'), 0, 0));
+    Pridej(data, GetSkpCodeForDecree(CurrentSection(), i).section(QLatin1Char('/'), 0, 0));
     const double ki = 1.1 + i / 10.0;
     data.append(reinterpret_cast<const char *>(&ki), 8);
   }
-  QFile file(ProgramFolder() + KiDataFileName());
+  QFile file(ProgramFolder() + KiDataFileName(CurrentSection()));
   if (file.open(QIODevice::WriteOnly))
     file.write(data);
 }
@@ -103,7 +103,7 @@ template <class W> void ZmenyPolohy(benchmark::State &state, W &Okno, const std:
 }
 
 void BM_BuildingWindowPriceRelevantEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKi();
   TDataModuleCore data(QStringLiteral("BUDOVA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("BUDOVA.va"));
@@ -152,7 +152,7 @@ void NovyByt(TByt &Okno) {
 // The flat's location coefficient changed and left: store, re-apply the
 // shares and K4, reload the K4 and analytic tables, recolour the rows.
 void BM_FlatWindowPriceRelevantEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKi();
   TDataModuleCore data(QStringLiteral("BYT.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("BYT.va"));
@@ -169,7 +169,7 @@ BENCHMARK(BM_FlatWindowPriceRelevantEdit)->Unit(benchmark::kMillisecond);
 
 // A stored flat with its 30-row construction table opened in a new window.
 void BM_FlatWindowOpen(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKi();
   TDataModuleCore data(QStringLiteral("BYT.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("BYT.va"));
@@ -237,7 +237,7 @@ template <class W> TEditV *UpravovanaHodnota(W &Okno) {
 }
 
 template <class W> void BM_SmallStructurePriceRelevantEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree3of2008;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree3of2008; });
   TDataModuleCore data(QStringLiteral("MALE.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALE.va"));
   std::unique_ptr<W> drzak;
@@ -251,7 +251,7 @@ template <class W> void BM_SmallStructurePriceRelevantEdit(benchmark::State &sta
     edit->setText(QString::number(hodnota));
     try {
       StoreItemWindow(okno, true);
-      benchmark::DoNotOptimize(ItemPriceByKind(okno.PoziceVSouboru(), okno.ItemKind()));
+      benchmark::DoNotOptimize(ItemPriceByKind(okno.PoziceVSouboru(), okno.ItemKind(), CurrentSection()));
     } catch (const std::exception &e) {
       state.SkipWithError(e.what());
       break;
@@ -263,7 +263,7 @@ BENCHMARK(BM_SmallStructurePriceRelevantEdit<TVenkovni>)->Unit(benchmark::kMilli
 BENCHMARK(BM_SmallStructurePriceRelevantEdit<THrbitovni>)->Unit(benchmark::kMillisecond);
 
 template <class W> void BM_SmallStructureWindowOpen(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("MALE.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALE.va"));
   std::unique_ptr<W> prvni;
@@ -289,7 +289,7 @@ BENCHMARK(BM_SmallStructureWindowOpen<THrbitovni>)->Unit(benchmark::kMillisecond
 // tables (the cottage, whose share tables the program lacks, with its
 // table unlocked).
 template <class W> void BM_SmallBuildingPriceRelevantEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("MALA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALA.va"));
   W okno;
@@ -314,7 +314,7 @@ BENCHMARK(BM_SmallBuildingPriceRelevantEdit<TGaraz>)->Unit(benchmark::kMilliseco
 // Opening an item whose construction table has 30 rows: a new window made
 // and loaded from the item's table.
 template <class W> void BM_SmallBuildingOpen(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("MALA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MALA.va"));
   int pozice = -1;
@@ -364,7 +364,7 @@ void UlozKatalog() {
       data.append(reinterpret_cast<const char *>(&cena), 8);
     }
   }
-  QFile file(ProgramFolder() + EngineeringStructureFileName());
+  QFile file(ProgramFolder() + EngineeringStructureFileName(CurrentSection()));
   if (file.open(QIODevice::WriteOnly))
     file.write(data);
 }
@@ -372,7 +372,7 @@ void UlozKatalog() {
 // A hall with its own shares (the program carries no hall share table):
 // K5 changed and left stores, recomputes K4 and reloads the tables.
 void BM_HallWindowPriceRelevantEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("HALA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("HALA.va"));
   THala okno;
@@ -406,7 +406,7 @@ BENCHMARK(BM_HallWindowPriceRelevantEdit)->Unit(benchmark::kMillisecond);
 // Opening a stored hall whose construction table has 30 rows: the window
 // made, then loaded.
 void BM_HallWindowOpen30Rows(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("HALA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("HALA.va"));
   int pozice = -1;
@@ -433,7 +433,7 @@ BENCHMARK(BM_HallWindowOpen30Rows)->Unit(benchmark::kMillisecond);
 // Another kind chosen and the window stored, as a price or the preview
 // stores it.
 void BM_EngineeringWindowKindChangeAndStore(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKatalog();
   TDataModuleCore data(QStringLiteral("INZENYR.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("INZENYR.va"));
@@ -454,7 +454,7 @@ BENCHMARK(BM_EngineeringWindowKindChangeAndStore)->Unit(benchmark::kMillisecond)
 
 // A window of kind W made and loaded from its stored item.
 template <class W> void OtevriOkno(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   UlozKatalog();
   TDataModuleCore data(QStringLiteral("OKNO.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("OKNO.va"));
@@ -479,7 +479,7 @@ BENCHMARK(OtevriOkno<TOdstraneni>)->Name("BM_RemovalWindowOpen")->Unit(benchmark
 
 // The price of the other structure typed in and the window stored.
 void BM_OtherStructureWindowEditAndStore(benchmark::State &state) {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TDataModuleCore data(QStringLiteral("JINA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("JINA.va"));
   TJina okno;

@@ -15,8 +15,8 @@
 #include "storage/document/uProjekt.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 

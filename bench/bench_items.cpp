@@ -19,6 +19,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -117,7 +118,7 @@ struct TFixture {
     TDataOddilu settings;
     settings.Metodika = dpUredni;
     settings.Vyhlaska = kDecree53of2016;
-    SetCurrentSectionSettings(settings);
+    SetCurrentSection(settings);
     NewDocument();
     ReadProjectHeader(kSection);
     // Title-deed records of 3 groups of 4 houses and 4 houses of their own, 20

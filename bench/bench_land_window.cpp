@@ -15,6 +15,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
 #include "ui/controls/uComboBoxV.h"
@@ -76,9 +77,11 @@ template <class W> void Upravy(benchmark::State &state, W &Okno, TTabulka &Tabul
 }
 
 void BM_IndexPlotAreaEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree345of2015;
-  CurrentListedMunicipalityBasePrice = 1000;
-  CurrentBuildingLandBasePrice = 1000;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = kDecree345of2015;
+    s.ZCVyjmenovane = 1000;
+    s.ZCStavebnich = 1000;
+  });
   TDataModuleCore data(QStringLiteral("POZEMEK.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("POZEMEK.va"));
   TStavebni2 okno;
@@ -94,7 +97,7 @@ void BM_IndexPlotAreaEdit(benchmark::State &state) {
 BENCHMARK(BM_IndexPlotAreaEdit)->Unit(benchmark::kMillisecond);
 
 void BM_PriceMapPlotAreaEdit(benchmark::State &state) {
-  CurrentDecreeId = kDecree345of2015;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree345of2015; });
   TDataModuleCore data(QStringLiteral("MAPA.va"));
   TDocumentBuilder dokument(data.IOEngine, QStringLiteral("MAPA.va"));
   TCenovaMapa okno;

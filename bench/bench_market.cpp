@@ -13,6 +13,7 @@
 #include "engine/report/uVypocet.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/market/MarketTestSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -101,7 +102,8 @@ void BM_OneFactorChangedInFifteenSamples(benchmark::State &state) {
   for (auto _ : state) {
     // Sample 8's adjustment of the building's state.
     factors.SetValues(2 + 2 * 7, 6, double(change++ % 21 - 10));
-    const TMarketEstimate e = EstimateMarketItem(kMarketFlatKind, gFixture->Item, factors, prices, 10000, false);
+    const TMarketEstimate e =
+        EstimateMarketItem(kMarketFlatKind, gFixture->Item, factors, prices, 10000, false, CurrentSection());
     benchmark::DoNotOptimize(e.Evaluation.WeightedMean);
   }
   state.counters["samples"] = kSamples;

@@ -11,7 +11,7 @@
 #include "decree/uNazvyObci.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -85,7 +85,7 @@ class TKpFolder {
 public:
   TKpFolder() {
     SetProgramFolder(FFolder.path());
-    CurrentDecreeId = kDecree617of2006;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree617of2006; });
     QByteArray data;
     const auto string = [&data](const QString &Text) {
       const QByteArray bytes = ToCp1250(Text);
@@ -103,7 +103,7 @@ public:
       for (int k = 0; k < kKpValueCount; ++k)
         bytes(std::bit_cast<quint64>(1.0 + k / 100.0), 8);
     }
-    QFile file(ProgramFolder() + KpDataFileName());
+    QFile file(ProgramFolder() + KpDataFileName(CurrentSection()));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
       throw std::runtime_error("the Kp file cannot be written");
   }
@@ -165,9 +165,9 @@ BENCHMARK(MunicipalityByNameAmongAll)->Arg(0)->Arg(3)->Unit(benchmark::kMillisec
 // The region and location line of a comparison window for a municipality,
 // and the check of an item's location in the report.
 void LocationLineOfAMunicipality(benchmark::State &State) {
-  CurrentDecreeId = kDecree3of2008;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree3of2008; });
   QStringList locations;
-  const TStringList list = ComparisonLocationList(13);
+  const TStringList list = ComparisonLocationList(CurrentSection(), 13);
   for (int i = 0; i < list.Count(); ++i)
     locations << list.Strings(i);
   const QString entry = QStringLiteral("Opava do 1000000");

@@ -16,6 +16,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -53,7 +54,7 @@ struct TFixture {
     settings.Metodika = dpUredni;
     settings.Vyhlaska = kDecree441of2013;
     settings.CeleKC = false;
-    SetCurrentSectionSettings(settings);
+    SetCurrentSection(settings);
     NewDocument();
 
     for (int i = 0; i < kPlots; ++i) {

@@ -20,8 +20,8 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "ui/rtf/uRtf.h"
@@ -96,9 +96,9 @@ void BuildingAttributes(TTableBuilder &t, double Price) {
 double BuildingWriter(int Position) {
   TVAIOEngine &e = DM->IOEngine;
   OpenTableGetTag(Position);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   OpenTableGetTag(Position);
-  const double k4 = Valuation::ComputeEquipmentCoefficientK4(Position);
+  const double k4 = Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), Position);
   OpenTableGetTag(Position);
   const double base = e.ReadDouble(kOwnPriceIdent, 0);
   const double price = RoundToDecimals(2, base * k4);

@@ -16,6 +16,7 @@
 #include "items/vegetation/uOvocne.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "ui/controls/uStringGridV.h"

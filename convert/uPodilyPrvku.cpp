@@ -5,8 +5,8 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPodilyKonstrukci.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 

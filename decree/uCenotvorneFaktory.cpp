@@ -5,6 +5,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -520,7 +521,7 @@ void ComputeBuildingSamplePrices(std::uint8_t Kind, IMarketItemWindow &Window, I
   ComputeSamplePrices<TBuildingComparisonData>(
       Kind == 1 ? kUsualRentRealEstateKind : kMarketRealEstateKind, caption ? &*caption : nullptr,
       {ReadBuildingSubject, ReadBuildingComparisonData, AdjustedBuildingSamplePrice}, Window, FactorGrid, PriceGrid,
-      result, StoreFirst, CurrentSectionSettings());
+      result, StoreFirst, CurrentSection());
   Mean = result.Mean;
   WeightedMean = result.WeightedMean;
 }
@@ -532,7 +533,7 @@ void ComputeFlatSamplePrices(std::uint8_t Kind, IMarketItemWindow &Window, IMark
   ComputeSamplePrices<TFlatComparisonData>(Kind == 1 ? kUsualRentFlatKind : kMarketFlatKind,
                                            caption ? &*caption : nullptr,
                                            {ReadFlatSubject, ReadFlatComparisonData, AdjustedFlatSamplePrice}, Window,
-                                           FactorGrid, PriceGrid, result, StoreFirst, CurrentSectionSettings());
+                                           FactorGrid, PriceGrid, result, StoreFirst, CurrentSection());
   Mean = result.Mean;
   WeightedMean = result.WeightedMean;
 }
@@ -540,7 +541,7 @@ void ComputeFlatSamplePrices(std::uint8_t Kind, IMarketItemWindow &Window, IMark
 void ComputeLandSamplePrices(IMarketItemWindow &Window, IMarketGrid &FactorGrid, IMarketGrid &PriceGrid, double &Mean,
                              double &WeightedMean, bool StoreFirst) {
   TMarketEvaluation result;
-  ComputeMarketSamplePrices(kMarketLandKind, Window, FactorGrid, PriceGrid, result, StoreFirst);
+  ComputeMarketSamplePrices(kMarketLandKind, Window, FactorGrid, PriceGrid, result, StoreFirst, CurrentSection());
   Mean = result.Mean;
   WeightedMean = result.WeightedMean;
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // Price factors of the market comparison and the evaluation of the samples of
 // a market item (market value or usual rent of a building, a flat or land).
 //
@@ -9,8 +11,6 @@
 // value) followed by a hidden companion column. The price strip under it has
 // the same columns and one row: the caption in column 1, each sample's
 // adjusted price in the sample's column.
-
-#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 #include <QVector>
@@ -164,11 +164,9 @@ struct TMarketEvaluation {
 // The evaluation of an item of ItemKind (1080, 1082, 1084, 1086 or 1088);
 // the functions below are its forms for the windows. The factors of a usual
 // rent always count; those of a market value, in a broker's opinion, only
-// in a detailed comparison. Section holds the settings of the item's section
-// (the loaded section's without one).
+// in a detailed comparison. Section holds the settings of the item's section.
 void ComputeMarketSamplePrices(int ItemKind, IMarketItemWindow &Window, IMarketGrid &FactorGrid, IMarketGrid &PriceGrid,
-                               TMarketEvaluation &Result, bool StoreFirst,
-                               const TDataOddilu &Section = CurrentSectionSettings());
+                               TMarketEvaluation &Result, bool StoreFirst, const TDataOddilu &Section);
 
 // Evaluates the samples of the window's item: writes each sample's price into
 // its column of the price strip, marks the prices more than 10 % "(-)" and

@@ -6,7 +6,7 @@
 #include "decree/uPredpisy.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 
 #include <QDir>
@@ -144,16 +144,6 @@ constexpr std::array<TDataFiles, 33> kDataFiles{{
     {kPrinciples1Jan2010, "data.0B7", "data.0A8", "data.065", nullptr, "data.003"},
 }};
 
-// The loaded section's document type, decree and regime, all that the file
-// names depend on; the section's names are not copied.
-TDataOddilu LoadedDecree() {
-  TDataOddilu section;
-  section.Metodika = CurrentDocumentType;
-  section.Vyhlaska = CurrentDecreeId;
-  section.PostupUZSVM = CurrentRegimeId;
-  return section;
-}
-
 const TDataFiles *DataFilesInForce(const TDataOddilu &Section) {
   const auto it = std::find_if(kDataFiles.begin(), kDataFiles.end(),
                                [&](const TDataFiles &f) { return f.Decree == Section.Vyhlaska; });
@@ -167,15 +157,9 @@ QString FileName(const TDataOddilu &Section, const char *TDataFiles::*Column) {
 
 } // namespace
 
-QString KpDataFileName() { return KpDataFileName(LoadedDecree()); }
-
 QString KpDataFileName(const TDataOddilu &Section) { return FileName(Section, &TDataFiles::Kp); }
 
-QString KiDataFileName() { return KiDataFileName(LoadedDecree()); }
-
 QString KiDataFileName(const TDataOddilu &Section) { return FileName(Section, &TDataFiles::Ki); }
-
-QString SoilUnitPriceFileName(bool Tab2Flag) { return SoilUnitPriceFileName(LoadedDecree(), Tab2Flag); }
 
 QString SoilUnitPriceFileName(const TDataOddilu &Section, bool Tab2Flag) {
   if (Section.Metodika == dpSmernaHodnota)
@@ -189,8 +173,6 @@ QString SoilUnitPriceFileName(const TDataOddilu &Section, bool Tab2Flag) {
   }
   return FileName(Section, &TDataFiles::Soil);
 }
-
-QString ReadableSoilUnitPriceFile(bool Tab2Flag) { return ReadableSoilUnitPriceFile(LoadedDecree(), Tab2Flag); }
 
 namespace {
 
@@ -217,8 +199,6 @@ QString ReadableSoilUnitPriceFile(const TDataOddilu &Section, bool Tab2Flag) {
                                        .arg(name));
   return name;
 }
-
-QString EngineeringStructureFileName() { return EngineeringStructureFileName(LoadedDecree()); }
 
 QString EngineeringStructureFileName(const TDataOddilu &Section) { return FileName(Section, &TDataFiles::Catalogue); }
 
@@ -262,8 +242,6 @@ QString FileBefore(const TDataOddilu &Section, const std::array<TDecreeFile, N> 
 
 } // namespace
 
-QString ForestSiteTypeFileName() { return ForestSiteTypeFileName(LoadedDecree()); }
-
 QString ForestSiteTypeFileName(const TDataOddilu &Section) {
   if (Section.Metodika == dpSmernaHodnota)
     return QStringLiteral("data.066");
@@ -280,8 +258,6 @@ QString ForestSiteTypeFileName(const TDataOddilu &Section) {
     return QStringLiteral("data.026");
   return FileBefore(Section, kForestSiteTypesBefore, "data.066");
 }
-
-QString OutdoorStructuresFileName() { return OutdoorStructuresFileName(LoadedDecree()); }
 
 QString OutdoorStructuresFileName(const TDataOddilu &Section) {
   if (IsPrinciplesRegimeInForce(Section))
@@ -308,16 +284,12 @@ constexpr std::array<TDecreeFile, 12> kKiListFiles{{
 
 } // namespace
 
-QString KiListFileName() { return KiListFileName(LoadedDecree()); }
-
 QString KiListFileName(const TDataOddilu &Section) {
   for (const TDecreeFile &f : kKiListFiles)
     if (f.Decree == Section.Vyhlaska)
       return QString::fromLatin1(f.File);
   return {};
 }
-
-QString OrnamentalPlantFileName() { return OrnamentalPlantFileName(LoadedDecree()); }
 
 QString OrnamentalPlantFileName(const TDataOddilu &Section) {
   if (IsDecreeEarlierThan(Section, kDecree540of2002))
@@ -456,7 +428,6 @@ void ReadSaleabilityArea(const TDataOddilu &Section, int RegionIndex, QString &N
 
 // The decree of the guideline value sorts before 441/2013 by its id but has
 // no Kp: reading a file for it would stop every guideline document.
-bool HasSaleabilityCoefficients() { return HasSaleabilityCoefficients(LoadedDecree()); }
 
 bool HasSaleabilityCoefficients(const TDataOddilu &Section) {
   return !IsDecreeEarlierThan(Section, kDecree279of1997) && !IsDecreeAtLeast(Section, kDecree441of2013) &&
@@ -474,11 +445,11 @@ void LoadSaleabilityCoefficients(int RegionIndex) {
   KpValues.fill(1.0);
   gKpFailure.clear();
   // Outside this range Kp is always 1.0 and the area name keeps its value.
-  if (!HasSaleabilityCoefficients())
+  if (!HasSaleabilityCoefficients(CurrentSection()))
     return;
   QString name;
   std::array<double, kKpValueCount> values{};
-  ReadSaleabilityArea(LoadedDecree(), RegionIndex, name, values);
+  ReadSaleabilityArea(CurrentSection(), RegionIndex, name, values);
   KpAreaName = name;
   KpValues = values;
 }
@@ -504,7 +475,7 @@ void LoadSaleabilityCoefficientsOfSection(int RegionIndex) {
 }
 
 TSaleabilityArea SaleabilityAreaOf(const TDataOddilu &Section) {
-  if (Section.ObecIndex == CurrentKpRegionIndex && KpDataFileName(Section) == KpDataFileName())
+  if (Section.ObecIndex == CurrentSection().ObecIndex && KpDataFileName(Section) == KpDataFileName(CurrentSection()))
     return {KpAreaName, KpValues, gKpFailure};
   TSaleabilityArea area{KpAreaName, {}, QString()};
   area.Values.fill(1.0);
@@ -530,8 +501,6 @@ namespace {
 
 } // namespace
 
-void RaiseBlankKp() { RaiseBlankKpFor(gKpFailure); }
-
 void RaiseBlankKp(const TDataOddilu &Section) { RaiseBlankKpFor(SaleabilityAreaOf(Section).Failure); }
 
 double SaleabilityCoefficient(int Number) {
@@ -543,10 +512,10 @@ double SaleabilityCoefficient(int Number) {
 }
 
 QStringList SaleabilityAreaNames() {
-  if (!HasSaleabilityCoefficients())
+  if (!HasSaleabilityCoefficients(CurrentSection()))
     return {QStringLiteral("...")};
   QStringList names;
-  ReadSaleabilityAreas(LoadedDecree(),
+  ReadSaleabilityAreas(CurrentSection(),
                        [&names](const QString &Name, const std::array<double, kKpValueCount> &) { names << Name; });
   return names;
 }
@@ -763,17 +732,11 @@ void LoadCodeValueListFile(TStringList &List, const QString &FileName) {
   });
 }
 
-TStringList ForestSiteTypeList() { return ForestSiteTypeList(LoadedDecree()); }
-
 TStringList ForestSiteTypeList(const TDataOddilu &Section) {
   TStringList list;
   ReadForestSiteTypeFile(Section,
                          [&list](const QString &Code, qint32 Hundredths) { list.AddObject(Code, Hundredths); });
   return list;
-}
-
-void FindForestSiteTypePrice(const QString &Code, double &Price, int &Index) {
-  FindForestSiteTypePrice(LoadedDecree(), Code, Price, Index);
 }
 
 void FindForestSiteTypePrice(const TDataOddilu &Section, const QString &Code, double &Price, int &Index) {
@@ -791,8 +754,6 @@ void FindForestSiteTypePrice(const TDataOddilu &Section, const QString &Code, do
   if (found >= 0)
     Price = hundredths / 100.0;
 }
-
-void LoadOutdoorStructuresPriceList(TVenkovniUpravy &List) { LoadOutdoorStructuresPriceList(LoadedDecree(), List); }
 
 void LoadOutdoorStructuresPriceList(const TDataOddilu &Section, TVenkovniUpravy &List) {
   TVenkovniUpravy rows;

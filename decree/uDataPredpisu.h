@@ -4,7 +4,7 @@
 // the one failure every reader of such a file raises.
 
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h" // kKpValueCount
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,13 +49,12 @@ void ReadDataFileForPrice(const std::function<void()> &Read);
 
 // Whether the decree in force has Kp areas and values (from 279/1997 up to,
 // not including, 441/2013).
-bool HasSaleabilityCoefficients();
 bool HasSaleabilityCoefficients(const TDataOddilu &Section);
 
 // Sets Kp 1 to Kp 13 (KpValues) to 1.0 and, under the decrees from 279/1997
 // up to (not including) 441/2013, loads the values and the name of the Kp
 // area RegionIndex (0-based; a negative index counts as 0) of the decree in
-// force. Relies on CurrentDecreeId being set. A failed read raises
+// force of the current section. A failed read raises
 // FileReadException and leaves Kp at 1.0; an area the file does not hold
 // raises the message of a missing Kp area.
 void LoadSaleabilityCoefficients(int RegionIndex);
@@ -82,7 +81,6 @@ double SaleabilityCoefficient(int Number);
 QString SaleabilityFailure();
 // Stops a price whose Kp is blank: a window leaves Kp blank while the
 // section has no Kp. The message is why it has none.
-[[noreturn]] void RaiseBlankKp();
 [[noreturn]] void RaiseBlankKp(const TDataOddilu &Section);
 
 // The Kp areas of the decree in force in file order; the single entry "..."
@@ -90,39 +88,29 @@ QString SaleabilityFailure();
 QStringList SaleabilityAreaNames();
 
 // The file names by the decree or regime in force; empty where the decree
-// has no such file (an empty name fails to open like a missing file).
-// The forms with Section take the document type, decree and regime of that
-// section's settings instead of the loaded section's.
-QString KpDataFileName();
+// has no such file (an empty name fails to open like a missing file), by
+// the document type, decree and regime of the section's settings.
 QString KpDataFileName(const TDataOddilu &Section);
-QString KiDataFileName();
 QString KiDataFileName(const TDataOddilu &Section);
 // By the document type in force as well; Tab2Flag (the annex-16 price of
 // agricultural land) matters under 178/1994 only.
-QString SoilUnitPriceFileName(bool Tab2Flag);
 QString SoilUnitPriceFileName(const TDataOddilu &Section, bool Tab2Flag);
 // The same name where the decree in force may read it. 441/2013 to 53/2016
 // share "data.075" with the guideline value; the file the program ships
 // under that name holds the guideline's list (419/2013 annex 3), and their
 // own annex 4 of those years is in no text at hand, so for them the shipped
 // file raises EDataFileException with a notice that says so.
-QString ReadableSoilUnitPriceFile(bool Tab2Flag);
 QString ReadableSoilUnitPriceFile(const TDataOddilu &Section, bool Tab2Flag);
-QString EngineeringStructureFileName();
 QString EngineeringStructureFileName(const TDataOddilu &Section);
 // The forest site-type prices of official and state-property documents by
 // the decree in force, of guideline documents always the newest; empty for
 // every other document type.
-QString ForestSiteTypeFileName();
 QString ForestSiteTypeFileName(const TDataOddilu &Section);
-QString OutdoorStructuresFileName();
 QString OutdoorStructuresFileName(const TDataOddilu &Section);
 // The list of the Ki box (coefficients by CZ-CC and SKP code), from 3/2008
 // and under the regimes; empty under every other decree.
-QString KiListFileName();
 QString KiListFileName(const TDataOddilu &Section);
 // The ornamental plants; empty before 540/2002, which has none.
-QString OrnamentalPlantFileName();
 QString OrnamentalPlantFileName(const TDataOddilu &Section);
 
 // The checksum by which the installation check recognises a damaged data
@@ -205,12 +193,10 @@ void LoadCodeValueListFile(TStringList &List, const QString &FileName);
 
 // The forest site types of the file ForestSiteTypeFileName in file order:
 // the code as the text, the price in hundredths of a crown as the object.
-TStringList ForestSiteTypeList();
 TStringList ForestSiteTypeList(const TDataOddilu &Section);
 // At the first record of Code (compared exactly), Price gets its price in
 // crowns and Index its 0-based position; Index -1 and Price unchanged when
 // the file does not hold Code.
-void FindForestSiteTypePrice(const QString &Code, double &Price, int &Index);
 void FindForestSiteTypePrice(const TDataOddilu &Section, const QString &Code, double &Price, int &Index);
 
 // A row of the price list of outdoor structures.
@@ -232,7 +218,6 @@ inline QString OutdoorStructureKiCode(const TPolozkaVenkovni &Row) { return Row.
 
 // Sets List to the rows of the file OutdoorStructuresFileName in file order.
 // A failed read leaves List as it was.
-void LoadOutdoorStructuresPriceList(TVenkovniUpravy &List);
 void LoadOutdoorStructuresPriceList(const TDataOddilu &Section, TVenkovniUpravy &List);
 
 // Opens FileName in the program folder read-only and hands it to Reader;

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ void Add(TStringList &List, const TNumberedText &Entry) { List.AddObject(QString
 } // namespace
 
 TStringList TreeSpeciesList() {
-  const bool withHornbeam = IsDecreeEarlierThan(kDecree441of2013);
+  const bool withHornbeam = IsDecreeEarlierThan(CurrentSection(), kDecree441of2013);
   TStringList list;
   for (const TNumberedText &entry : kMainSpecies)
     if (entry.Number != kHornbeamSpecies || withHornbeam)
@@ -154,7 +155,7 @@ TStringList TreeSpeciesList() {
 }
 
 TStringList TreeSpeciesDetailList() {
-  const int hornbeamAfter = IsDecreeAtLeast(kDecree441of2013) ? kDetailBeech : kDetailBlackLocust;
+  const int hornbeamAfter = IsDecreeAtLeast(CurrentSection(), kDecree441of2013) ? kDetailBeech : kDetailBlackLocust;
   TStringList list;
   for (const TNumberedText &entry : kDetailSpecies) {
     Add(list, entry);
@@ -167,7 +168,7 @@ TStringList TreeSpeciesDetailList() {
 void FillGreeneryCategoryItems(TStringList &Items) {
   Items.BeginUpdate();
   Items.Clear();
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree460of2009))
     for (const TNumberedText &entry : kGreeneryBefore460of2009)
       Add(Items, entry);
   else

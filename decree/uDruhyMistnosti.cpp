@@ -2,7 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 namespace {
 
@@ -78,13 +78,6 @@ bool WithinDecrees(const TDataOddilu &Section, int From, int Before) {
 }
 
 } // namespace
-
-QVector<TKoeficient> ZjistiKoeficienty() {
-  // The decree alone decides; the rest of the record stays empty.
-  TDataOddilu loaded;
-  loaded.Vyhlaska = CurrentDecreeId;
-  return ZjistiKoeficienty(loaded);
-}
 
 QVector<TKoeficient> ZjistiKoeficienty(const TDataOddilu &Section) {
   QVector<TKoeficient> list;

@@ -20,5 +20,4 @@ struct TKoeficient {
 // The room kinds of the decree or state-property regime in force, in list
 // order. The two families use different ids for like kinds; a stored id is
 // looked up in the list of the decree in force.
-QVector<TKoeficient> ZjistiKoeficienty();
 QVector<TKoeficient> ZjistiKoeficienty(const TDataOddilu &Section);

@@ -1,7 +1,6 @@
 #pragma once
-// The ids that sections store for their decree (Vyhlaska, PostupUZSVM) and
-// that CurrentDecreeId holds. A decree's id is its year x 10000 + its number:
-// 441/2013 Sb. is 20130441. The state-property regimes lie above every
+// The ids that sections store for their decree (Vyhlaska, PostupUZSVM). A
+// decree's id is its year x 10000 + its number: 441/2013 Sb. is 20130441. The state-property regimes lie above every
 // decree; compare ids only through the predicates of uPredpisy.h.
 
 // The decrees of the Ministry of Finance on valuation, oldest first.

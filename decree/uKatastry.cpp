@@ -4,8 +4,8 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uNazvyObci.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 
 #include <QDate>
 #include <QIODevice>
@@ -381,12 +381,12 @@ QString DatumObyvatelMimoEdici(const TLexikon &Lexikon, int Edice) {
 QString SouborZemedelskychCen(int Predpis) { return SouborEdice(kEdiceZemedelskych, Predpis); }
 
 QString SouborVyjmenovanychKU() {
-  if (CurrentDocumentType == dpSmernaHodnota)
+  if (CurrentSection().Metodika == dpSmernaHodnota)
     return QStringLiteral("data.209");
-  if (CurrentDocumentType != dpUredni && CurrentDocumentType != dpMajetekStatu)
+  if (CurrentSection().Metodika != dpUredni && CurrentSection().Metodika != dpMajetekStatu)
     return {};
-  if (IsPrinciplesRegimeInForce())
-    return CurrentDecreeId >= kPrinciples30Jan2009 ? QStringLiteral("data.206") : QStringLiteral("data.205");
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
+    return CurrentSection().Vyhlaska >= kPrinciples30Jan2009 ? QStringLiteral("data.206") : QStringLiteral("data.205");
   struct TRadek {
     int Predpis;
     const char *Soubor;
@@ -398,7 +398,7 @@ QString SouborVyjmenovanychKU() {
       {kDecree173of2000, "data.201"}, {kDecree127of1999, "data.200"},
   };
   for (const TRadek &r : kRadky)
-    if (IsDecreeAtLeast(r.Predpis))
+    if (IsDecreeAtLeast(CurrentSection(), r.Predpis))
       return QString::fromLatin1(r.Soubor);
   return {};
 }
@@ -426,7 +426,7 @@ bool AktualniZUJ2(int Datum, const QVector<TZUJ> &ZUJPole, int ZUJ) {
 
 bool NazevVyjmenovanehoKU(int KodKU, const QHash<int, QString> &Skupiny, QString &Nazev) {
   Nazev.clear();
-  if (IsDecreeAtLeast(kDecree617of2006) && IsDecreeEarlierThan(kDecree441of2013)) {
+  if (IsDecreeAtLeast(CurrentSection(), kDecree617of2006) && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013)) {
     if (KodKU == 645991)
       Nazev = QStringLiteral("Pardubice 6");
     else if (KodKU == 721018)

@@ -7,6 +7,7 @@
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unPomucky.h"
 
 #include <QHash>
@@ -58,11 +59,11 @@ namespace {
 // The generation of type lists: A under a regime or before 456/2008, B under
 // 456/2008, C up to 387/2011, D from 450/2012 (the halls keep C).
 int KpTableGeneration() {
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree456of2008))
+  if (IsPrinciplesRegimeInForce(CurrentSection()) || IsDecreeEarlierThan(CurrentSection(), kDecree456of2008))
     return 0;
-  if (IsCurrentDecree(kDecree456of2008))
+  if (IsCurrentDecree(CurrentSection(), kDecree456of2008))
     return 1;
-  return IsDecreeEarlierThan(kDecree450of2012) ? 2 : 3;
+  return IsDecreeEarlierThan(CurrentSection(), kDecree450of2012) ? 2 : 3;
 }
 
 constexpr std::array<std::span<const int>, 4> kKpBuildings{kKpBuildingsA, kKpBuildingsB, kKpBuildingsC, kKpBuildingsD};
@@ -80,7 +81,7 @@ namespace {
 // kept; the file is read to its end, so that a damaged one is not half used.
 QHash<QString, double> KiRecords() {
   QHash<QString, double> records;
-  ReadDecreeDataFile(KiDataFileName(), [&](QIODevice &F) {
+  ReadDecreeDataFile(KiDataFileName(CurrentSection()), [&](QIODevice &F) {
     const qint32 count = ReadDataFileHead(F, 1 + 8);
     QString text;
     for (qint32 i = 0; i < count; ++i) {
@@ -121,7 +122,7 @@ TCzCcKi CzCcKi(const QHash<QString, double> &Records, const QString &CzCc) {
 }
 
 std::optional<double> TypeKi(const QString &Skp, const QString &CzCc) {
-  if (IsDecreeEarlierThan(kDecree279of1997))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return 1.0;
   const QHash<QString, double> records = KiRecords();
   if (!CzCc.isEmpty() && HasCzCcRecords(records)) {
@@ -166,7 +167,7 @@ std::optional<double> SkpKi(const QHash<QString, double> &Records, const QString
 double LookupKiCoefficient(const QString &Code) { return LookupPrintedKi(Code).value_or(1.0); }
 
 std::optional<double> LookupPrintedKi(const QString &Code) {
-  if (IsDecreeEarlierThan(kDecree279of1997))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return 1.0;
   const QHash<QString, double> records = KiRecords();
   if (const auto found = records.constFind(Trimmed(Code)); found != records.cend())
@@ -175,7 +176,7 @@ std::optional<double> LookupPrintedKi(const QString &Code) {
 }
 
 std::optional<double> LookupStructureKi(const QString &Skp, const QString &CzCc) {
-  if (IsDecreeEarlierThan(kDecree279of1997))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return 1.0;
   const QHash<QString, double> records = KiRecords();
   const QStringList codes = CzCc.split(QRegularExpression(QStringLiteral("[\\s,.]+")), Qt::SkipEmptyParts);
@@ -203,11 +204,11 @@ std::optional<double> LookupStructureKi(const QString &Skp, const QString &CzCc)
 }
 
 std::optional<double> LookupBuildingTypeKi(int Index) {
-  return TypeKi(GetSkpCodeForDecree(Index), GetCzCcCodeForDecree(Index));
+  return TypeKi(GetSkpCodeForDecree(CurrentSection(), Index), GetCzCcCodeForDecree(CurrentSection(), Index));
 }
 
 std::optional<double> LookupHallTypeKi(int Index) {
-  return TypeKi(GetSkpCodeForDecreeHall(Index), GetCzCcCodeForDecreeHall(Index));
+  return TypeKi(GetSkpCodeForDecreeHall(CurrentSection(), Index), GetCzCcCodeForDecreeHall(CurrentSection(), Index));
 }
 
 bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section) {
@@ -228,7 +229,7 @@ void LookupSoilUnitPrice(QString &Code, double &Price, bool Tab2Flag) {
   // damaged one refused) all the same, to its end: a damaged file is not
   // half used.
   std::optional<qint32> found;
-  ReadCodeValueFile(ReadableSoilUnitPriceFile(Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
+  ReadCodeValueFile(ReadableSoilUnitPriceFile(CurrentSection(), Tab2Flag), [&](qint32 FileCode, qint32 Hundredths) {
     if (number && !found && FileCode == wanted)
       found = Hundredths;
     return true;
@@ -274,10 +275,6 @@ void RenumberNames(TInzenyrske &Catalogue) {
 }
 
 } // namespace
-
-void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue) {
-  LoadEngineeringStructureCatalogue(Catalogue, CurrentSectionSettings());
-}
 
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue, const TDataOddilu &Section) {
   TInzenyrske catalogue;

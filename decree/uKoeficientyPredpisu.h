@@ -6,7 +6,7 @@
 // properties. Every failed read raises FileReadException (uDataPredpisu.h).
 
 #include "decree/uNazvyObci.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,7 +52,7 @@ std::optional<double> LookupHallTypeKi(int Index);
 // 14), whose Ki the decrees from 3/2008 on (and the principles regimes from
 // 2008) take from the building by which the location of the land it
 // encloses was set.
-bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
+bool IsFenceTakingBuildingKi(const QString &TypeText, const TDataOddilu &Section);
 // Stops a price whose Ki is blank: a window that cannot read the Ki file
 // leaves Ki blank until the user types it. The message is the notice of the
 // Ki file while it cannot be read.
@@ -84,7 +84,6 @@ using TInzenyrske = QVector<TPolozkaInzenyrska>;
 
 // Loads the catalogue of the decree in force (of Section's decree where
 // given) and applies the corrections of the decrees older than the file.
-void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue);
 void LoadEngineeringStructureCatalogue(TInzenyrske &Catalogue, const TDataOddilu &Section);
 
 // A Kp area fits a municipality when the names are the same but for blanks

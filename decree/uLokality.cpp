@@ -2,7 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 #include <vector>
@@ -86,20 +86,6 @@ TStringList RegionList() {
   Append(list, kRegions);
   return list;
 }
-
-namespace {
-
-// The loaded section's decree, all that the lists depend on; the section's
-// names are not copied.
-TDataOddilu LoadedDecree() {
-  TDataOddilu section;
-  section.Vyhlaska = CurrentDecreeId;
-  return section;
-}
-
-} // namespace
-
-TStringList ComparisonLocationList(int RegionIndex) { return ComparisonLocationList(LoadedDecree(), RegionIndex); }
 
 TStringList ComparisonLocationList(const TDataOddilu &Section, int RegionIndex) {
   TStringList list;

@@ -23,7 +23,6 @@ TStringList RegionList();
 // Locations of the comparison methods in region RegionIndex under the decree
 // in force (of the loaded section, or of Section); empty for an index
 // outside 0 to 13.
-TStringList ComparisonLocationList(int RegionIndex);
 TStringList ComparisonLocationList(const TDataOddilu &Section, int RegionIndex);
 // Guideline-value locations of buildings and land in one of the modes above.
 // By district an index outside 0 to 13 gives an empty list; by municipality

@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 
 #include <array>
@@ -351,15 +351,7 @@ template <class TFill> void Revaliduj(int FieldId, TFill Fill) {
 
 } // namespace
 
-void FillWaterAreaParagraphItems(TStringList &List) {
-  FillWaterAreaParagraphItems(List, CurrentSectionSettings());
-}
-
 void FillWaterAreaParagraphItems(TStringList &List, const TDataOddilu &Section) { Pridej(List, kVodni, Section); }
-
-void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree) {
-  FillBuildingLandSubsectionItems(List, WithoutFirstThree, CurrentSectionSettings());
-}
 
 void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree, const TDataOddilu &Section) {
   if (IsPrinciplesRegimeInForce(Section)) {
@@ -371,22 +363,16 @@ void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree, 
   Pridej(List, kPododstavceDalsi, Section);
 }
 
-void FillOtherLandParagraphItems(TStringList &List) { Pridej(List, kJine, CurrentSectionSettings()); }
-
-void FillBuildingLandParagraphItems(TStringList &List) {
-  FillBuildingLandParagraphItems(List, CurrentSectionSettings());
-}
+void FillOtherLandParagraphItems(TStringList &List) { Pridej(List, kJine, CurrentSection()); }
 
 void FillBuildingLandParagraphItems(TStringList &List, const TDataOddilu &Section) {
   Pridej(List, kStavebni, Section);
 }
 
-void FillBuildingLand2013ParagraphItems(TStringList &List) {
-  Pridej(List, kStavebniOd2013, CurrentSectionSettings());
-}
+void FillBuildingLand2013ParagraphItems(TStringList &List) { Pridej(List, kStavebniOd2013, CurrentSection()); }
 
 void RevalidateBuildingLandParagraph(int FieldId) {
-  Revaliduj(FieldId, [](TStringList &List) { FillBuildingLandParagraphItems(List); });
+  Revaliduj(FieldId, [](TStringList &List) { FillBuildingLandParagraphItems(List, CurrentSection()); });
 }
 
 void RevalidateBuildingLand2013Paragraph(int FieldId) { Revaliduj(FieldId, FillBuildingLand2013ParagraphItems); }
@@ -394,6 +380,7 @@ void RevalidateBuildingLand2013Paragraph(int FieldId) { Revaliduj(FieldId, FillB
 void RevalidateOtherLandParagraph(int FieldId) { Revaliduj(FieldId, FillOtherLandParagraphItems); }
 
 void RevalidateBuildingLandSubsections() {
-  Revaliduj(kParagraphIdent, [](TStringList &l) { FillBuildingLandSubsectionItems(l, false); });
-  Revaliduj(kMinimumPriceParagraphIdent, [](TStringList &l) { FillBuildingLandSubsectionItems(l, true); });
+  Revaliduj(kParagraphIdent, [](TStringList &l) { FillBuildingLandSubsectionItems(l, false, CurrentSection()); });
+  Revaliduj(kMinimumPriceParagraphIdent,
+            [](TStringList &l) { FillBuildingLandSubsectionItems(l, true, CurrentSection()); });
 }

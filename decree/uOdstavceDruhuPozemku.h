@@ -11,16 +11,13 @@ struct TDataOddilu;
 
 // Each fill appends the lines of the decree in force (of Section's decree
 // where given) to List without clearing it.
-void FillWaterAreaParagraphItems(TStringList &List);
 void FillWaterAreaParagraphItems(TStringList &List, const TDataOddilu &Section);
 // WithoutFirstThree leaves out "odst. 1" to "odst. 3" (not under a principles
 // regime, whose list has no such lines).
-void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree);
 void FillBuildingLandSubsectionItems(TStringList &List, bool WithoutFirstThree, const TDataOddilu &Section);
 // Other land from 441/2013.
 void FillOtherLandParagraphItems(TStringList &List);
 // Building land up to 450/2012 and under the principles regimes.
-void FillBuildingLandParagraphItems(TStringList &List);
 void FillBuildingLandParagraphItems(TStringList &List, const TDataOddilu &Section);
 // Building land from 441/2013.
 void FillBuildingLand2013ParagraphItems(TStringList &List);

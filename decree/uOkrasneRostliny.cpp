@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 
@@ -167,16 +168,16 @@ void Pridej(TStringList &Items, std::span<const TSkupina> Skupiny) {
 void FillOrnamentalPlantGroupItems(TStringList &Items) {
   Items.BeginUpdate();
   Items.Clear();
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     Pridej(Items, kSkupinyZasady);
-  else if (IsDecreeEarlierThan(kDecree178of1994))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
     Pridej(Items, kSkupinyPred1994);
-  else if (IsDecreeEarlierThan(kDecree173of2000))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     Pridej(Items, kSkupinyPred2000);
-  else if (IsDecreeEarlierThan(kDecree617of2006))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     Pridej(Items, kSkupinyPred2006);
   else {
-    const bool od2009 = IsDecreeAtLeast(kDecree460of2009);
+    const bool od2009 = IsDecreeAtLeast(CurrentSection(), kDecree460of2009);
     Pridej(Items, kSkupinyOd2006);
     Pridej(Items, od2009 ? std::span(kTravnikyOd2009) : std::span(kTravnikyPred2009));
     Pridej(Items, kPloty);

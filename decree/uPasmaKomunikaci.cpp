@@ -2,7 +2,7 @@
 
 #include "decree/uPredpisy.h"
 #include "decree/uSloupcePasem.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 namespace {
 
@@ -173,12 +173,6 @@ constexpr const char *kPoznamkaUrbanizovane =
     "*) ve městech a velkých obcích dopravní spojení do středu města, u ostatních obcí počet denních spojů";
 
 } // namespace
-
-void BuildRoadLandIndexBands(TPolePorovnavaci &Pole) {
-  TDataOddilu loaded; // the variant depends on the decree alone
-  loaded.Vyhlaska = CurrentDecreeId;
-  BuildRoadLandIndexBands(Pole, loaded);
-}
 
 void BuildRoadLandIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   if (IsDecreeEarlierThan(Section, kDecree199of2014)) {

@@ -14,8 +14,6 @@ struct TDataOddilu;
 // Five rows under every decree. Before 199/2014 (and under a regime) the
 // first four are factors and the fifth a placeholder; from 199/2014 the first
 // four are addends and the fifth a factor: I = P5 x (1 + P1 + ... + P4).
-void BuildRoadLandIndexBands(TPolePorovnavaci &Pole);
-// The same under the decree of a section's settings.
 void BuildRoadLandIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
 
 // The kinds of the main building of the guideline table: the bands of its

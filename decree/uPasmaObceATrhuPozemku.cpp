@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uZneniPasem.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 // A band line that holds its numeral alone ("II.") stands for a band whose
 // wording the program does not have for the decree in force (the extracted
@@ -25,13 +25,6 @@ TVarianta VariantaPredpisu(const TDataOddilu &Section) {
   if (IsDecreeEarlierThan(Section, kDecree345of2015))
     return v199of2014;
   return v345of2015;
-}
-
-// The loaded section's decree: the variants depend on nothing else.
-TDataOddilu NactenyPredpis() {
-  TDataOddilu s;
-  s.Vyhlaska = CurrentDecreeId;
-  return s;
 }
 
 constexpr char kPoznamkaHodnotitel[] =
@@ -274,8 +267,6 @@ constexpr TZnakData kOmezeni441[] = {
 
 } // namespace
 
-void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole) { BuildMunicipalityIndexBands(Pole, NactenyPredpis()); }
-
 void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   switch (VariantaPredpisu(Section)) {
   case v441of2013:
@@ -295,8 +286,6 @@ void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Sect
   }
 }
 
-void BuildMarketIndexBands(TPolePorovnavaci &Pole) { BuildMarketIndexBands(Pole, NactenyPredpis()); }
-
 void BuildMarketIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   const TVarianta v = VariantaPredpisu(Section);
   if (v == v441of2013) {
@@ -310,10 +299,6 @@ void BuildMarketIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
       {{&kTrh[0]}, {&kTrh[1]}, {v == v199of2014 ? &kTrhZmeny199 : &kTrhZmeny345}, {&kTrh[2]}, {&kTrh[3]}, {&kTrh[4]}});
   FillBandWording(Pole, v == v199of2014 ? std::span<const TZneniZnaku>(kZneniTrhPozemku199) : kZneniTrhPozemku345,
                   {0, 1, 2, 3, 4, 5});
-}
-
-void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole) {
-  BuildLandLimitingInfluenceBands(Pole, NactenyPredpis());
 }
 
 void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {

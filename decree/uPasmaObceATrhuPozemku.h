@@ -14,10 +14,6 @@ struct TDataOddilu;
 // Position of the flood-risk row of the market index, a factor under every decree.
 constexpr int kRadekPovodnovehoRizika = 5;
 
-// Without Section for the loaded section's decree.
-void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole);
 void BuildMunicipalityIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
-void BuildMarketIndexBands(TPolePorovnavaci &Pole);
 void BuildMarketIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
-void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole);
 void BuildLandLimitingInfluenceBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);

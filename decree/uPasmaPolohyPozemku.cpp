@@ -2,7 +2,7 @@
 
 #include "decree/uPredpisy.h"
 #include "decree/uSloupcePasem.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <span>
 
@@ -289,12 +289,6 @@ QString VariantSource(TVarianta Varianta, bool Tabulka4) {
 
 QString LandLocationKindName(int Kind) {
   return IsLandLocationKind(Kind) ? QString::fromUtf8(kDruhy[Kind]) : QString();
-}
-
-void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole) {
-  TDataOddilu loaded; // the variant depends on the decree alone
-  loaded.Vyhlaska = CurrentDecreeId;
-  BuildLandLocationIndexBands(Kind, Pole, loaded);
 }
 
 void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole, const TDataOddilu &Section) {

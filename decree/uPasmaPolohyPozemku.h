@@ -28,6 +28,4 @@ QString LandLocationKindName(int Kind);
 // a document check it with IsLandLocationKind and warn. Raises
 // EMissingBandValues (uSloupcePasem.h) when the column of the kind needs
 // values the program does not carry; the table then holds all its rows.
-void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole);
-// The same under the decree of a section's settings.
 void BuildLandLocationIndexBands(int Kind, TPolePorovnavaci &Pole, const TDataOddilu &Section);

@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uZneniPasem.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 // A band line that holds its numeral alone ("II.") stands for a band whose
 // wording the program does not have for the decree in force (the extracted
@@ -253,16 +253,7 @@ bool ZneniPrilohy18a(const TDataOddilu &Section) {
   return IsDecreeAtLeast(Section, kDecree460of2009) && IsDecreeEarlierThan(Section, kDecree441of2013);
 }
 
-// The decree alone decides the bands; the rest of the record stays empty.
-TDataOddilu LoadedDecree() {
-  TDataOddilu s;
-  s.Vyhlaska = CurrentDecreeId;
-  return s;
-}
-
 } // namespace
-
-void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole) { BuildGarageLocationIndexBands(Pole, LoadedDecree()); }
 
 void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   BuildBandTable(
@@ -271,8 +262,6 @@ void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Se
   if (ZneniPrilohy18a(Section))
     FillBandWording(Pole, kZneniPolohaGarazi, {0, 1, 2, 3, 4});
 }
-
-void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole) { BuildCottageLocationIndexBands(Pole, LoadedDecree()); }
 
 void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   const bool stara = StaraVarianta(Section);
@@ -290,10 +279,6 @@ void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &S
                   {&kVlivyNeuvedene, !stara}});
   if (ZneniPrilohy18a(Section))
     FillBandWording(Pole, kZneniPolohaChat, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-}
-
-void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
-  BuildSmallMunicipalityLocationIndexBands(Pole, LoadedDecree());
 }
 
 void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
@@ -314,10 +299,6 @@ void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole, const TDat
     FillBandWording(Pole, kZneniPolohaMalychObci, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
 
-void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole) {
-  BuildMidMunicipalityLocationIndexBands(Pole, LoadedDecree());
-}
-
 void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   const bool stara = StaraVarianta(Section);
   BuildBandTable(Pole, 3, kPoznamkaOduvodneni,
@@ -335,10 +316,6 @@ void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole, const TDataO
                   {&kVlivyNeuvedene}});
   if (ZneniPrilohy18a(Section))
     FillBandWording(Pole, kZneniPolohaStrednichObci, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-}
-
-void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole) {
-  BuildLargeTownLocationIndexBands(Pole, LoadedDecree());
 }
 
 void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {

@@ -11,17 +11,12 @@
 struct TDataOddilu;
 
 // TableID 0: garages.
-void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole);
 void BuildGarageLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
 // TableID 1: recreation and garden cottages and recreation houses.
-void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole);
 void BuildCottageLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
 // TableID 2: flats and family houses in municipalities up to 2 000 inhabitants.
-void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole);
 void BuildSmallMunicipalityLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
 // TableID 3: the same in municipalities of 2 001 to 50 000 inhabitants.
-void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole);
 void BuildMidMunicipalityLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
 // TableID 4: the same in towns over 50 000 inhabitants.
-void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole);
 void BuildLargeTownLocationIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);

@@ -4,7 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "decree/uZneniPasem.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -86,13 +86,6 @@ bool TypeRowInForce(const TDataOddilu &Section) { return IsDecreeAtLeast(Section
 // 450/2012.
 bool Zneni3of2008Od(int Predpis, const TDataOddilu &Section) {
   return IsDecreeAtLeast(Section, Predpis) && IsDecreeEarlierThan(Section, kDecree441of2013);
-}
-
-// The decree alone decides the bands; the rest of the record stays empty.
-TDataOddilu LoadedDecree() {
-  TDataOddilu s;
-  s.Vyhlaska = CurrentDecreeId;
-  return s;
 }
 
 // Names that end in a footnote letter: the letter starts at "a" and moves on
@@ -357,8 +350,6 @@ void BuildMarketIndexBandsForComparison(TPolePorovnavaci &Pole) {
   AddRows(stavitel, kIndexTrhu);
 }
 
-void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole) { BuildGarageTypeIndexBands(Pole, LoadedDecree()); }
-
 void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   {
     TStavitelPasem stavitel(Pole, 0, QString());
@@ -374,8 +365,6 @@ void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Sectio
   if (Zneni3of2008Od(kDecree460of2009, Section))
     FillBandWording(Pole, kZneniStavbaGarazi, {1, 2, 3, 5, 6, 7});
 }
-
-void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole) { BuildFlatTypeIndexBands(Pole, LoadedDecree()); }
 
 void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   const bool od441 = IsDecreeAtLeast(Section, kDecree441of2013);
@@ -398,8 +387,6 @@ void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section)
   if (Zneni3of2008Od(kDecree460of2009, Section))
     FillBandWording(Pole, kZneniStavbaBytu, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
-
-void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole) { BuildCottageTypeIndexBands(Pole, LoadedDecree()); }
 
 void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   QString poznamka;
@@ -427,8 +414,6 @@ void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Secti
   if (Zneni3of2008Od(kDecree364of2010, Section))
     FillBandWording(Pole, kZneniStavbaChat, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
 }
-
-void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole) { BuildFamilyHouseTypeIndexBands(Pole, LoadedDecree()); }
 
 void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section) {
   const bool od364 = TypeRowInForce(Section);

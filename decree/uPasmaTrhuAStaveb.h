@@ -13,13 +13,9 @@
 struct TDataOddilu;
 
 void BuildMarketIndexBandsForComparison(TPolePorovnavaci &Pole);
-void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole);
 void BuildGarageTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
-void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole);
 void BuildFlatTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
-void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole);
 void BuildCottageTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
-void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole);
 void BuildFamilyHouseTypeIndexBands(TPolePorovnavaci &Pole, const TDataOddilu &Section);
 
 // The nine cottage types A to I, each preceded by ";".

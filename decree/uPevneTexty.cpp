@@ -2,20 +2,11 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 
 namespace {
-
-// The loaded section's decree and regime, all that these texts depend on;
-// the section's names are not copied.
-TDataOddilu LoadedDecree() {
-  TDataOddilu section;
-  section.Vyhlaska = CurrentDecreeId;
-  section.PostupUZSVM = CurrentRegimeId;
-  return section;
-}
 
 // ---- classification codes of the building and hall types
 
@@ -115,8 +106,6 @@ QString ListText(const char *Head, std::initializer_list<const char *> Items) {
 
 } // namespace
 
-QString GetSkpCodeForDecree(int Index) { return GetSkpCodeForDecree(LoadedDecree(), Index); }
-
 QString GetSkpCodeForDecree(const TDataOddilu &Section, int Index) {
   if (IsPrinciplesRegimeInForce(Section))
     return CodeAt(kSkpBuildingsC, Index);
@@ -133,8 +122,6 @@ QString GetSkpCodeForDecree(const TDataOddilu &Section, int Index) {
   return CodeAt(kSkpBuildingsF, Index);
 }
 
-QString GetSkpCodeForDecreeHall(int Index) { return GetSkpCodeForDecreeHall(LoadedDecree(), Index); }
-
 QString GetSkpCodeForDecreeHall(const TDataOddilu &Section, int Index) {
   if (IsPrinciplesRegimeInForce(Section) || IsDecreeEarlierThan(Section, kDecree456of2008))
     return CodeAt(kSkpHalls1, Index);
@@ -142,8 +129,6 @@ QString GetSkpCodeForDecreeHall(const TDataOddilu &Section, int Index) {
     return CodeAt(kSkpHalls2, Index);
   return CodeAt(kSkpHalls3, Index);
 }
-
-QString GetCzCcCodeForDecree(int Index) { return GetCzCcCodeForDecree(LoadedDecree(), Index); }
 
 QString GetCzCcCodeForDecree(const TDataOddilu &Section, int Index) {
   if (!IsDecreeAtLeast3of2008NoRegime(Section))
@@ -156,8 +141,6 @@ QString GetCzCcCodeForDecree(const TDataOddilu &Section, int Index) {
     return CodeAt(kCzCcBuildings3, Index);
   return CodeAt(kCzCcBuildings4, Index);
 }
-
-QString GetCzCcCodeForDecreeHall(int Index) { return GetCzCcCodeForDecreeHall(LoadedDecree(), Index); }
 
 QString GetCzCcCodeForDecreeHall(const TDataOddilu &Section, int Index) {
   if (!IsDecreeAtLeast3of2008NoRegime(Section))
@@ -174,8 +157,6 @@ double CemeteryObjectValue(int Row, int Col) {
     return 0;
   return kCemeteryObjects[Row].Prices[Col];
 }
-
-QString CemeteryObjectUnit(int Row) { return CemeteryObjectUnit(LoadedDecree(), Row); }
 
 QString CemeteryObjectUnit(const TDataOddilu &Section, int Row) {
   if (Row < 0 || Row >= kCemeteryObjectCount)
@@ -219,10 +200,6 @@ const TAgriculturalSupplementCategory *HighestAgriculturalSupplement(int Flags) 
   return best;
 }
 
-void AgriculturalSupplementCategory(int Flags, QString &Code, bool &Isolated) {
-  AgriculturalSupplementCategory(LoadedDecree(), Flags, Code, Isolated);
-}
-
 void AgriculturalSupplementCategory(const TDataOddilu &Section, int Flags, QString &Code, bool &Isolated) {
   Code.clear();
   Isolated = false;
@@ -257,8 +234,6 @@ constexpr const char *kProductionKinds[] = {
 
 } // namespace
 
-TStringList ProductionBuildingKinds() { return ProductionBuildingKinds(LoadedDecree()); }
-
 TStringList ProductionBuildingKinds(const TDataOddilu &Section) {
   TStringList list;
   if (IsDecreeEarlierThan(Section, kDecree393of1991))
@@ -279,8 +254,6 @@ TStringList ForestTypeList() {
 
 QString DefaultOwnershipShare() { return QStringLiteral("1/1"); }
 
-QString UnfinishedBuildingLabel() { return UnfinishedBuildingLabel(LoadedDecree()); }
-
 QString UnfinishedBuildingLabel(const TDataOddilu &Section) {
   return !IsPrinciplesRegimeInForce(Section) && IsDecreeAtLeast(Section, kDecree617of2006)
              ? QStringLiteral("Rozestavěná stavba")
@@ -293,8 +266,6 @@ const char *const kMissingFoundationsSettingMessage =
 const char *const kRadonReductionRuleMessage =
     "\rSnížení ceny z důvodu výskytu radonu lze použít pouze u staveb se stavebním povolením vydaným do 28. února "
     "1991 !";
-
-bool MissingFoundationsWarningApplies() { return MissingFoundationsWarningApplies(LoadedDecree()); }
 
 bool MissingFoundationsWarningApplies(const TDataOddilu &Section) { return IsDecreeAtLeast(Section, kDecree617of2006); }
 
@@ -324,8 +295,6 @@ QString PriceFactorsTextGarage() {
                    "právní vztahy (právo odpovídající věcnému břemenu, zástavní právo),",
                    "případně jiné závažné skutečnosti."});
 }
-
-QString PriceFactorsTextFlat() { return PriceFactorsTextFlat(LoadedDecree()); }
 
 QString PriceFactorsTextFlat(const TDataOddilu &Section) {
   if (!HasStatePropertyRegime(Section))

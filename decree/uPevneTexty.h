@@ -3,8 +3,8 @@
 // writers that depend only on the decree in force: the classification codes
 // of the building and hall types, the prices of cemetery objects, the location
 // categories of the supplement to agricultural land, the forest types, and the
-// explanations, warnings and labels of the windows. The forms with Section
-// follow that section's decree and regime, the others the loaded section's.
+// explanations, warnings and labels of the windows. Each follows the decree
+// and regime of the section it is given.
 
 #include "storage/helpers/unSeznamy.h"
 
@@ -15,15 +15,11 @@ struct TDataOddilu;
 // The SKP code of the type at Index of the building or hall type list of the
 // decree in force; empty outside the table. A second entry of the same code
 // ends in "/2", which the writers cut off (CutAtSlash).
-QString GetSkpCodeForDecree(int Index);
 QString GetSkpCodeForDecree(const TDataOddilu &Section, int Index);
-QString GetSkpCodeForDecreeHall(int Index);
 QString GetSkpCodeForDecreeHall(const TDataOddilu &Section, int Index);
 // The CZ-CC code of the type at Index; empty unless decree 3/2008 or a later
 // one is in force without a principles regime, and outside the table.
-QString GetCzCcCodeForDecree(int Index);
 QString GetCzCcCodeForDecree(const TDataOddilu &Section, int Index);
-QString GetCzCcCodeForDecreeHall(int Index);
 QString GetCzCcCodeForDecreeHall(const TDataOddilu &Section, int Index);
 
 // Cemetery objects by the rows of the cemetery window's object list and its
@@ -33,7 +29,6 @@ constexpr int kCemeteryObjectCount = 14;
 constexpr int kCemeteryMaterialCount = 9;
 double CemeteryObjectValue(int Row, int Col);
 // "bm" becomes "m" after decree 452/2003; empty outside the table.
-QString CemeteryObjectUnit(int Row);
 QString CemeteryObjectUnit(const TDataOddilu &Section, int Row);
 
 // The location categories of the supplement to the basic prices of
@@ -59,12 +54,10 @@ constexpr double kIsolatedSupplementCoefficient = 0.65;
 const TAgriculturalSupplementCategory *HighestAgriculturalSupplement(int Flags);
 // Code := the code of that category, Isolated := bit 0 of Flags, under a
 // decree later than 173/2000; otherwise an empty code and false.
-void AgriculturalSupplementCategory(int Flags, QString &Code, bool &Isolated);
 void AgriculturalSupplementCategory(const TDataOddilu &Section, int Flags, QString &Code, bool &Isolated);
 
 // The uses of the production buildings of the old decrees for the decree in
 // force; the item keeps the line's index.
-TStringList ProductionBuildingKinds();
 TStringList ProductionBuildingKinds(const TDataOddilu &Section);
 
 // The 176 forest types in list order, each with its group (1 to 13) as the
@@ -75,14 +68,12 @@ TStringList ForestTypeList();
 QString DefaultOwnershipShare();
 // "Rozestavěná stavba" from 617/2006 without a principles regime, else
 // "Nedokončená stavba".
-QString UnfinishedBuildingLabel();
 QString UnfinishedBuildingLabel(const TDataOddilu &Section);
 // The information messages of the foundations and radon switches of the
 // building windows.
 extern const char *const kMissingFoundationsSettingMessage;
 extern const char *const kRadonReductionRuleMessage;
 // Whether the foundations warning applies: decree 617/2006 or a later one.
-bool MissingFoundationsWarningApplies();
 bool MissingFoundationsWarningApplies(const TDataOddilu &Section);
 
 // The price factors of the usual-price windows and the comparison criteria
@@ -91,7 +82,6 @@ QString PriceFactorsTextFamilyHouse();
 QString PriceFactorsTextRecreation();
 QString PriceFactorsTextGarage();
 // Its wording follows whether a state-property regime is set for the document.
-QString PriceFactorsTextFlat();
 QString PriceFactorsTextFlat(const TDataOddilu &Section);
 QString PriceFactorsTextLand();
 QString PriceFactorsTextBuilding();

@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ void FillHallElementNames(QStringList &Names) {
   Names.clear();
   for (const char *name : kHallElementNames)
     Names.append(QString::fromUtf8(name));
-  if (IsCurrentDecree(kDecree364of2010)) {
+  if (IsCurrentDecree(CurrentSection(), kDecree364of2010)) {
     QString &ninth = Names[8];
     const qsizetype at = ninth.indexOf(QStringLiteral("keramické"), 0, Qt::CaseInsensitive);
     if (at >= 0)
@@ -97,39 +97,20 @@ TShareBand Band540(const TDataOddilu &Section) {
   return IsDecreeEarlierThan(Section, kDecree540of2002) ? TShareBand::Before540of2002 : TShareBand::From540of2002;
 }
 
-// The decree alone decides the tables; the rest of the record stays empty.
-TDataOddilu LoadedDecree() {
-  TDataOddilu s;
-  s.Vyhlaska = CurrentDecreeId;
-  return s;
-}
-
 } // namespace
-
-void GetBuildingElementShares(int Code, TObjemy30 &Shares) { GetBuildingElementShares(Code, Shares, LoadedDecree()); }
 
 void GetBuildingElementShares(int Code, TObjemy30 &Shares, const TDataOddilu &Section) {
   CopyTable({TShareFamily::Building, Band540(Section), Code}, Code, Shares);
 }
 
-void GetHallElementShares(int Code, TObjemy30 &Shares) { GetHallElementShares(Code, Shares, LoadedDecree()); }
-
 void GetHallElementShares(int Code, TObjemy30 &Shares, const TDataOddilu &Section) {
   CopyTable({TShareFamily::Hall, Band540(Section), Code}, Code, Shares);
-}
-
-void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares) {
-  GetFamilyHouseElementShares(HouseType, Shares, LoadedDecree());
 }
 
 void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares, const TDataOddilu &Section) {
   // Half a cellar changes nothing in the shares: types 2 and 3 are 0 and 1.
   const int key = (HouseType == 2 || HouseType == 3) ? HouseType - 2 : HouseType;
   CopyTable({TShareFamily::FamilyHouse, Band540(Section), key}, HouseType, Shares);
-}
-
-void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares) {
-  GetRecreationBuildingElementShares(BuildingType, Shares, LoadedDecree());
 }
 
 void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares, const TDataOddilu &Section) {
@@ -155,17 +136,9 @@ void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares, con
   CopyTable({TShareFamily::RecreationBuilding, band, key}, BuildingType, Shares);
 }
 
-void GetGarageElementShares(int GarageType, TObjemy16 &Shares) {
-  GetGarageElementShares(GarageType, Shares, LoadedDecree());
-}
-
 void GetGarageElementShares(int GarageType, TObjemy16 &Shares, const TDataOddilu &Section) {
   const int key = (GarageType == 6 || GarageType == 7) ? GarageType - 2 : GarageType;
   CopyTable({TShareFamily::Garage, Band540(Section), key}, GarageType, Shares);
-}
-
-void GetMinorBuildingElementShares(int BuildingType, bool Variant, TObjemy16 &Shares) {
-  GetMinorBuildingElementShares(BuildingType, Variant, Shares, LoadedDecree());
 }
 
 void GetMinorBuildingElementShares(int BuildingType, bool Variant, TObjemy16 &Shares, const TDataOddilu &Section) {

@@ -198,17 +198,11 @@ void FillHallElementNames(QStringList &Names);
 // raise Exception("SYS001"); a table that the decree has but the program does
 // not carry raises EMissingShareTable. Shares changes only on success or on
 // a failed sum check.
-void GetBuildingElementShares(int Code, TObjemy30 &Shares);
 void GetBuildingElementShares(int Code, TObjemy30 &Shares, const TDataOddilu &Section);
-void GetHallElementShares(int Code, TObjemy30 &Shares);
 void GetHallElementShares(int Code, TObjemy30 &Shares, const TDataOddilu &Section);
-void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares);
 void GetFamilyHouseElementShares(int HouseType, TObjemy30 &Shares, const TDataOddilu &Section);
-void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares);
 void GetRecreationBuildingElementShares(int BuildingType, TObjemy26 &Shares, const TDataOddilu &Section);
-void GetGarageElementShares(int GarageType, TObjemy16 &Shares);
 void GetGarageElementShares(int GarageType, TObjemy16 &Shares, const TDataOddilu &Section);
-void GetMinorBuildingElementShares(int BuildingType, bool Variant, TObjemy16 &Shares);
 void GetMinorBuildingElementShares(int BuildingType, bool Variant, TObjemy16 &Shares, const TDataOddilu &Section);
 
 enum class TShareFamily { Building, Hall, FamilyHouse, RecreationBuilding, Garage, MinorBuilding };

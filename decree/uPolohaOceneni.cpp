@@ -6,8 +6,8 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSmerneHodnoty.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 
 #include <QDate>
 
@@ -641,7 +641,7 @@ void RozdelNazev(const QString &Radek, QString &Nazev, int &Cast) {
 }
 
 std::span<const TMesto> Seznam2013Nebo2014(bool &Seznam2014) {
-  Seznam2014 = CurrentDocumentType != dpSmernaHodnota && IsDecreeAtLeast(kDecree199of2014);
+  Seznam2014 = CurrentSection().Metodika != dpSmernaHodnota && IsDecreeAtLeast(CurrentSection(), kDecree199of2014);
   if (Seznam2014)
     return kListedMunicipalities2014;
   return kListedMunicipalities2013;
@@ -683,9 +683,9 @@ char TypLazni(int KodKU) {
   for (const TLazne &l : kLazne)
     if (l.KodKU == KodKU) {
       if (qstrcmp(l.PorCis, "15") == 0 &&
-          (CurrentDocumentType == dpSmernaHodnota ||
-           ((CurrentDocumentType == dpUredni || CurrentDocumentType == dpMajetekStatu) &&
-            IsDecreeAtLeast(kDecree456of2008))))
+          (CurrentSection().Metodika == dpSmernaHodnota ||
+           ((CurrentSection().Metodika == dpUredni || CurrentSection().Metodika == dpMajetekStatu) &&
+            IsDecreeAtLeast(CurrentSection(), kDecree456of2008))))
         return 'A';
       return l.Typ;
     }
@@ -734,9 +734,9 @@ TRozsahK5 UrciRozsahK5(const QString &Obec2, int ZUJ, int Datum, int KodKU, TSta
   const bool neznamyStatut = Statut == TStatutObce::Neznamy;
   // Without the population the range spans the classes left.
   if (Obyvatel <= 0 && neznamyStatut)
-    return rozsah(IsDecreeEarlierThan(kDecree441of2013) ? kK5OstatniObce : kK5MaleObce, kK5OstatniMesta,
-                  "ostatní města a obce (statut města a počet obyvatel nejsou v lexikonu obcí)");
-  if (IsDecreeEarlierThan(kDecree441of2013)) {
+    return rozsah(IsDecreeEarlierThan(CurrentSection(), kDecree441of2013) ? kK5OstatniObce : kK5MaleObce,
+                  kK5OstatniMesta, "ostatní města a obce (statut města a počet obyvatel nejsou v lexikonu obcí)");
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree441of2013)) {
     // The population does not part the municipalities here, only the status.
     if (neznamyStatut)
       return rozsah(kK5OstatniObce, kK5OstatniMesta, "ostatní města a obce (statut města není v lexikonu obcí)");
@@ -802,14 +802,14 @@ bool TVyjmenovaneObce::JeSoused(int Obec, int ZUJ) const {
 
 TVyjmenovaneObce SestavVyjmenovaneObce(int Datum, const TKatastryCR &Katastry) {
   QVector<TMesto> zdroj;
-  const bool uredni = CurrentDocumentType == dpUredni || CurrentDocumentType == dpMajetekStatu;
-  if (uredni && IsDecreeEarlierThan(kDecree441of2013)) {
+  const bool uredni = CurrentSection().Metodika == dpUredni || CurrentSection().Metodika == dpMajetekStatu;
+  if (uredni && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013)) {
     for (const TMesto &m : kJmenovanaMesta)
-      if (m.ZUJ != kLitomysl || IsDecreeAtLeast(kDecree456of2008))
+      if (m.ZUJ != kLitomysl || IsDecreeAtLeast(CurrentSection(), kDecree456of2008))
         zdroj.append(m);
     zdroj.append(QVector<TMesto>(std::begin(kDistrictTowns), std::end(kDistrictTowns)));
   } else {
-    const bool novy = uredni && IsDecreeAtLeast(kDecree199of2014);
+    const bool novy = uredni && IsDecreeAtLeast(CurrentSection(), kDecree199of2014);
     for (const TMesto &m :
          novy ? std::span<const TMesto>(kListedMunicipalities2014) : std::span<const TMesto>(kListedMunicipalities2013))
       if (m.ZUJ != 0)
@@ -863,7 +863,7 @@ TZCStavebnich ZjistiZCStavebnich(int ZUJ, int Obyvatel, const TVyjmenovaneObce &
 
 static TZCStavebnich ZCStavebnichPodleDat(int ZUJ, int Obyvatel, const TVyjmenovaneObce &Obce) {
   TZCStavebnich v;
-  if (IsDecreeEarlierThan(kDecree338of2001))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree338of2001))
     return v;
   const auto jeSoused = [&](int Mesto) {
     if (!Obce.ZnameSousedy)
@@ -901,7 +901,7 @@ static TZCStavebnich ZCStavebnichPodleDat(int ZUJ, int Obyvatel, const TVyjmenov
                                                586846, 500496, 505927, 585068, 554529, 554642};
   const auto L = [](const char *Text) { return QString::fromLatin1(Text); };
 
-  if (!IsDecreeLaterThan(kDecree325of2002)) {
+  if (!IsDecreeLaterThan(CurrentSection(), kDecree325of2002)) {
     const std::initializer_list<int> skupinaG = {545392, 532053, 555088, 567027, 555215,
                                                  598917, 585459, 537683, 567442};
     if (ZUJ == 563510)
@@ -936,11 +936,11 @@ static TZCStavebnich ZCStavebnichPodleDat(int ZUJ, int Obyvatel, const TVyjmenov
   }
 
   QVector<int> skupinaG = {545392, 532053, 555088, 567027, 555215, 598917, 585459, 537683, 567442};
-  if (IsDecreeAtLeast(kDecree452of2003))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree452of2003))
     skupinaG.append(535419);
-  if (IsDecreeAtLeast(kDecree617of2006))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree617of2006))
     skupinaG.append({562335, 598003, 562971, 511382});
-  const bool pred2008 = IsDecreeEarlierThan(kDecree3of2008);
+  const bool pred2008 = IsDecreeEarlierThan(CurrentSection(), kDecree3of2008);
   if (ZUJ == 563510)
     return nastav(400, L("i)") + (pred2008 ? poznamkaF : QString()));
   if (ZUJ == 537004)
@@ -948,15 +948,15 @@ static TZCStavebnich ZCStavebnichPodleDat(int ZUJ, int Obyvatel, const TVyjmenov
   if (ZUJ == 554481)
     return nastav(400, L("i)") + (pred2008 ? poznamkaF : QString()));
   if (ZUJ == 580031 || ZUJ == 563099)
-    return nastav(250, L(ZUJ == 563099 && IsDecreeAtLeast3of2008NoRegime() ? "h)" : "j)"));
+    return nastav(250, L(ZUJ == 563099 && IsDecreeAtLeast3of2008NoRegime(CurrentSection()) ? "h)" : "j)"));
   if (ZUJ == 561860)
     return nastav(200, L("j)"));
-  if (ZUJ == kLitomysl && IsDecreeAtLeast(kDecree456of2008))
+  if (ZUJ == kLitomysl && IsDecreeAtLeast(CurrentSection(), kDecree456of2008))
     return nastav(200, L("k)"));
   if (ZUJ == kPraha)
-    return nastav(IsDecreeEarlierThan(kDecree456of2008) ? 2050 : 2250, L("a)"));
+    return nastav(IsDecreeEarlierThan(CurrentSection(), kDecree456of2008) ? 2050 : 2250, L("a)"));
   if (soused({kPraha}))
-    return nastavP(IsDecreeEarlierThan(kDecree617of2006) ? 4.0 : 5.0, "b)");
+    return nastavP(IsDecreeEarlierThan(CurrentSection(), kDecree617of2006) ? 4.0 : 5.0, "b)");
   if (ZUJ == kBrno || ZUJ == kOstrava)
     return nastav(1100, L("c)"));
   if (ZUJ == 599051)

@@ -1,7 +1,7 @@
 #include "decree/uPredpisy.h"
 
 #include "decree/uIdPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 namespace {
 
@@ -19,20 +19,6 @@ bool AtLeast(int InForce, int DecreeId) { return InForce >= DecreeId && !RegimeO
 
 } // namespace
 
-bool IsCurrentDecree(int DecreeId) { return CurrentDecreeId == DecreeId; }
-
-bool IsDecreeEarlierThan(int DecreeId) { return EarlierThan(CurrentDecreeId, DecreeId); }
-
-bool IsDecreeLaterThan(int DecreeId) { return LaterThan(CurrentDecreeId, DecreeId); }
-
-bool IsDecreeAtLeast(int DecreeId) { return AtLeast(CurrentDecreeId, DecreeId); }
-
-bool IsPrinciplesRegimeInForce() { return CurrentDecreeId >= kFirstRegimeId; }
-
-bool HasStatePropertyRegime() { return CurrentRegimeId != 0; }
-
-bool IsBrokerDocument() { return CurrentDocumentType == dpMakler; }
-
 bool IsCurrentDecree(const TDataOddilu &Section, int DecreeId) { return Section.Vyhlaska == DecreeId; }
 
 bool IsDecreeEarlierThan(const TDataOddilu &Section, int DecreeId) { return EarlierThan(Section.Vyhlaska, DecreeId); }
@@ -46,26 +32,6 @@ bool IsPrinciplesRegimeInForce(const TDataOddilu &Section) { return Section.Vyhl
 bool HasStatePropertyRegime(const TDataOddilu &Section) { return Section.PostupUZSVM != 0; }
 
 bool IsBrokerDocument(const TDataOddilu &Section) { return Section.Metodika == dpMakler; }
-
-bool IsDecreeLaterThan295of1995() { return IsDecreeLaterThan(kDecree295of1995); }
-
-bool IsPondDecreeLaterThan295of1995() { return IsDecreeLaterThan295of1995(); }
-
-bool IsBuildingDecreeLaterThan295of1995() { return IsDecreeLaterThan295of1995(); }
-
-bool IsDecreeBetween295of1995And441of2013() {
-  return IsDecreeLaterThan(kDecree295of1995) && IsDecreeEarlierThan(kDecree441of2013);
-}
-
-bool IsDecreeAtLeast441of2013() { return IsDecreeAtLeast(kDecree441of2013); }
-
-bool IsBuildingDecreeAtLeast441of2013() { return IsDecreeAtLeast441of2013(); }
-
-bool IsDecreeFrom338of2001Before441of2013() {
-  return IsDecreeAtLeast(kDecree338of2001) && IsDecreeBetween295of1995And441of2013();
-}
-
-bool IsDecreeAtLeast3of2008NoRegime() { return IsDecreeAtLeast(kDecree3of2008) && !IsPrinciplesRegimeInForce(); }
 
 bool IsDecreeLaterThan295of1995(const TDataOddilu &Section) { return IsDecreeLaterThan(Section, kDecree295of1995); }
 

@@ -10,15 +10,7 @@
 
 struct TDataOddilu;
 
-bool IsCurrentDecree(int DecreeId);
-bool IsDecreeEarlierThan(int DecreeId);
-bool IsDecreeLaterThan(int DecreeId);
-bool IsDecreeAtLeast(int DecreeId);
-bool IsPrinciplesRegimeInForce();
-bool HasStatePropertyRegime();
-bool IsBrokerDocument();
-
-// The same for the decree, regime and document type of a section's settings.
+// Tests of the decree, regime and document type of a section's settings.
 bool IsCurrentDecree(const TDataOddilu &Section, int DecreeId);
 bool IsDecreeEarlierThan(const TDataOddilu &Section, int DecreeId);
 bool IsDecreeLaterThan(const TDataOddilu &Section, int DecreeId);
@@ -28,14 +20,6 @@ bool HasStatePropertyRegime(const TDataOddilu &Section);
 bool IsBrokerDocument(const TDataOddilu &Section);
 
 // Several names share one test: each subsystem calls it under its own name.
-bool IsDecreeLaterThan295of1995();
-bool IsPondDecreeLaterThan295of1995();
-bool IsBuildingDecreeLaterThan295of1995();
-bool IsDecreeBetween295of1995And441of2013();
-bool IsDecreeAtLeast441of2013();
-bool IsBuildingDecreeAtLeast441of2013();
-bool IsDecreeFrom338of2001Before441of2013();
-bool IsDecreeAtLeast3of2008NoRegime();
 
 bool IsDecreeLaterThan295of1995(const TDataOddilu &Section);
 bool IsPondDecreeLaterThan295of1995(const TDataOddilu &Section);

@@ -7,6 +7,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -70,19 +71,9 @@ template <std::size_t N> void WriteStandardShares(const std::array<double, N> &s
 
 bool ElementsUnlocked() { return Engine().ReadBoolean(kElementTableUnlockedIdent); }
 
-// The decree alone decides the share tables; the rest of the record stays
-// empty.
-TDataOddilu LoadedDecree() {
-  TDataOddilu s;
-  s.Vyhlaska = CurrentDecreeId;
-  return s;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the six share writers
-
-void ReapplyBuildingShares() { ReapplyBuildingShares(LoadedDecree()); }
 
 void ReapplyBuildingShares(const TDataOddilu &Section) {
   TObjemy30 shares{};
@@ -90,15 +81,11 @@ void ReapplyBuildingShares(const TDataOddilu &Section) {
   WriteStandardShares(shares);
 }
 
-void ReapplyHallShares() { ReapplyHallShares(LoadedDecree()); }
-
 void ReapplyHallShares(const TDataOddilu &Section) {
   TObjemy30 shares{};
   GetHallElementShares(TruncToInt(Engine().ReadDouble(kBuildingTypeIdent)), shares, Section);
   WriteStandardShares(shares);
 }
-
-void ReapplyFamilyHouseShares() { ReapplyFamilyHouseShares(LoadedDecree()); }
 
 void ReapplyFamilyHouseShares(const TDataOddilu &Section) {
   TObjemy30 shares{};
@@ -106,23 +93,17 @@ void ReapplyFamilyHouseShares(const TDataOddilu &Section) {
   WriteStandardShares(shares);
 }
 
-void ReapplyRecreationBuildingShares(int Type) { ReapplyRecreationBuildingShares(Type, LoadedDecree()); }
-
 void ReapplyRecreationBuildingShares(int Type, const TDataOddilu &Section) {
   TObjemy26 shares{};
   GetRecreationBuildingElementShares(Type, shares, Section);
   WriteStandardShares(shares);
 }
 
-void ReapplyMinorBuildingShares(int Type, bool Variant) { ReapplyMinorBuildingShares(Type, Variant, LoadedDecree()); }
-
 void ReapplyMinorBuildingShares(int Type, bool Variant, const TDataOddilu &Section) {
   TObjemy16 shares{};
   GetMinorBuildingElementShares(Type, Variant, shares, Section);
   WriteStandardShares(shares);
 }
-
-void ReapplyGarageShares(int Type) { ReapplyGarageShares(Type, LoadedDecree()); }
 
 void ReapplyGarageShares(int Type, const TDataOddilu &Section) {
   TObjemy16 shares{};
@@ -212,19 +193,17 @@ bool ReapplyStandardShares(int Kind, const TDataOddilu &Section) {
 } // namespace
 
 bool ReapplyElementSharesForItemKind(int Kind, int TablePos) {
-  if (!ReapplyStandardShares(Kind, LoadedDecree()))
+  if (!ReapplyStandardShares(Kind, CurrentSection()))
     return false;
   TVAIOEngine &e = Engine();
   const std::uint8_t decimals = ShareDecimals();
-  const double k4 = RoundToDecimals(decimals, ComputeEquipmentCoefficientK4(TablePos));
+  const double k4 = RoundToDecimals(decimals, ComputeEquipmentCoefficientK4(CurrentSection(), TablePos));
   e.WriteDouble(kK4Ident, k4);
   e.WriteText(kK4Ident, FormatNumber(decimals, true, 2, k4));
   if (!e.ReadBoolean(kAnalyticTableUnlockedIdent))
     RebuildAnalysisTable(TablePos, k4);
   return true;
 }
-
-void CheckStandardSharesForItemKind(int Kind) { CheckStandardSharesForItemKind(Kind, LoadedDecree()); }
 
 void CheckStandardSharesForItemKind(int Kind, const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
@@ -372,7 +351,7 @@ struct TCostShare {
 TCostShare ShareFromCost(int tablePos, int row) {
   TCostShare result;
   QString text, text2;
-  result.Share = ComputeConstructionShareFromCost(tablePos, row, true, text, result.Divisor, text2);
+  result.Share = ComputeConstructionShareFromCost(CurrentSection(), tablePos, row, true, text, result.Divisor, text2);
   return result;
 }
 
@@ -424,7 +403,7 @@ void RebuildAnalysisTable(int TablePos, double K4) {
         text += QStringLiteral(" x ") + FormatNumber(decimals, true, 0, occurrence) + QStringLiteral(" %");
 
       int cls = TruncToInt(e.ReadDouble(kElementTableIdent, -1.0, TK::kSloupecZarazeni, r));
-      if (cls == TK::kPodleNakladu && IsDecreeEarlierThan(kDecree617of2006))
+      if (cls == TK::kPodleNakladu && IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
         cls = TK::kNadstandard;
       if (cls == TK::kPodleNakladu) {
         const TCostShare cost = ShareFromCost(TablePos, r);
@@ -434,7 +413,7 @@ void RebuildAnalysisTable(int TablePos, double K4) {
         } else {
           value = cost.Share;
           text = FormatNumber(decimals, true, 2, cost.Share);
-          suffix = QStringLiteral(" -") + UnitSuffix(0);
+          suffix = QStringLiteral(" -") + UnitSuffix(0, CurrentSection());
         }
       }
       switch (cls) {

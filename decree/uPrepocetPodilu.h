@@ -26,25 +26,17 @@ bool ReapplyElementSharesForItemKind(int Kind, int TablePos);
 // For a price: an item whose locked element table lists elements without any share
 // had its shares from a table the program lacks; the lookup's exception
 // names that table. Nothing is written.
-void CheckStandardSharesForItemKind(int Kind);
-// The same under the decree of a section's settings.
 void CheckStandardSharesForItemKind(int Kind, const TDataOddilu &Section);
 // The fields that ReapplyElementSharesForItemKind rewrites: the open window
 // of the item reads them back.
 inline constexpr int kReappliedShareIdents[] = {kElementTableIdent, kAnalyticTableIdent, kK4Ident};
 
 // Write the standard shares of the item's type into the share column of kElementTableIdent.
-void ReapplyBuildingShares();
 void ReapplyBuildingShares(const TDataOddilu &Section);
-void ReapplyHallShares();
 void ReapplyHallShares(const TDataOddilu &Section);
-void ReapplyFamilyHouseShares();
 void ReapplyFamilyHouseShares(const TDataOddilu &Section);
-void ReapplyRecreationBuildingShares(int Type);
 void ReapplyRecreationBuildingShares(int Type, const TDataOddilu &Section);
-void ReapplyMinorBuildingShares(int Type, bool Variant);
 void ReapplyMinorBuildingShares(int Type, bool Variant, const TDataOddilu &Section);
-void ReapplyGarageShares(int Type);
 void ReapplyGarageShares(int Type, const TDataOddilu &Section);
 
 // ---------------------------------------------------------------- the analysis table

@@ -13,6 +13,7 @@
 #include "decree/uVysadby.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -71,8 +72,8 @@ private:
     FNotes.append({E().TableID(), prefix + Zprava, Typ});
   }
   // The change reaches decree X from before it, goes back from it, or does either.
-  bool Reaches(int X) const { return IsDecreeAtLeast(X) && FPrevious < X; }
-  bool GoesBack(int X) const { return IsDecreeEarlierThan(X) && FPrevious >= X; }
+  bool Reaches(int X) const { return IsDecreeAtLeast(CurrentSection(), X) && FPrevious < X; }
+  bool GoesBack(int X) const { return IsDecreeEarlierThan(CurrentSection(), X) && FPrevious >= X; }
   bool Crosses(int X) const { return Reaches(X) || GoesBack(X); }
 
   // False when the Ki file cannot be read: Ki is then left blank for the
@@ -144,7 +145,7 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
   case kOutbuildingKind:
   case kGarageKind:
     WriteKi(QStringLiteral("46.21.19.9"));
-    if (IsDecreeAtLeast(kDecree540of2002))
+    if (IsDecreeAtLeast(CurrentSection(), kDecree540of2002))
       Reapply(Kind);
     return true;
   case kWellKind:
@@ -154,7 +155,7 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
     WriteKiOf([&] { return LookupPrintedKi(E().ReadText(kSkpIdent, QString())); });
     NoKiChoice();
     // A fence's code has no Ki of its own: it follows its main building.
-    if (IsFenceTakingBuildingKi(E().ReadText(kTypeChoiceIdent, QString())))
+    if (IsFenceTakingBuildingKi(E().ReadText(kTypeChoiceIdent, QString()), CurrentSection()))
       E().WriteBoolean(kFenceKiFromBuildingIdent, true);
     return true;
   case kCemeteryStructureKind:
@@ -171,7 +172,8 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
     Note(kKiNeprevedeno, kVarovani);
     return true;
   case kRentalHouseKind:
-    if (IsDecreeLaterThan(kDecree173of2000) && IsDecreeEarlierThan(kDecree540of2002))
+    if (IsDecreeLaterThan(CurrentSection(), kDecree173of2000) &&
+        IsDecreeEarlierThan(CurrentSection(), kDecree540of2002))
       E().WriteInteger(kItemReferencesIdent, -1, 0, 0);
     return true;
   case kBuildingLandKind:
@@ -196,12 +198,12 @@ bool TPrevod::ConvertKind(int Kind, int SharesKind) {
   case kFishPondKind:
   case kSmallReservoirKind:
     WriteKi(QStringLiteral("46.24.12.8"));
-    if (IsDecreeEarlierThan(kDecree338of2001))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree338of2001))
       E().WriteInteger(kItemReferencesIdent, -1, 0, 0);
     Note(QStringLiteral("bylo nastaveno Ki dle SKP 46.24.12.8."), kInformace);
     return true;
   case kLargeReservoirKind:
-    if (!IsCurrentDecree(kDecree338of2001) && !IsCurrentDecree(kDecree325of2002))
+    if (!IsCurrentDecree(CurrentSection(), kDecree338of2001) && !IsCurrentDecree(CurrentSection(), kDecree325of2002))
       E().WriteInteger(kItemReferencesIdent, -1, 0, 2);
     RevalidateBuildingLandParagraph(kBuildingLandParagraphIdent);
     Note(kManualne, kVarovani);
@@ -264,10 +266,10 @@ void TPrevod::BuildingType(int SharesKind, bool Hall) {
   double code = e.ReadDouble(kBuildingTypeIdent, 0);
   bool changed = false;
   if (!Hall) {
-    if (IsDecreeEarlierThan(kDecree540of2002) && std::trunc(code) == 2115) {
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree540of2002) && std::trunc(code) == 2115) {
       code = 2231;
       changed = true;
-    } else if (IsDecreeAtLeast(kDecree450of2012) && code == 2807 &&
+    } else if (IsDecreeAtLeast(CurrentSection(), kDecree450of2012) && code == 2807 &&
                e.ReadText(kBuildingTypeIdent, QString()) == QStringLiteral("F. budovy pro služby")) {
       code = 2669;
       changed = true;
@@ -298,7 +300,7 @@ void TPrevod::BuildingType(int SharesKind, bool Hall) {
 void TPrevod::EngineeringStructure() {
   TVAIOEngine &e = E();
   TInzenyrske catalogue;
-  LoadEngineeringStructureCatalogue(catalogue);
+  LoadEngineeringStructureCatalogue(catalogue, CurrentSection());
   const int row = e.ReadInteger(kKindChoiceIdent, -1);
   if (row < 0 || row >= catalogue.size()) {
     Note(QStringLiteral("řádek %1 katalogu inženýrských staveb platný předpis nemá, stavbu je třeba vybrat "
@@ -343,7 +345,7 @@ void TPrevod::AgriculturalLand() {
       continue;
     double price = e.ReadDouble(kAgriculturalParcelTableIdent, 0, 3, r);
     if (code == QStringLiteral("*")) {
-      price = CurrentAgriculturalBasePrice;
+      price = CurrentSection().PrumZCZem;
     } else {
       const double old = price;
       price = -1;
@@ -359,7 +361,7 @@ void TPrevod::AgriculturalLand() {
   }
   if (failed)
     Note(QStringLiteral("některé BPEJ se nepodařilo automaticky převést !"), kVarovani);
-  if (CurrentDocumentType == dpUredni)
+  if (CurrentSection().Metodika == dpUredni)
     Note(QStringLiteral("přirážky dle polohy k.ú. nebyly automaticky převedeny, jejich úpravu je třeba provést "
                         "manuálně !"),
          kVarovani);
@@ -375,7 +377,7 @@ void TPrevod::ForestLand() {
       continue;
     double price = 0;
     int index = -1;
-    FindForestSiteTypePrice(code, price, index);
+    FindForestSiteTypePrice(CurrentSection(), code, price, index);
     if (index < 0) {
       price = 0;
       failed = true;
@@ -409,7 +411,8 @@ void TPrevod::ResetVineyardRows() {
   FillVineVarietyTypeItems(types, true);
   FillVineTrainingItems(training, 0);
   auto first = [](const TStringList &List) { return List.Count() > 0 ? List.Strings(0) : QString(); };
-  const QString unit = IsDecreeEarlierThan(kDecree338of2001) ? QStringLiteral("ks") : QStringLiteral("m2");
+  const QString unit =
+      IsDecreeEarlierThan(CurrentSection(), kDecree338of2001) ? QStringLiteral("ks") : QStringLiteral("m2");
   const int rows = StoredListCount(e, kVineyardTableIdent, 0);
   for (int r = 1; r < rows; ++r) {
     if (e.ReadText(kVineyardTableIdent, QString(), 1, r).isEmpty())
@@ -468,15 +471,16 @@ void TPrevod::ComparisonCharacteristics(int Kind) {
   if (row < 0 || E().ReadInteger(kConstructionCharacteristicsIdent, -1, 0, row) != 1)
     return;
   E().WriteText(kConstructionCharacteristicsIdent,
-                IsDecreeAtLeast(kDecree3of2008) ? Text("III. spoluvlastnictví nebo částečné vlastnictví pozemku")
-                                                : QStringLiteral("-"),
+                IsDecreeAtLeast(CurrentSection(), kDecree3of2008)
+                    ? Text("III. spoluvlastnictví nebo částečné vlastnictví pozemku")
+                    : QStringLiteral("-"),
                 0, row);
 }
 
 bool TPrevod::ForestSpecies65() {
   TVAIOEngine &e = E();
   const int rows = StoredListCount(e, kStandTableIdent, 0);
-  const bool hornbeam = IsDecreeEarlierThan(kDecree441of2013);
+  const bool hornbeam = IsDecreeEarlierThan(CurrentSection(), kDecree441of2013);
   bool changed = false;
   for (int r = 1; r < rows; ++r) {
     if (e.ReadDouble(kStandTableIdent, 0, 2, r) != 65)
@@ -492,10 +496,10 @@ bool TPrevod::ForestSpecies65() {
 bool TPrevod::ProductionBuildingKind() {
   TVAIOEngine &e = E();
   int kind = e.ReadInteger(kBuildingTypeIdent, -1);
-  const bool changed = IsDecreeEarlierThan(kDecree393of1991) && kind == 7;
+  const bool changed = IsDecreeEarlierThan(CurrentSection(), kDecree393of1991) && kind == 7;
   if (changed)
     kind = 6;
-  const TStringList kinds = ProductionBuildingKinds();
+  const TStringList kinds = ProductionBuildingKinds(CurrentSection());
   if (kind < 0 || kind >= kinds.Count()) {
     Note(QStringLiteral("užití stavby %1 platný předpis nemá, je třeba jej upravit manuálně !").arg(kind + 1),
          kVarovani);
@@ -512,7 +516,7 @@ void TPrevod::GreeneryCategory() {
   TVAIOEngine &e = E();
   int category = e.ReadInteger(kGreeneryCategoryIdent, 0);
   bool changed = false;
-  if (IsDecreeEarlierThan(kDecree460of2009) && category >= 8) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree460of2009) && category >= 8) {
     category = 0;
     changed = true;
   }
@@ -547,7 +551,7 @@ void TPrevod::GarageOrCottageLocation() {
     if (region == 11 && row == 1)
       set(1, "nad 10 000 obyvatel");
   }
-  if (IsDecreeEarlierThan(kDecree460of2009) && region == 11 && row == 1)
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree460of2009) && region == 11 && row == 1)
     set(1, "10 001 - 50 000 obyvatel");
   Note(kPoloha, kVarovani);
 }
@@ -763,7 +767,7 @@ bool AktualizujKpAktualniPolozky() {
     n = 12;
     break;
   case kGarageKind:
-    if (IsDecreeAtLeast(kDecree540of2002) && !IsDecreeLaterThan(kDecree640of2004)) {
+    if (IsDecreeAtLeast(CurrentSection(), kDecree540of2002) && !IsDecreeLaterThan(CurrentSection(), kDecree640of2004)) {
       // A garage has no Kp of its own under these decrees.
       WriteKp(1.0, -1);
       return true;
@@ -774,11 +778,12 @@ bool AktualizujKpAktualniPolozky() {
     const int how = e.ReadInteger(kFlatLocationIdent, 0);
     n = byUse(how);
     const bool typeChoice = e.ReadInteger(kTypeChoiceIdent, 0) == 0;
-    if (IsDecreeEarlierThan(kDecree173of2000))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
       n = 7;
-    else if (IsCurrentDecree(kDecree173of2000) && typeChoice)
+    else if (IsCurrentDecree(CurrentSection(), kDecree173of2000) && typeChoice)
       n = 13;
-    else if (IsDecreeAtLeast(kDecree640of2004) && IsDecreeEarlierThan(kDecree364of2010) && how == 0 && typeChoice &&
+    else if (IsDecreeAtLeast(CurrentSection(), kDecree640of2004) &&
+             IsDecreeEarlierThan(CurrentSection(), kDecree364of2010) && how == 0 && typeChoice &&
              IsBuildingCode1950Or2150(e.ReadDouble(kBuildingTypeIdent, 0)) && e.ReadBoolean(kUnfinishedIdent, false))
       n = 13;
     break;
@@ -812,11 +817,11 @@ bool SrovnejK5AktualniPolozky(int Position) {
   TVAIOEngine &e = E();
   const double k5 = e.ReadDouble(kK5Ident, -1);
   // A village's K5 stays where the lexicon leaves the class of the place open.
-  if (std::abs(k5 + 1) <= kTolerance || std::abs(K5Step(k5) - K5Step(CurrentK5)) <= kTolerance ||
-      K5OdpovidaPoloze(CurrentSectionSettings(), k5))
+  if (std::abs(k5 + 1) <= kTolerance || std::abs(K5Step(k5) - K5Step(CurrentSection().K5)) <= kTolerance ||
+      K5OdpovidaPoloze(CurrentSection(), k5))
     return false;
-  e.WriteDouble(kK5Ident, CurrentK5);
-  e.WriteText(kK5Ident, FormatNumber(std::uint8_t(CalcPrecision), true, 2, CurrentK5));
+  e.WriteDouble(kK5Ident, CurrentSection().K5);
+  e.WriteText(kK5Ident, FormatNumber(std::uint8_t(CalcPrecision), true, 2, CurrentSection().K5));
   ReapplyElementSharesForItemKind(e.TableTag(), Position);
   return true;
 }
@@ -828,7 +833,7 @@ namespace {
 void Prepocti(double RokNeboStari, double Zivotnost, int Row, int IdentZbyva, int ColZbyva, int IdentCelkem,
               int ColCelkem) {
   TVAIOEngine &e = E();
-  const int stari = GetAgeFromYearOrAge(RokNeboStari);
+  const int stari = GetAgeFromYearOrAge(RokNeboStari, CurrentSection().OceneniKDatu);
   const int celkem = std::max(int(RoundToDecimals(0, Zivotnost)), stari);
   e.WriteDouble(IdentZbyva, celkem - stari, ColZbyva, Row);
   e.WriteText(IdentZbyva, QString::number(celkem - stari), ColZbyva, Row);

@@ -2,7 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unSystem.h"
 
 #include <array>
@@ -69,22 +69,12 @@ template <class TCurrency> QString SuffixOf(int Code, bool Bracketed, const TCur
 
 } // namespace
 
-QString GetCurrencyName() {
-  return CurrencyName(CurrentDocumentType, IsDecreeEarlierThan(kDecree178of1994), CurrentForceKc);
-}
-
 QString GetCurrencyName(const TDataOddilu &Section) {
   return CurrencyName(Section.Metodika, IsDecreeEarlierThan(Section, kDecree178of1994), Section.VynutitKc);
 }
 
-void GetUnitSuffix(int Code, bool Bracketed, QString &Text) { Text = UnitSuffix(Code, Bracketed); }
-
 void GetUnitSuffix(const TDataOddilu &Section, int Code, bool Bracketed, QString &Text) {
   Text = UnitSuffix(Code, Section, Bracketed);
-}
-
-QString UnitSuffix(int Code, bool Bracketed) {
-  return SuffixOf(Code, Bracketed, [] { return GetCurrencyName(); });
 }
 
 QString UnitSuffix(int Code, const TDataOddilu &Section, bool Bracketed) {
@@ -114,11 +104,13 @@ IBuildingComputations &Installed() {
 }
 } // namespace
 
-double ComputeEquipmentCoefficientK4(int TablePos) { return Installed().ComputeEquipmentCoefficientK4(TablePos); }
+double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int TablePos) {
+  return Installed().ComputeEquipmentCoefficientK4(Section, TablePos);
+}
 
-double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                        QString &Text2) {
-  return Installed().ComputeConstructionShareFromCost(TablePos, Row, Flag, Text, Divisor, Text2);
+double ComputeConstructionShareFromCost(const TDataOddilu &Section, int TablePos, int Row, bool Flag, QString &Text,
+                                        double &Divisor, QString &Text2) {
+  return Installed().ComputeConstructionShareFromCost(Section, TablePos, Row, Flag, Text, Divisor, Text2);
 }
 
 // ---------------------------------------------------------------- annex numbers

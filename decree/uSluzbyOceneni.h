@@ -1,7 +1,7 @@
 #pragma once
 // Services of the valuation engine that the decree layer calls: the currency
 // word and the unit suffixes of printed numbers (pure functions of a
-// section's settings or the current-section globals), and the two building
+// section's settings), and the two building
 // computations that only the valuation engine can do. The engine sits above
 // this layer, so it installs its implementation of those two at start-up.
 
@@ -12,17 +12,13 @@
 struct TDataOddilu;
 
 // "Kč"; "Kčs" in an official valuation under a decree earlier than 178/1994
-// unless the section forces crowns (CurrentForceKc).
-QString GetCurrencyName();
-// The same for the settings of a section.
+// unless the section forces crowns (VynutitKc).
 QString GetCurrencyName(const TDataOddilu &Section);
 
 // The unit text of unit code Code (only its lowest seven bits count). Every
 // text starts with a no-break space; codes 20 to 127 give an empty text.
 // Bracketed: trimmed of blanks and no-break spaces and put in "[" "]".
-void GetUnitSuffix(int Code, bool Bracketed, QString &Text);
 void GetUnitSuffix(const TDataOddilu &Section, int Code, bool Bracketed, QString &Text);
-QString UnitSuffix(int Code, bool Bracketed = false);
 QString UnitSuffix(int Code, const TDataOddilu &Section, bool Bracketed = false);
 
 // The building computations of the valuation engine.
@@ -32,12 +28,12 @@ public:
   // The equipment coefficient K4 of the building item whose table is the
   // engine's current table (at TablePos), from its construction-element table
   // (kElementTableIdent). Changes nothing in the table.
-  virtual double ComputeEquipmentCoefficientK4(int TablePos) = 0;
+  virtual double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int TablePos) = 0;
   // The share of the construction in row Row of the construction-element
   // table derived from its acquisition cost (column 5); Divisor gets the cost
   // that corresponds to a share of 1.
-  virtual double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                                  QString &Text2) = 0;
+  virtual double ComputeConstructionShareFromCost(const TDataOddilu &Section, int TablePos, int Row, bool Flag,
+                                                  QString &Text, double &Divisor, QString &Text2) = 0;
 };
 
 // Installed by the valuation engine at start-up; not owned here.
@@ -63,9 +59,9 @@ public:
 };
 
 // Forward to the installed engine.
-double ComputeEquipmentCoefficientK4(int TablePos);
-double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                        QString &Text2);
+double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int TablePos);
+double ComputeConstructionShareFromCost(const TDataOddilu &Section, int TablePos, int Row, bool Flag, QString &Text,
+                                        double &Divisor, QString &Text2);
 
 // The annex number that the report cites for reference RefId under the decree
 // in force (the legal references of the valuation engine); the notes of some

@@ -3,7 +3,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <algorithm>
 #include <array>
@@ -187,14 +187,6 @@ int ComparisonPeriod(const TDataOddilu &Section) {
   return IsDecreeEarlierThan(Section, kDecree3of2008) ? 3 : 4;
 }
 
-// The decree alone decides the comparison tables; the rest of the record
-// stays empty.
-TDataOddilu LoadedDecree() {
-  TDataOddilu s;
-  s.Vyhlaska = CurrentDecreeId;
-  return s;
-}
-
 void LookupComparisonCell(const TComparisonTable &T, int Region, int Location, double Wear, bool Cottage, double &ZC,
                           double &PriceRange) {
   const int row = ComparisonRow(Region, Location, Cottage);
@@ -333,9 +325,9 @@ constexpr std::array<TValueTable, 3> kBuildingLandTables2014{{
 }};
 
 const TValueTable &BuildingLandTable2014() {
-  if (IsDecreeEarlierThan(kDecree345of2015))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree345of2015))
     return kBuildingLandTables2014[0];
-  return kBuildingLandTables2014[IsDecreeEarlierThan(kDecree53of2016) ? 1 : 2];
+  return kBuildingLandTables2014[IsDecreeEarlierThan(CurrentSection(), kDecree53of2016) ? 1 : 2];
 }
 
 // The lowest or the highest price of the rows First to Last.
@@ -417,8 +409,6 @@ int WearBand(double Wear, bool ThreeBands) {
   return Wear <= 10 ? 0 : Wear <= 25 ? 1 : Wear <= 50 ? 2 : 3;
 }
 
-int IndexMethodRow(int Region, int Location) { return IndexMethodRow(Region, Location, LoadedDecree()); }
-
 int IndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
   const TFixedOffsets &o = kIndexOffsets[IndexTableShape(Section)];
   if (Region < 0 || Region > 14 || Location < 0)
@@ -431,15 +421,9 @@ int IndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
   return Region <= 10 ? (Region - 1) * 4 + o.A + Location : (Region - 2) * 4 + o.B + Location;
 }
 
-int FlatIndexMethodRow(int Region, int Location) { return FlatIndexMethodRow(Region, Location, LoadedDecree()); }
-
 int FlatIndexMethodRow(int Region, int Location, const TDataOddilu &Section) {
   const TRegionSizes &s = kFlatRegionSizes[IndexTableShape(Section)];
   return RegionSizeRow(s.Sizes, s.Rows, Region, Location);
-}
-
-void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
-  LookupGarageComparisonPrices(Region, Location, Wear, ZC, PriceRange, LoadedDecree());
 }
 
 void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange,
@@ -447,18 +431,9 @@ void LookupGarageComparisonPrices(int Region, int Location, double Wear, double 
   LookupComparisonCell(kGarageTables[size_t(ComparisonPeriod(Section))], Region, Location, Wear, false, ZC, PriceRange);
 }
 
-void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange) {
-  LookupFlatComparisonPrices(Region, Location, Wear, ZC, PriceRange, LoadedDecree());
-}
-
 void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange,
                                 const TDataOddilu &Section) {
   LookupComparisonCell(kFlatTables[size_t(ComparisonPeriod(Section))], Region, Location, Wear, false, ZC, PriceRange);
-}
-
-void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
-                                   double &PriceRange) {
-  LookupCottageComparisonPrices(Special, Kind, Region, Location, Wear, ZC, PriceRange, LoadedDecree());
 }
 
 void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
@@ -484,17 +459,9 @@ void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Locat
   LookupComparisonCell(kCottageKindTables[size_t(group * 3 + period)], Region, Location, Wear, true, ZC, PriceRange);
 }
 
-double GarageIndexMethodBasePrice(int Region, int Location) {
-  return GarageIndexMethodBasePrice(Region, Location, LoadedDecree());
-}
-
 double GarageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
   return IndexValue("indexní metody garáží", kGarageIndex, IndexMethodRow(Region, Location, Section), Region, Location,
                     kIndexOffsets[size_t(IndexTableShape(Section))].Rows, Section);
-}
-
-double CottageIndexMethodBasePrice(int Region, int Location) {
-  return CottageIndexMethodBasePrice(Region, Location, LoadedDecree());
 }
 
 double CottageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
@@ -503,17 +470,9 @@ double CottageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &
                     kIndexOffsets[size_t(IndexTableShape(Section))].Rows, Section);
 }
 
-double FlatIndexMethodBasePrice(int Region, int Location) {
-  return FlatIndexMethodBasePrice(Region, Location, LoadedDecree());
-}
-
 double FlatIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {
   return IndexValue("indexní metody bytů", kFlatIndex, FlatIndexMethodRow(Region, Location, Section), Region, Location,
                     kFlatRegionSizes[size_t(IndexTableShape(Section))].Rows, Section);
-}
-
-double FamilyHouseIndexMethodBasePrice(int Region, int Location) {
-  return FamilyHouseIndexMethodBasePrice(Region, Location, LoadedDecree());
 }
 
 double FamilyHouseIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section) {

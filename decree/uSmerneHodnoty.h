@@ -28,29 +28,20 @@ public:
 // region, location and the wear of the building in percent. A region or a
 // location outside the table is warned about (WarnAboutDecreeData) and
 // gives ZC 0 and price range 0.
-void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange);
-// The same under the decree of a section's settings.
 void LookupGarageComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange,
                                   const TDataOddilu &Section);
-void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange);
 void LookupFlatComparisonPrices(int Region, int Location, double Wear, double &ZC, double &PriceRange,
                                 const TDataOddilu &Section);
 // Kind is 2 x the construction (0 to 4) + the roof (0 allows an attic);
 // Special: a garden cottage. A kind without a table raises "SYS0133".
 void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
-                                   double &PriceRange);
-void LookupCottageComparisonPrices(bool Special, int Kind, int Region, int Location, double Wear, double &ZC,
                                    double &PriceRange, const TDataOddilu &Section);
 
 // Base prices of the index method; 0 outside the table (a location outside
 // its region is warned about as well).
-double GarageIndexMethodBasePrice(int Region, int Location);
 double GarageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section);
-double CottageIndexMethodBasePrice(int Region, int Location);
 double CottageIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section);
-double FlatIndexMethodBasePrice(int Region, int Location);
 double FlatIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section);
-double FamilyHouseIndexMethodBasePrice(int Region, int Location);
 double FamilyHouseIndexMethodBasePrice(int Region, int Location, const TDataOddilu &Section);
 
 // The lowest building-land base price of the municipality rows First to
@@ -81,7 +72,5 @@ int ComparisonRow(int Region, int Location, bool Cottage);
 int WearBand(double Wear, bool ThreeBands);
 // Index method of garages and cottages (15 regions, Brno at 10), and of
 // flats and family houses (14 regions), under the decree in force.
-int IndexMethodRow(int Region, int Location);
 int IndexMethodRow(int Region, int Location, const TDataOddilu &Section);
-int FlatIndexMethodRow(int Region, int Location);
 int FlatIndexMethodRow(int Region, int Location, const TDataOddilu &Section);

@@ -4,6 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unPomucky.h"
 
@@ -60,14 +61,15 @@ constexpr TWhen OtherThan(int Decree, int Another = 0) {
 constexpr TWhen kLaterThan178of1994 = From(kDecree295of1995).AndRegimes();
 
 bool Holds(const TWhen &When) {
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     return When.Regimes;
-  if (When.AlsoFrom != 0 && IsDecreeAtLeast(When.AlsoFrom))
+  if (When.AlsoFrom != 0 && IsDecreeAtLeast(CurrentSection(), When.AlsoFrom))
     return true;
-  if (!When.Decrees || (When.From != 0 && IsDecreeEarlierThan(When.From)) ||
-      (When.UpTo != 0 && IsDecreeLaterThan(When.UpTo)))
+  if (!When.Decrees || (When.From != 0 && IsDecreeEarlierThan(CurrentSection(), When.From)) ||
+      (When.UpTo != 0 && IsDecreeLaterThan(CurrentSection(), When.UpTo)))
     return false;
-  return !(When.Except1 != 0 && IsCurrentDecree(When.Except1)) && !(When.Except2 != 0 && IsCurrentDecree(When.Except2));
+  return !(When.Except1 != 0 && IsCurrentDecree(CurrentSection(), When.Except1)) &&
+         !(When.Except2 != 0 && IsCurrentDecree(CurrentSection(), When.Except2));
 }
 
 // ---------------------------------------------------------------- variant sets

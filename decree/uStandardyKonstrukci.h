@@ -4,7 +4,7 @@
 // lifetime range of each element for the analytic wear, and two small
 // operations of the valuation code. Element numbers are the positions (from
 // 1) in the element name lists of uPodilyKonstrukci.h. The descriptions follow
-// the decree in force (CurrentDecreeId); the lifetimes do not.
+// the decree of the current section; the lifetimes do not.
 
 #include <QChar>
 #include <QString>

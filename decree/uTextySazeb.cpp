@@ -3,8 +3,8 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 
 const char *const kFlatPricesTitle = "Ceny bytů";
 const char *const kFlatSurchargeTitle = "Přirážka";
@@ -14,16 +14,6 @@ namespace {
 
 constexpr int kCurrencyUnit = 0;
 constexpr int kCurrencyPerSquareMetreUnit = 5;
-
-// The loaded section's document type, decree and crowns switch, all that the
-// texts depend on; the section's names are not copied.
-TDataOddilu LoadedDecree() {
-  TDataOddilu section;
-  section.Metodika = CurrentDocumentType;
-  section.Vyhlaska = CurrentDecreeId;
-  section.VynutitKc = CurrentForceKc;
-  return section;
-}
 
 QString Whole(double Value) { return FormatNumber(0, true, 2, Value); }
 QString TwoDecimals(double Value) { return FormatNumber(2, false, 2, Value); }
@@ -55,8 +45,6 @@ QStringList RateLines(const TDataOddilu &Section, int FourthLineTabs) {
 
 } // namespace
 
-void BuildFlatCategoryPriceText(QString &Text) { BuildFlatCategoryPriceText(LoadedDecree(), Text); }
-
 void BuildFlatCategoryPriceText(const TDataOddilu &Section, QString &Text) {
   Text = QStringList{QStringLiteral("Cena za jeden m2 podlahové plochy bytu činí:"),
                      QString(),
@@ -75,8 +63,6 @@ void FlatSurchargeLocationText(QString &Text) {
   Text = QStringLiteral("V hlavním městě Praze, ve statutárních městech, Františkových Lázních a Mariánských "
                         "Lázních se zjištěná cena zvyšuje o 10 %.");
 }
-
-void BuildTemporaryUseCompensationText(QString &Text) { BuildTemporaryUseCompensationText(LoadedDecree(), Text); }
 
 void BuildTemporaryUseCompensationText(const TDataOddilu &Section, QString &Text) {
   const QString kc = UnitSuffix(kCurrencyUnit, Section);

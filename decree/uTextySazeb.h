@@ -15,10 +15,8 @@ extern const char *const kFlatPricesTitle;
 extern const char *const kFlatSurchargeTitle;
 extern const char *const kTemporaryUseCompensationTitle;
 
-void BuildFlatCategoryPriceText(QString &Text);
 void BuildFlatCategoryPriceText(const TDataOddilu &Section, QString &Text);
 void FlatSurchargeLocationText(QString &Text);
 // The wording of 393/1991 and 110/1992, or the later rent wording under any
 // other decree.
-void BuildTemporaryUseCompensationText(QString &Text);
 void BuildTemporaryUseCompensationText(const TDataOddilu &Section, QString &Text);

@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uLokality.h"
 #include "decree/uPredpisy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <iterator>
 
@@ -262,22 +262,22 @@ TStringList BuildingTypeList() {
     return OldList(std::begin(kOldBuildingTypes), std::end(kOldBuildingTypes), Band, WithZRow);
   };
   // A regime must be tested first: it also passes the later tests below.
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     return oldList(TOldBand::From279of1997, true);
-  if (IsDecreeAtLeast(kDecree460of2009)) {
-    if (!IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree460of2009)) {
+    if (!IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
       return ListOf(kNewBuildingTypes, [](const TNewBuildingRow &r) { return r.From441of2013; });
-    if (!IsDecreeEarlierThan(kDecree450of2012))
+    if (!IsDecreeEarlierThan(CurrentSection(), kDecree450of2012))
       return ListOf(kNewBuildingTypes, [](const TNewBuildingRow &r) { return r.From450of2012; });
     return ListOf(kNewBuildingTypes, [](const TNewBuildingRow &r) { return r.From460of2009; });
   }
-  if (IsDecreeLaterThan(kDecree3of2008))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree3of2008))
     return ListOf(kNewBuildingTypes, [](const TNewBuildingRow &r) { return r.From456of2008; });
-  if (IsDecreeLaterThan(kDecree76of2007))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree76of2007))
     return oldList(TOldBand::From3of2008, true);
-  if (IsDecreeLaterThan(kDecree325of2002))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree325of2002))
     return oldList(TOldBand::From279of1997, true);
-  if (IsDecreeLaterThan(kDecree295of1995))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree295of1995))
     return oldList(TOldBand::From279of1997, false);
   return oldList(TOldBand::UpTo295of1995, false);
 }
@@ -286,18 +286,18 @@ TStringList HallTypeList() {
   const auto oldList = [](TOldBand Band) {
     return OldList(std::begin(kOldHallTypes), std::end(kOldHallTypes), Band, true);
   };
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     return oldList(TOldBand::From279of1997);
-  if (IsDecreeAtLeast(kDecree460of2009)) {
-    if (!IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree460of2009)) {
+    if (!IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
       return ListOf(kNewHallTypes, [](const TNewHallRow &r) { return r.From441of2013; });
     return ListOf(kNewHallTypes, [](const TNewHallRow &r) { return r.From460of2009; });
   }
-  if (IsDecreeLaterThan(kDecree3of2008))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree3of2008))
     return ListOf(kNewHallTypes, [](const TNewHallRow &r) { return r.From456of2008; });
-  if (IsDecreeLaterThan(kDecree76of2007))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree76of2007))
     return oldList(TOldBand::From3of2008);
-  if (IsDecreeLaterThan(kDecree295of1995))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree295of1995))
     return oldList(TOldBand::From279of1997);
   return oldList(TOldBand::UpTo295of1995);
 }
@@ -337,9 +337,11 @@ int TypeLineAfterRefill(const TStringList &List, int PreviousIndex, int Previous
   return index >= 0 ? index : 0;
 }
 
-bool IsPopulationOver2000() { return CurrentPopulation > 2000; }
+bool IsPopulationOver2000() { return CurrentSection().PocetObyvatel > 2000; }
 
-bool IsMainBuildingKindKnown(int Kind) { return (Kind != 0 && Kind != 1) || IsPopulationKnown(CurrentPopulation); }
+bool IsMainBuildingKindKnown(int Kind) {
+  return (Kind != 0 && Kind != 1) || IsPopulationKnown(CurrentSection().PocetObyvatel);
+}
 
 int MainBuildingKindForBuildingUse(int Code) {
   switch (Code) {

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 
@@ -223,9 +224,9 @@ TTexty TvaryZahradkarske(int Druh) {
 } // namespace
 
 void FillFruitTreeSpeciesItems(TStringList &Items, bool Intensive) {
-  if (IsDecreeEarlierThan(kDecree393of1991))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree393of1991))
     Napln(Items, kDruhyPred1991);
-  else if (IsDecreeEarlierThan(kDecree173of2000))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     Napln(Items, kDruhyPred2000);
   else if (Intensive)
     Napln(Items, kDruhyIntenzivni);
@@ -234,11 +235,11 @@ void FillFruitTreeSpeciesItems(TStringList &Items, bool Intensive) {
 }
 
 void FillFruitTreeShapeItems(TStringList &Items, int Species, bool Intensive) {
-  if (IsDecreeEarlierThan(kDecree393of1991))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree393of1991))
     Napln(Items, TvaryPred1991(Species));
-  else if (IsDecreeEarlierThan(kDecree178of1994))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
     Napln(Items, TvaryPred1994(Species));
-  else if (IsDecreeEarlierThan(kDecree173of2000))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     Napln(Items, TvaryPred2000(Species));
   else if (Intensive)
     Napln(Items, TvaryIntenzivni(Species));
@@ -247,17 +248,17 @@ void FillFruitTreeShapeItems(TStringList &Items, int Species, bool Intensive) {
 }
 
 void FillVineVarietyTypeItems(TStringList &Items, bool Intensive) {
-  if (IsDecreeEarlierThan(kDecree338of2001)) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree338of2001)) {
     const TTexty odrudy = kOdrudyPred2001;
-    Napln(Items, IsDecreeEarlierThan(kDecree178of1994) ? odrudy.first(kOdrudyPred1994) : odrudy);
-  } else if (IsDecreeEarlierThan(kDecree617of2006))
+    Napln(Items, IsDecreeEarlierThan(CurrentSection(), kDecree178of1994) ? odrudy.first(kOdrudyPred1994) : odrudy);
+  } else if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     Napln(Items, Intensive ? TTexty(kOdrudyIntenzivni) : TTexty(kOdrudyZahradkarske));
   else
     Napln(Items, kOdrudyOd2006);
 }
 
 int FillVineTrainingItems(TStringList &Items, int VarietyType) {
-  if (IsDecreeAtLeast(kDecree338of2001)) {
+  if (IsDecreeAtLeast(CurrentSection(), kDecree338of2001)) {
     Napln(Items, kVedeniOd2001);
     return 0;
   }
@@ -266,7 +267,7 @@ int FillVineTrainingItems(TStringList &Items, int VarietyType) {
   if (VarietyType >= kPrvniOdrudaVysoka) {
     Pridej(Items, kVedeniVysoke);
   } else {
-    const char *const nizke[] = {IsDecreeEarlierThan(kDecree178of1994) ? "vedení na hlavu" : "nízké",
+    const char *const nizke[] = {IsDecreeEarlierThan(CurrentSection(), kDecree178of1994) ? "vedení na hlavu" : "nízké",
                                  "vysoké a střední"};
     Pridej(Items, nizke);
   }
@@ -275,11 +276,11 @@ int FillVineTrainingItems(TStringList &Items, int VarietyType) {
 }
 
 void FillHopPlantingItems(TStringList &Items) {
-  if (IsDecreeEarlierThan(kDecree178of1994))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
     Napln(Items, kSadbaPred1994);
-  else if (IsDecreeEarlierThan(kDecree173of2000))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     Napln(Items, kSadbaPred2000);
-  else if (IsDecreeEarlierThan(kDecree617of2006))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     Napln(Items, kSadbaPred2006);
   else
     Napln(Items, kSadbaOd2006);

@@ -9,7 +9,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 
@@ -83,8 +83,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   gDir = std::make_unique<QTemporaryDir>();
   qputenv("VALMIRA_HOME", gDir->path().toLocal8Bit());
   gDM = std::make_unique<TDataModuleCore>(QStringLiteral("FUZZ.va"));
-  CurrentDocumentType = dpUredni;
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree441of2013;
+  });
   if (const char *seedDir = std::getenv("FUZZ_CLIPBOARD_SEED")) {
     MakeDocument();
     QByteArray data;

@@ -12,6 +12,7 @@
 #include "persistence/ItemDescriptor.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
 
@@ -29,7 +30,8 @@ namespace {
 
 // The decree's Ki lists without records: the building windows read them when they open.
 void KiLists() {
-  for (const auto &[name, records] : {std::pair{KiDataFileName(), true}, std::pair{KiBoxFileName(), false}}) {
+  for (const auto &[name, records] :
+       {std::pair{KiDataFileName(CurrentSection()), true}, std::pair{KiBoxFileName(), false}}) {
     QFile file(ProgramFolder() + name);
     if (!file.open(QIODevice::WriteOnly))
       continue;
@@ -94,11 +96,11 @@ int main(int argc, char **argv) {
     dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("OKNA.va")));
     dataModule.IOEngine.CreateFile();
     ResetDocumentGlobals();
-    CurrentDocumentType = dpUredni;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpUredni; });
     // VALMIRA_GALLERY_DECREE (a decree id) shows the windows under an older
     // decree, VALMIRA_GALLERY_CLASS (a class name) one window alone.
     const int decree = qEnvironmentVariableIntValue("VALMIRA_GALLERY_DECREE");
-    CurrentDecreeId = decree != 0 ? decree : kDecree441of2013;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = decree != 0 ? decree : kDecree441of2013; });
     const QString only = qEnvironmentVariable("VALMIRA_GALLERY_CLASS");
     KiLists();
     DocumentOpen = true;

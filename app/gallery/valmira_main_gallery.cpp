@@ -15,6 +15,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -50,7 +51,7 @@ void NewDocumentWithItems() {
   settings.Metodika = dpUredni;
   settings.Vyhlaska = kDecree53of2016;
   settings.CeleKC = false;
-  SetCurrentSectionSettings(settings);
+  SetCurrentSection(settings);
   NewDocument();
   const char *names[] = {"1. Oplocení zahrady", "2. Studna kopaná", "3. Venkovní úpravy"};
   double price = 15300;

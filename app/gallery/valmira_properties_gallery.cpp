@@ -16,6 +16,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/LocationFiles.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -78,13 +79,13 @@ void WriteLocationFiles(const QString &Folder) {
     write(QString::fromLatin1(editions[i].Soubor),
           FixtureZemedelskeCeny({{kFixtureJihlavaKU, 12.5}, {kFixtureSousedKU, 8.4}}));
   // Kp areas for the decree of 2003, so that the area list has entries.
-  const int decree = CurrentDecreeId;
-  CurrentDecreeId = kDecree540of2002;
-  write(KpDataFileName(), KpFile({{"...", 1.0},
-                                  {"Praha", 1.1},
-                                  {"Praha-západ 2 001 - 10 000 obyvatel", 1.2},
-                                  {"Praha-západ do 2 000 obyvatel", 1.3}}));
-  CurrentDecreeId = decree;
+  const int decree = CurrentSection().Vyhlaska;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree540of2002; });
+  write(KpDataFileName(CurrentSection()), KpFile({{"...", 1.0},
+                                                  {"Praha", 1.1},
+                                                  {"Praha-západ 2 001 - 10 000 obyvatel", 1.2},
+                                                  {"Praha-západ do 2 000 obyvatel", 1.3}}));
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = decree; });
   ZapomenKatastryCR();
 }
 
@@ -105,22 +106,26 @@ void Properties(int Type, int Decree, int Regime, const QString &Name, bool AllP
   b.NazevOddilu = QStringLiteral("B. Pozemky");
   Sections = {a, b};
   LoadedSectionId = ActiveSectionId = 1;
-  CurrentDocumentType = Type;
-  CurrentDecreeId = Decree;
-  CurrentRegimeId = Regime;
-  CurrentGuidelineDecreeId = Type == dpSmernaHodnota ? kDecree419of2013 : 0;
-  CurrentValuationDate = Date != 0 ? Date : DayNumber(2016, 3, 1);
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = Type;
+    s.Vyhlaska = Decree;
+    s.PostupUZSVM = Regime;
+    s.VyhlaskaSH = Type == dpSmernaHodnota ? kDecree419of2013 : 0;
+    s.OceneniKDatu = Date != 0 ? Date : DayNumber(2016, 3, 1);
+  });
   PreparationDate = DayNumber(2016, 3, 5);
   InspectionDate = DayNumber(2016, 2, 20);
   ReportNumber = QStringLiteral("123/2016");
   InvoiceNumber = QStringLiteral("F 2016/77");
-  CurrentDistrictName = QStringLiteral("Praha-západ");
-  CurrentMunicipalityName = QStringLiteral("538000 - Sousedov");
-  CurrentCadastralAreaCode = kFixtureSousedKU;
-  CurrentCadastralAreaName = QStringLiteral("700001 - Sousedov");
-  CurrentK5 = 0.9;
-  CurrentBuildingLandBasePrice = 555.5;
-  CurrentCadastralAreaInfo = QStringLiteral("Počet obyvatel obce: 420");
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevOkresu = QStringLiteral("Praha-západ");
+    s.NazevObce = QStringLiteral("538000 - Sousedov");
+    s.KodKU = kFixtureSousedKU;
+    s.NazevKU = QStringLiteral("700001 - Sousedov");
+    s.K5 = 0.9;
+    s.ZCStavebnich = 555.5;
+    s.InformaceKU = QStringLiteral("Počet obyvatel obce: 420");
+  });
   UserMacroTitles[0] = QStringLiteral("Sousední pozemky");
   DocumentOpen = true;
   CreateProjectTable();
@@ -201,8 +206,10 @@ void Dialogs() {
   Save(editor, QStringLiteral("properties_text_editor"));
   // The building-land price dialog of the location page, with its buttons.
   TDataModuleCore dm(QStringLiteral("ZC.va"));
-  CurrentDocumentType = dpUredni;
-  CurrentDecreeId = kDecree53of2016;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree53of2016;
+  });
   TDialogZCStavebniho::OtevritPortaly() = [](const QString &) {};
   TDialogZCStavebniho zc;
   zc.setWindowTitle(QStringLiteral("Základní cena stavebních pozemků pro obec 582786 - Brno"));

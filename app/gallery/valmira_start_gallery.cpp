@@ -12,7 +12,7 @@
 #include "app/unApplication.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "ui/controls/gallery/uGalerie.h"
 
 #include <QApplication>
@@ -68,13 +68,15 @@ int main(int argc, char **argv) {
   Uloz(stranka, QStringLiteral("rozmery-stranky"));
 
   // The details under a decree with saleability coefficients.
-  CurrentDecreeId = 20020540;
-  CurrentDocumentType = 1;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = 20020540;
+    s.Metodika = 1;
+  });
   KpAreaName = QStringLiteral("Oblast 3 - okresní města");
   TDetaily detaily(hlavni.MDIArea());
   detaily.Vypln();
   Uloz(detaily, QStringLiteral("detaily-540-2002"));
-  CurrentDecreeId = 20100364;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = 20100364; });
   detaily.Vypln();
   Uloz(detaily, QStringLiteral("detaily-364-2010"));
 

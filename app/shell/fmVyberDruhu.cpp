@@ -2,7 +2,7 @@
 
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/engine/unUserInterface.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -171,7 +171,7 @@ void TParagrafy::LoadData() {
     lbParagrafy->setCurrentRow(radek);
     lbParagrafy->setUpdatesEnabled(true);
   }
-  const bool statniMajetek = CurrentDocumentType == dpMajetekStatu;
+  const bool statniMajetek = CurrentSection().Metodika == dpMajetekStatu;
   static_cast<TKresleniParagrafu *>(lbParagrafy->itemDelegate())->BarvyMetod = statniMajetek;
   paInfoZasady->setVisible(statniMajetek);
 }

@@ -6,8 +6,8 @@
 #include "decree/uPredpisy.h"
 #include "engine/report/uParagrafy.h"
 #include "storage/document/uPravidlaOddilu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 
 #include <span>
@@ -370,17 +370,18 @@ constexpr TNabidka kSmernaHodnota[] = {
 };
 
 bool PodminkaPlati(const TPodminka &p) {
-  if (p.Od && !IsDecreeAtLeast(p.Od))
+  if (p.Od && !IsDecreeAtLeast(CurrentSection(), p.Od))
     return false;
-  if (p.Po && !IsDecreeLaterThan(p.Po))
+  if (p.Po && !IsDecreeLaterThan(CurrentSection(), p.Po))
     return false;
-  if (p.Pred && !IsDecreeEarlierThan(p.Pred))
+  if (p.Pred && !IsDecreeEarlierThan(CurrentSection(), p.Pred))
     return false;
-  if (p.NejvyseDo && IsDecreeLaterThan(p.NejvyseDo))
+  if (p.NejvyseDo && IsDecreeLaterThan(CurrentSection(), p.NejvyseDo))
     return false;
-  if (p.Plati && !IsCurrentDecree(p.Plati) && !(p.NeboPlati && IsCurrentDecree(p.NeboPlati)))
+  if (p.Plati && !IsCurrentDecree(CurrentSection(), p.Plati) &&
+      !(p.NeboPlati && IsCurrentDecree(CurrentSection(), p.NeboPlati)))
     return false;
-  return !(p.MimoVecnouHodnotu && IsCostValueSectionActive());
+  return !(p.MimoVecnouHodnotu && IsCostValueSectionActive(CurrentSection()));
 }
 
 // The lists, as consecutive pieces.
@@ -398,21 +399,21 @@ constexpr TUsek kSeznamSmernaHodnota[] = {kSmernaHodnota};
 
 // The list of the document type and decree in force.
 std::span<const TUsek> Seznam() {
-  switch (CurrentDocumentType) {
+  switch (CurrentSection().Metodika) {
   case dpUredni:
-    if (IsDecreeEarlierThan(kDecree393of1991))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree393of1991))
       return kSeznamUredniDo393;
-    if (IsDecreeEarlierThan(kDecree178of1994))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
       return kSeznamUredni393;
-    if (IsDecreeEarlierThan(kDecree540of2002))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree540of2002))
       return kSeznamUredni178;
-    if (IsDecreeEarlierThan(kDecree3of2008))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008))
       return kSeznamUredni540;
-    if (IsDecreeEarlierThan(kDecree441of2013))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
       return kSeznamUredni3of2008;
     return kSeznamUredni441;
   case dpMajetekStatu:
-    return HasStatePropertyRegime() ? std::span<const TUsek>(kSeznamZasady) : kSeznamStatni;
+    return HasStatePropertyRegime(CurrentSection()) ? std::span<const TUsek>(kSeznamZasady) : kSeznamStatni;
   case dpTrzni:
     return kSeznamTrzni;
   case dpMakler:
@@ -432,7 +433,7 @@ constexpr std::span<const TUsek> kVsechnySeznamy[] = {
 QString TextNabidky(const TNabidka &n) {
   QString text = QString::fromUtf8(n.Text);
   if (n.ParagrafDruhu)
-    text += GetParagraphNumber(n.ParagrafDruhu) + QString::fromUtf8(n.TextZa);
+    text += GetParagraphNumber(CurrentSection(), n.ParagrafDruhu) + QString::fromUtf8(n.TextZa);
   return text;
 }
 
@@ -440,7 +441,7 @@ QString TextNabidky(const TNabidka &n) {
 
 QVector<TNabizenyDruh> NabizeneDruhy() {
   QVector<TNabizenyDruh> out;
-  const QString prefix = GetLegalReferencePrefix();
+  const QString prefix = GetLegalReferencePrefix(CurrentSection());
   for (const TUsek &usek : Seznam())
     for (const TNabidka &n : usek) {
       if (!PodminkaPlati(n.Podminka))
@@ -452,8 +453,8 @@ QVector<TNabizenyDruh> NabizeneDruhy() {
         continue;
       }
       const bool pokracovani = TrimWithNbsp(text).startsWith(QLatin1Char('+'));
-      out.append(
-          {n.Druh, prefix + GetParagraphNumber(n.Druh) + (pokracovani ? QString() : QStringLiteral(" - ")) + text});
+      out.append({n.Druh, prefix + GetParagraphNumber(CurrentSection(), n.Druh) +
+                              (pokracovani ? QString() : QStringLiteral(" - ")) + text});
     }
   return out;
 }

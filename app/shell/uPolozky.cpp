@@ -18,6 +18,7 @@
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
+#include "storage/helpers/unAktualniOddil.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
 #include "ui/rtf/uRtf.h"
@@ -95,7 +96,7 @@ int IkonaPolozky(int Kind, int Sign, bool Platna, bool Aktivni) {
     icon = 21;
   else if (Kind == kTitleDeedKind)
     icon = 57;
-  else if (CurrentDocumentType == dpMajetekStatu) {
+  else if (CurrentSection().Metodika == dpMajetekStatu) {
     if (IsComparisonItemKind(Kind))
       icon = 51;
     else if (IsIncomeItemKind(Kind))
@@ -259,7 +260,7 @@ void TPolozky::AktualizujPolozky(int AOddilID, bool ACenyPolozek) {
   FNodeInfo.clear();
   FNodeInfo.reserve(256);
 
-  const bool makler = IsBrokerDocument();
+  const bool makler = IsBrokerDocument(CurrentSection());
   NaplnSeznam(lvUvod,
               makler ? QList<int>{kOpinionIntroductionKind}
                      : QList<int>{kIntroductionKind, kFindingsKind, kMarketAnalysisKind, kSectionIntroductionKind},
@@ -283,15 +284,15 @@ void TPolozky::AktualizujPolozky(int AOddilID, bool ACenyPolozek) {
   QString stav;
   if (FCeny) {
     QString jednotka;
-    GetUnitSuffix(0, false, jednotka);
+    GetUnitSuffix(CurrentSection(), 0, false, jednotka);
     stav = QStringLiteral("Celková cena: ") + FormatMoney(2, FCelkem) + jednotka + QStringLiteral(" | ");
   }
   sbPolozky->showMessage(stav + QStringLiteral("Počet položek: %1").arg(PocetPolozek()));
   reLegendaOddilu->clear();
-  ReadRtf(CurrentSectionLegend.toLatin1(), *reLegendaOddilu->document());
-  paLegendaOddilu->setVisible(CurrentShowLegend);
+  ReadRtf(CurrentSection().LegendaOddilu.toLatin1(), *reLegendaOddilu->document());
+  paLegendaOddilu->setVisible(CurrentSection().ZobrazovatLegendu);
   NastavTlacitka();
-  paNezarazeno->setVisible(CurrentSectionExcluded);
+  paNezarazeno->setVisible(CurrentSection().Nezarazovat);
   ViditelnostKomponent();
   // The lists were refilled with their selections: only the active one keeps its highlight.
   ZvyrazniAktivniSeznam();
@@ -369,7 +370,7 @@ void TPolozky::SestavStromPolozek(int AOddilID, const QVector<int> &Rodice, cons
       continue;
     if (DM->IOEngine.ReadInteger(kItemSectionIdent, -1) != AOddilID)
       continue;
-    const bool platna = IsItemKindAllowed(kind);
+    const bool platna = IsItemKindAllowed(kind, CurrentSection());
     const bool aktivni = IsItemCounted();
     const int znamenko = GetItemSign();
     QTreeWidgetItem *rodic = uzly.value(Rodice[i], nullptr);
@@ -396,16 +397,16 @@ void TPolozky::SestavStromPolozek(int AOddilID, const QVector<int> &Rodice, cons
 }
 
 void TPolozky::SpoctiCeny() {
-  const double zaklad = IsDecreeAtLeast(kDecree460of2009) ? ComputeTotalWithoutEasements() : 0;
+  const double zaklad = IsDecreeAtLeast(CurrentSection(), kDecree460of2009) ? ComputeTotalWithoutEasements() : 0;
   QString jednotka;
-  GetUnitSuffix(0, false, jednotka);
+  GetUnitSuffix(CurrentSection(), 0, false, jednotka);
   for (TNodeInfo &n : FNodeInfo) {
     if (!n.JePlatna || !n.JeAktivni || IsTextPartKind(n.IDPolozky))
       continue;
     try {
       double cena = ComputeSingleItemPrice(n.PoziceVSouboru, zaklad);
       QString text;
-      RoundItemPrice(cena, text, true);
+      RoundItemPrice(CurrentSection(), cena, text, true);
       n.Cena = text + jednotka + QLatin1Char(' ');
       if (n.JeKorenova)
         FCelkem += cena;

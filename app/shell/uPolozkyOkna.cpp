@@ -11,6 +11,7 @@
 #include "storage/document/uKandidati.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
@@ -32,14 +33,14 @@ void Informace(const QString &Text) { ShowMessageDlg(Text, mtInformation, MsgBut
 // under some decrees; under the others the user is told where its price comes
 // from. True when no window opens.
 bool KulturniPamatkaBezOkna() {
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(CurrentSection())) {
     Informace(QStringLiteral("Cena stavby, která je kulturní památkou, se zjistí podle Čl.\u00A013 až 21, "
                              "Čl.\u00A026 a\u00A027."));
     return true;
   }
-  if (IsDecreeEarlierThan(kDecree640of2004) || IsDecreeAtLeast(kDecree441of2013))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree640of2004) || IsDecreeAtLeast(CurrentSection(), kDecree441of2013))
     return false;
-  Informace(IsDecreeEarlierThan(kDecree3of2008)
+  Informace(IsDecreeEarlierThan(CurrentSection(), kDecree3of2008)
                 ? QStringLiteral("Cena stavby, která je kulturní památkou, se zjistí podle §\u00A03 až §\u00A011, "
                                  "§\u00A016 a\u00A017.")
                 : QStringLiteral("Cena stavby, která je kulturní památkou, se zjistí podle §\u00A03 až §\u00A011, "
@@ -55,7 +56,7 @@ bool NajemniDumBezOkna(int Kde) {
   for (int i = 0; i < seznam.Count(); ++i)
     if (seznam.Objects(i) >= 0)
       return false;
-  if (!IsDecreeEarlierThan(kDecree338of2001))
+  if (!IsDecreeEarlierThan(CurrentSection(), kDecree338of2001))
     return false;
   Informace(QStringLiteral("Dosud nebyla vytvořena žádná položka, která by mohla být ") +
             QStringLiteral("nájemní stavbou"));

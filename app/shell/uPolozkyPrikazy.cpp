@@ -15,6 +15,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSeznamy.h"
@@ -144,9 +145,9 @@ bool TPolozky::JineOknoOtevreno() const {
 // ---------------------------------------------------------------- buttons
 
 void TPolozky::NastavTlacitka() {
-  if (CurrentDocumentType == dpMajetekStatu)
+  if (CurrentSection().Metodika == dpMajetekStatu)
     btParagraf->setText(QStringLiteral("Článek"));
-  else if (CurrentDocumentType == dpTrzni || CurrentDocumentType == dpMakler)
+  else if (CurrentSection().Metodika == dpTrzni || CurrentSection().Metodika == dpMakler)
     btParagraf->setText(QStringLiteral("Položka"));
   else
     btParagraf->setText(QStringLiteral("Paragraf"));
@@ -156,7 +157,7 @@ void TPolozky::NastavTlacitka() {
 }
 
 void TPolozky::ViditelnostKomponent() {
-  const bool makler = IsBrokerDocument();
+  const bool makler = IsBrokerDocument(CurrentSection());
   for (QPushButton *b : {btLV, btObecna, btKopie, btSkupina})
     b->setVisible(!makler);
   const int vyska = makler ? 40 : 30;
@@ -238,7 +239,7 @@ void TPolozky::PrevedNaPredpis(TStringList &Nove, int ZdrojovyPredpis) {
   for (int i = 0; i < Nove.Count(); ++i) {
     int pozice = Nove.Objects(i);
     ConvertItemForDecree(pozice, ZdrojovyPredpis);
-    if (IsDecreeLaterThan295of1995())
+    if (IsDecreeLaterThan295of1995(CurrentSection()))
       UpdateItemKpIndex(pozice);
     SyncItemLocationCoefficient(pozice);
     Nove.SetObject(i, pozice);
@@ -248,7 +249,7 @@ void TPolozky::PrevedNaPredpis(TStringList &Nove, int ZdrojovyPredpis) {
 void TPolozky::ZkopirujDoOddilu(int Pozice, int Oddil) {
   TStringList nove;
   CopyItemTables(Pozice, Oddil, nove);
-  const int zdroj = CurrentDecreeId;
+  const int zdroj = CurrentSection().Vyhlaska;
   // The section's decree and settings are in force for the conversion and from now on.
   ReadProjectHeader(Oddil);
   PrevedNaPredpis(nove, zdroj);

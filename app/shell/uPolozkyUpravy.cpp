@@ -19,6 +19,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -145,8 +146,8 @@ void TPolozky::pmPolozkyPopup() {
   meHromadne->setEnabled(vybrano > 1);
   for (QAction *a : stav)
     a->setEnabled(vybrano == 1);
-  meZmenaK5->setVisible(CurrentDocumentType == dpUredni);
-  meIndexy->setVisible(CurrentDocumentType == dpUredni && IsDecreeAtLeast(kDecree441of2013));
+  meZmenaK5->setVisible(CurrentSection().Metodika == dpUredni);
+  meIndexy->setVisible(CurrentSection().Metodika == dpUredni && IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
 }
 
 void TPolozky::pmUvodZaverPopup() {
@@ -219,12 +220,12 @@ void TPolozky::ZapisCisloVybranym(int Ident, double Hodnota, const QString &Text
 }
 
 void TPolozky::meZmenaK5Click() {
-  QString text = FormatNumber(2, true, 0, CurrentK5);
+  QString text = FormatNumber(2, true, 0, CurrentSection().K5);
   double k5 = 0;
   if (!ZadejCislo(QStringLiteral("Úprava koeficientu K5"), QStringLiteral("Zadejte novou hodnotu koeficientu K5:"),
                   text, k5))
     return;
-  if (FloatsDiffer(k5, CurrentK5) && !JeK5OtevreneTridy(CurrentSectionSettings(), k5) &&
+  if (FloatsDiffer(k5, CurrentSection().K5) && !JeK5OtevreneTridy(CurrentSection(), k5) &&
       DeclineChangeOfRecommendedValue())
     return;
   ZapisCisloVybranym(kK5Ident, RoundToDecimals(2, k5), FormatNumber(2, true, 0, k5));

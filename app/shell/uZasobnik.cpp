@@ -6,8 +6,8 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uRtfHlavickaWidgets.h"
@@ -203,14 +203,14 @@ void TZasobnik::NactiPolozky() {
     }
   };
   QTreeWidgetItem *texty = skupina(QStringLiteral("Textové položky"));
-  if (IsBrokerDocument())
+  if (IsBrokerDocument(CurrentSection()))
     for (const TTextovaCast &c : kCastiVyjadreni)
       druh(texty, QString::fromUtf8(c.Nazev), c.Druh);
   else
     for (const TTextovaCast &c : kCastiPosudku)
       druh(texty, QString::fromUtf8(c.Nazev), c.Druh);
   QTreeWidgetItem *data = skupina(QStringLiteral("Datové položky"));
-  if (CurrentDocumentType != 0)
+  if (CurrentSection().Metodika != 0)
     for (const TNabizenyDruh &d : NabizeneDruhy())
       druh(data, d.Text, d.Druh);
   else

@@ -3,7 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 
@@ -827,13 +827,6 @@ void Vytvor(TPoleKonstrukce &Rows, std::span<const TBodovyRadek> Radky, std::spa
 
 bool Od393of1991(const TDataOddilu &Section) { return !IsDecreeEarlierThan(Section, kDecree393of1991); }
 
-// The decree alone decides the tables; the rest of the record stays empty.
-TDataOddilu LoadedDecree() {
-  TDataOddilu s;
-  s.Vyhlaska = CurrentDecreeId;
-  return s;
-}
-
 // The decree whose annex the table in force comes from: 393/1991 for every
 // later decree, before it the decree in force.
 QString ZdrojTabulky(const TDataOddilu &Section) {
@@ -854,10 +847,6 @@ QString ChybejiciBodyZprava(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Ro
 
 } // namespace
 
-int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row) {
-  return ElementPoints(Priloha, Row, LoadedDecree());
-}
-
 int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row, const TDataOddilu &Section) {
   if (IsMissingPoints(Row.PocetBodu))
     throw EMissingElementPoints(Priloha, Row, Section);
@@ -865,29 +854,21 @@ int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row, const T
 }
 
 EMissingElementPoints::EMissingElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row)
-    : Exception(ChybejiciBodyZprava(Priloha, Row, LoadedDecree())) {}
+    : Exception(ChybejiciBodyZprava(Priloha, Row, CurrentSection())) {}
 
 EMissingElementPoints::EMissingElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row,
                                              const TDataOddilu &Section)
     : Exception(ChybejiciBodyZprava(Priloha, Row, Section)) {}
-
-void BuildHouseElementPointRows(TPoleKonstrukce &Rows) { BuildHouseElementPointRows(Rows, LoadedDecree()); }
 
 void BuildHouseElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
   const bool od393 = Od393of1991(Section);
   Vytvor(Rows, kPriloha1, od393 ? std::span<const int>(kBodyPriloha1Od393) : kBodyPriloha1Pred393, od393);
 }
 
-void BuildRecreationCottageElementPointRows(TPoleKonstrukce &Rows) {
-  BuildRecreationCottageElementPointRows(Rows, LoadedDecree());
-}
-
 void BuildRecreationCottageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
   const bool od393 = Od393of1991(Section);
   Vytvor(Rows, kPriloha2, od393 ? std::span<const int>(kBodyPriloha2Od393) : kBodyPriloha2Pred393, od393);
 }
-
-void BuildGarageElementPointRows(TPoleKonstrukce &Rows) { BuildGarageElementPointRows(Rows, LoadedDecree()); }
 
 void BuildGarageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
   const bool od393 = Od393of1991(Section);
@@ -897,15 +878,9 @@ void BuildGarageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Secti
     Vytvor(Rows, kPriloha3, od393 ? std::span<const int>(kBodyPriloha3Od393) : kBodyPriloha3Pred393, od393);
 }
 
-void BuildFenceElementPointRows(TPoleKonstrukce &Rows) { BuildFenceElementPointRows(Rows, LoadedDecree()); }
-
 void BuildFenceElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {
   const bool od393 = Od393of1991(Section);
   Vytvor(Rows, kPriloha4, od393 ? std::span<const int>(kBodyPriloha4Od393) : kBodyPriloha4Pred393, od393);
-}
-
-void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows) {
-  BuildMinorBuildingElementPointRows(Rows, LoadedDecree());
 }
 
 void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section) {

@@ -70,20 +70,15 @@ inline constexpr const char *kZnackaKotle = "[KOTEL]";
 
 // Annex 1: family house, residential house, recreation house and the
 // dwelling part of an operating building.
-void BuildHouseElementPointRows(TPoleKonstrukce &Rows);
 void BuildHouseElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 // Annex 2: recreation and garden cottage.
-void BuildRecreationCottageElementPointRows(TPoleKonstrukce &Rows);
 void BuildRecreationCottageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 // Annex 3: garage, and the ancillary building from 316/1990 on.
-void BuildGarageElementPointRows(TPoleKonstrukce &Rows);
 void BuildGarageElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 // Annex 4: fence.
-void BuildFenceElementPointRows(TPoleKonstrukce &Rows);
 void BuildFenceElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 // Annex 5: ancillary building while the decree in force is earlier than
 // 316/1990; no rows from 393/1991 on.
-void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows);
 void BuildMinorBuildingElementPointRows(TPoleKonstrukce &Rows, const TDataOddilu &Section);
 
 // The annexes of the point tables, numbered as the decrees number them.
@@ -95,11 +90,9 @@ enum TBodovaPriloha : std::uint8_t {
   bpVedlejsiStavby, // BuildMinorBuildingElementPointRows
 };
 
-// The points of Row of the table of annex Priloha built for the decree in
-// force. Raises EMissingElementPoints for a row whose points the program
+// The points of Row of the table of annex Priloha built for the decree of
+// Section. Raises EMissingElementPoints for a row whose points the program
 // lacks: counted as 0 it would price the building low without a word.
-int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row);
-// The same for the decree of a section's settings.
 int ElementPoints(TBodovaPriloha Priloha, const TPolozkaKonstrukce &Row, const TDataOddilu &Section);
 
 // The points of a row are not in the program; the message names the decree,

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <array>
 
@@ -159,23 +160,23 @@ void PridejHodnotu(TPridavacUprav &Pridavac, const char *Text, double Hodnota) {
 enum class TObdobi { A, B, C, D, E, F, G, H, I, P };
 
 TObdobi ObdobiMiry() {
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     return TObdobi::P;
-  if (IsDecreeEarlierThan(kDecree279of1997))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return TObdobi::A;
-  if (IsDecreeEarlierThan(kDecree127of1999))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree127of1999))
     return TObdobi::B;
-  if (IsDecreeEarlierThan(kDecree173of2000))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     return TObdobi::C;
-  if (IsDecreeEarlierThan(kDecree338of2001))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree338of2001))
     return TObdobi::D;
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree540of2002))
     return TObdobi::E;
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008))
     return TObdobi::F;
-  if (IsDecreeEarlierThan(kDecree450of2012))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree450of2012))
     return TObdobi::G;
-  if (IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
     return TObdobi::H;
   return TObdobi::I;
 }

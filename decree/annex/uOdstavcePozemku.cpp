@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 
 #include <algorithm>
@@ -600,18 +601,19 @@ void PridejRadky(TPridavacUprav &Pridavac, std::span<const TRadek> Radky) {
 
 void BuildBuildingLandParagraphRows(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  if (IsDecreeAtLeast(kDecree345of2015))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree345of2015))
     PridejRadky(pridavac, kParagraf345of2015);
-  else if (IsDecreeAtLeast(kDecree199of2014))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree199of2014))
     PridejRadky(pridavac, kParagraf199of2014);
-  else if (IsDecreeAtLeast(kDecree441of2013))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree441of2013))
     PridejRadky(pridavac, kParagraf441of2013);
-  else if (IsDecreeAtLeast(kDecree387of2011))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree387of2011))
     PridejRadky(pridavac, kParagraf387of2011);
-  else if (IsDecreeAtLeast(kDecree456of2008))
-    PridejRadky(pridavac, IsDecreeEarlierThan(kDecree460of2009) ? std::span<const TRadek>(kParagraf456of2008)
-                                                                : std::span<const TRadek>(kParagraf460of2009));
-  else if (IsDecreeAtLeast(kDecree3of2008))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree456of2008))
+    PridejRadky(pridavac, IsDecreeEarlierThan(CurrentSection(), kDecree460of2009)
+                              ? std::span<const TRadek>(kParagraf456of2008)
+                              : std::span<const TRadek>(kParagraf460of2009));
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree3of2008))
     PridejRadky(pridavac, kParagraf3of2008);
   pridavac.Dokonci();
 }

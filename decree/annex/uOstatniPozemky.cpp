@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <array>
 #include <span>
@@ -328,15 +329,15 @@ void PridejOdstavce(TPridavacUprav &Pridavac, std::span<const TOdstavec> Radky) 
 
 void BuildOtherLandParagraphRows(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  if (IsDecreeAtLeast(kDecree345of2015))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree345of2015))
     PridejOdstavce(pridavac, kJinyPozemek2015);
-  else if (IsDecreeAtLeast(kDecree199of2014))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree199of2014))
     PridejOdstavce(pridavac, kJinyPozemek2014);
-  else if (IsDecreeAtLeast(kDecree441of2013))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree441of2013))
     PridejOdstavce(pridavac, kJinyPozemek2013);
-  else if (IsDecreeAtLeast(kDecree364of2010)) {
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree364of2010)) {
     const TOdstavec &prvni = kJinyPozemek2010[0];
-    const double odstavec = IsDecreeEarlierThan(kDecree387of2011) ? kOdstavec364of2010 : prvni.Koef;
+    const double odstavec = IsDecreeEarlierThan(CurrentSection(), kDecree387of2011) ? kOdstavec364of2010 : prvni.Koef;
     pridavac.Pridej(prvni.Skupina, true, prvni.Typ, QString::fromUtf8(prvni.Cislo), TextOdstavce(prvni, odstavec), 0);
     PridejOdstavce(pridavac, std::span(kJinyPozemek2010).subspan(1));
   }
@@ -345,7 +346,7 @@ void BuildOtherLandParagraphRows(TPoleUpravy &Rows) {
 
 void BuildWaterAreaLandParagraphRows(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  if (IsDecreeAtLeast(kDecree345of2015))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree345of2015))
     PridejOdstavce(pridavac, kVodniPlocha2015);
   else
     PridejOdstavce(pridavac, kVodniPlocha2013);

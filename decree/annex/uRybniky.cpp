@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 
@@ -140,25 +141,18 @@ constexpr TRadekPrilohy kKr9[] = {
 } // namespace
 
 void BuildPondKr1Rows(TPoleUpravy &Rows) {
-  if (IsDecreeEarlierThan(kDecree338of2001)) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree338of2001)) {
     VytvorTabulku(Rows, kKr1Pred2001);
     return;
   }
   TPridavacUprav pridavac(Rows);
   PridejRadky(pridavac, kKr1Od2001Zacatek);
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree540of2002))
     PridejRadek(pridavac, kKr1Koruna, QString::fromUtf8(kKr1KorunaPred540of2002));
   else
     PridejRadek(pridavac, kKr1Koruna);
   PridejRadky(pridavac, kKr1Od2001Zbytek);
   pridavac.Dokonci();
-}
-
-void BuildPondKr2Rows(TPoleUpravy &Rows) {
-  if (IsDecreeEarlierThan(kDecree338of2001))
-    VytvorTabulku(Rows, kKr2Pred2001);
-  else
-    VytvorTabulku(Rows, kKr2Od2001);
 }
 
 void BuildPondKr2Rows(TPoleUpravy &Rows, const TDataOddilu &Section) {

@@ -15,8 +15,6 @@
 struct TDataOddilu;
 
 void BuildPondKr1Rows(TPoleUpravy &Rows);
-void BuildPondKr2Rows(TPoleUpravy &Rows);
-// The same under the decree of a section's settings.
 void BuildPondKr2Rows(TPoleUpravy &Rows, const TDataOddilu &Section);
 void BuildPondSiltingRows(TPoleUpravy &Rows);
 void BuildPondKr6Rows(TPoleUpravy &Rows);

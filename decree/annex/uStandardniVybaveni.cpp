@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 #include <vector>
@@ -103,7 +104,7 @@ QString Radek(const TRadekStandardu &R, const QString &Popis) {
 // under 178/1994.
 QString Zaklady(const TRadekStandardu &R) {
   QString popis = QString::fromUtf8(R.Popis);
-  if (!IsCurrentDecree(kDecree178of1994))
+  if (!IsCurrentDecree(CurrentSection(), kDecree178of1994))
     popis += QStringLiteral(" a patky");
   return Radek(R, popis);
 }
@@ -126,7 +127,7 @@ void BuildMinorBuildingStandardRows(int BuildingType, TPoleUpravy &Rows) {
   for (const TRadekStandardu &r : kDrobneStavby)
     radky.push_back(Radek(r, QString::fromUtf8(r.Popis)));
   radky[1] = Zaklady(kDrobneStavby[0]);
-  if (IsCurrentDecree(kDecree178of1994)) {
+  if (IsCurrentDecree(CurrentSection(), kDecree178of1994)) {
     radky[21] = Radek(kDrobneStavby[20], QStringLiteral("dřevěné náplňové nebo kovové"));
     radky[22] = Radek(kDrobneStavby[21], QStringLiteral("svlakové nebo kovové"));
   }

@@ -1,6 +1,7 @@
 #include "decree/annex/uUpravy.h"
 
 #include "decree/uSluzbyOceneni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 
 namespace {
@@ -54,4 +55,6 @@ QString CisloSNulamiVTextu(int Decimals, double Value) {
   return FormatNumber(std::uint8_t(Decimals), false, Decimals, Value);
 }
 
-QString ProcentaVTextu(int Decimals, double Value) { return CisloVTextu(Decimals, Value) + UnitSuffix(7); }
+QString ProcentaVTextu(int Decimals, double Value) {
+  return CisloVTextu(Decimals, Value) + UnitSuffix(7, CurrentSection());
+}

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <array>
 #include <span>
@@ -354,17 +355,17 @@ constexpr TRadekPrilohy kListnate[] = {
 
 void BuildForestLandAdjustmentRows(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  if (IsDecreeEarlierThan(kDecree173of2000)) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000)) {
     PridejRadek(pridavac, kImisniLesy);
     PridejRadky(pridavac, kPasmaOhrozeni);
     PridejRadky(pridavac, kLesniPozemkyPred2000);
-  } else if (IsDecreeEarlierThan(kDecree3of2008)) {
+  } else if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008)) {
     PridejRadek(pridavac, kImisniLesy);
     PridejRadky(pridavac, kPasmaOhrozeni);
     PridejRadky(pridavac, kZvlastniUrceniPred2008);
     PridejRadky(pridavac, kTvarParcel);
     PridejRadky(pridavac, kOmezeneHospodareni);
-    if (IsDecreeAtLeast(kDecree540of2002))
+    if (IsDecreeAtLeast(CurrentSection(), kDecree540of2002))
       PridejRadky(pridavac, kAntropogenniPudyPred2008);
   } else {
     PridejRadek(pridavac, kLesyImisni);
@@ -394,7 +395,7 @@ void BuildForestLandAdjustmentRowsPrinciples(TPoleUpravy &Rows) {
 
 void BuildForestAdjustmentRows(int YieldClass, TPoleUpravy &Rows) {
   std::array<double, kSloupcuTridy> srazky = kSrazkyTridy[YieldClass >= 1 && YieldClass <= 9 ? YieldClass : 0];
-  const bool od2008 = IsDecreeAtLeast(kDecree3of2008);
+  const bool od2008 = IsDecreeAtLeast(CurrentSection(), kDecree3of2008);
   if (od2008) {
     srazky[6] = kNizkyLesOd2008;
     srazky[7] = kSousOd2008;
@@ -403,31 +404,32 @@ void BuildForestAdjustmentRows(int YieldClass, TPoleUpravy &Rows) {
 
   TPridavacUprav pridavac(Rows);
   PridejRadek(pridavac, kLesyImisni);
-  if (IsDecreeEarlierThan(kDecree173of2000))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     PridejRadky(pridavac, kPasmaOhrozeniPred2000);
   PridejRadky(pridavac, od2008 ? std::span<const TRadekPrilohy>(kPoskozeniAZvlastniUrceniOd2008)
                                : kPoskozeniAZvlastniUrceniPred2008);
-  if (IsDecreeEarlierThan(kDecree173of2000))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     PridejRadky(pridavac, kZvlastniUrceniPred2000);
   if (od2008)
     PridejRadky(pridavac, kGenetickyCenneOd2008);
   PridejSHodnotamiTridy(pridavac, kKmenyPostizene, hodnoty);
-  if (IsDecreeEarlierThan(kDecree460of2009))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree460of2009))
     PridejRadky(pridavac, kKvalitniPred2009);
   else
     PridejRadky(pridavac, kKvalitniOd2009);
   PridejSHodnotamiTridy(pridavac, kNizkyLesASouse, hodnoty);
-  if (IsDecreeEarlierThan(kDecree127of1999))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree127of1999))
     PridejRadky(pridavac, kBoroviceCernaPred1999);
   if (!od2008)
     PridejRadky(pridavac, kOstatniVlivyPred2008);
-  if (IsDecreeLaterThan(kDecree127of1999)) {
+  if (IsDecreeLaterThan(CurrentSection(), kDecree127of1999)) {
     PridejRadek(pridavac, kNizsiProdukce);
     if (od2008) {
       PridejRadky(pridavac, kNizsiProdukceOd2008);
     } else {
-      const QString klec =
-          IsCurrentDecree(kDecree173of2000) ? QString::fromUtf8(kNizsiProdukceKlec173of2000) : QString();
+      const QString klec = IsCurrentDecree(CurrentSection(), kDecree173of2000)
+                               ? QString::fromUtf8(kNizsiProdukceKlec173of2000)
+                               : QString();
       PridejRadek(pridavac, kNizsiProdukcePred2008[0],
                   QString::fromUtf8(kNizsiProdukceZacatek) + klec + QString::fromUtf8(kNizsiProdukceKonec));
       PridejRadek(pridavac, kNizsiProdukcePred2008[1]);
@@ -440,12 +442,13 @@ void BuildForestAdjustmentRows(int YieldClass, TPoleUpravy &Rows) {
 
 void BuildForestStandAdjustmentRows(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  if (IsDecreeEarlierThan(kDecree393of1991)) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree393of1991)) {
     PridejRadky(pridavac, kListnatePred1991);
   } else {
     PridejRadky(pridavac, kBorovice);
-    PridejRadky(pridavac,
-                IsDecreeEarlierThan(kDecree611of1992) ? std::span<const TRadekPrilohy>(kDubPred1992) : kListnate);
+    PridejRadky(pridavac, IsDecreeEarlierThan(CurrentSection(), kDecree611of1992)
+                              ? std::span<const TRadekPrilohy>(kDubPred1992)
+                              : kListnate);
   }
   pridavac.Dokonci();
 }

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 
@@ -267,17 +268,17 @@ constexpr TRadekPrilohy kPrirozenyPorost[] = {
 } // namespace
 
 void BuildOrnamentalPlantReductionRows(TPoleUpravy &Rows) {
-  if (IsDecreeEarlierThan(kDecree178of1994))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
     VytvorTabulku(Rows, kUpravyPred1994);
-  else if (IsDecreeEarlierThan(kDecree173of2000))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     VytvorTabulku(Rows, kUpravyPred2000);
-  else if (IsDecreeEarlierThan(kDecree617of2006))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     VytvorTabulku(Rows, kUpravyPred2006);
-  else if (IsDecreeEarlierThan(kDecree3of2008))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008))
     VytvorTabulku(Rows, kUpravyPred2008);
   else {
     TPridavacUprav pridavac(Rows);
-    const char *cislo = IsDecreeEarlierThan(kDecree441of2013) ? "3.3" : "2.3";
+    const char *cislo = IsDecreeEarlierThan(CurrentSection(), kDecree441of2013) ? "3.3" : "2.3";
     PridejRadek(pridavac, TRadekPrilohy{cislo, utInformace, 1, true, 0, kUvodUprav});
     PridejRadky(pridavac, kUpravyOd2008);
     pridavac.Dokonci();
@@ -287,13 +288,13 @@ void BuildOrnamentalPlantReductionRows(TPoleUpravy &Rows) {
 void BuildOrnamentalPlantQualityRows(TPoleUpravy &Rows) { VytvorTabulku(Rows, kUpravyZasady); }
 
 void BuildGreeneryCoefficientRows(TPoleUpravy &Rows) {
-  if (IsDecreeEarlierThan(kDecree338of2001))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree338of2001))
     VytvorTabulku(Rows, kKzPred2001);
-  else if (IsDecreeEarlierThan(kDecree540of2002))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree540of2002))
     VytvorTabulku(Rows, kKzPred2002);
-  else if (IsDecreeEarlierThan(kDecree617of2006))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     VytvorTabulku(Rows, kKzPred2006);
-  else if (IsDecreeEarlierThan(kDecree460of2009))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree460of2009))
     VytvorTabulku(Rows, kKzPred2009);
   else
     VytvorTabulku(Rows, kKzOd2009);

@@ -4,6 +4,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <array>
 #include <span>
@@ -12,7 +13,6 @@ namespace {
 
 // clang-format off
 using namespace MestaPriloh;
-
 
 // One annex item. Text2 is the wording of a later decree, null where it
 // keeps the earlier one. An item with Mesta is one row per town, the town
@@ -279,12 +279,12 @@ void PridejBlok3(TPridavacUprav &Pridavac, const TBlok3 &Blok) {
 
 void BuildBuildingLandAdjustments1(TPoleUpravy &Pole) {
   TPridavacUprav pridavac(Pole);
-  if (IsDecreeEarlierThan(kDecree456of2008)) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree456of2008)) {
     Pridej(pridavac, true, kTabulka1Z2008, false);
   } else {
-    const bool od2011 = IsDecreeAtLeast(kDecree387of2011);
+    const bool od2011 = IsDecreeAtLeast(CurrentSection(), kDecree387of2011);
     Pridej(pridavac, true, kTabulka1Z2009, od2011);
-    if (IsDecreeAtLeast(kDecree364of2010))
+    if (IsDecreeAtLeast(CurrentSection(), kDecree364of2010))
       Pridej(pridavac, true, kPolozka14, od2011);
   }
   pridavac.Dokonci();
@@ -292,24 +292,24 @@ void BuildBuildingLandAdjustments1(TPoleUpravy &Pole) {
 
 void BuildBuildingLandAdjustments2(TPoleUpravy &Pole) {
   TPridavacUprav pridavac(Pole);
-  Pridej(pridavac, false, kTabulka2, !IsDecreeEarlierThan(kDecree387of2011));
+  Pridej(pridavac, false, kTabulka2, !IsDecreeEarlierThan(CurrentSection(), kDecree387of2011));
   pridavac.Dokonci();
 }
 
 void BuildBuildingLandAdjustments3(TPoleUpravy &Pole) {
   TPridavacUprav pridavac(Pole);
-  if (IsDecreeEarlierThan(kDecree456of2008)) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree456of2008)) {
     for (const TBlok3 &b : kBloky3Z2008)
       PridejBlok3(pridavac, b);
     Pridej(pridavac, true, kKonec3Z2008, false);
-  } else if (IsDecreeEarlierThan(kDecree387of2011)) {
-    const bool pred460 = IsDecreeEarlierThan(kDecree460of2009);
-    const bool pred364 = IsDecreeEarlierThan(kDecree364of2010);
+  } else if (IsDecreeEarlierThan(CurrentSection(), kDecree387of2011)) {
+    const bool pred460 = IsDecreeEarlierThan(CurrentSection(), kDecree460of2009);
+    const bool pred364 = IsDecreeEarlierThan(CurrentSection(), kDecree364of2010);
     Pridej(pridavac, true, kPrvni3Z2009[pred460 ? 0 : (pred364 ? 1 : 2)], false);
     Pridej(pridavac, true, kTabulka3Z2009, false);
     Pridej(pridavac, true, pred460 ? kKonec3Z456of2008 : kKonec3Z460of2009, false);
   } else {
-    Pridej(pridavac, true, kTabulka3Z2011, !IsDecreeEarlierThan(kDecree450of2012));
+    Pridej(pridavac, true, kTabulka3Z2011, !IsDecreeEarlierThan(CurrentSection(), kDecree450of2012));
   }
   pridavac.Dokonci();
 }

@@ -4,6 +4,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <array>
 #include <initializer_list>
@@ -230,7 +231,8 @@ void Pridej(TPridavacUprav &Pridavac, const TRadek &Radek, const char *Text) {
 }
 
 bool PlatiRadek(const TRadek &Radek) {
-  return (Radek.Od == 0 || IsDecreeAtLeast(Radek.Od)) && (Radek.Do == 0 || IsDecreeEarlierThan(Radek.Do));
+  return (Radek.Od == 0 || IsDecreeAtLeast(CurrentSection(), Radek.Od)) &&
+         (Radek.Do == 0 || IsDecreeEarlierThan(CurrentSection(), Radek.Do));
 }
 
 void Pridej(TPridavacUprav &Pridavac, std::span<const TRadek> Radky) {
@@ -248,19 +250,20 @@ void Pridej(TPridavacUprav &Pridavac, std::span<const TRadek> Radky) {
 
 void BuildBuildingLandAdjustments1Old(TPoleUpravy &Pole) {
   TPridavacUprav pridavac(Pole);
-  if (IsDecreeAtLeast(kDecree617of2006)) {
+  if (IsDecreeAtLeast(CurrentSection(), kDecree617of2006)) {
     Pridej(pridavac, kVarianta2006);
-  } else if (IsDecreeAtLeast(kDecree540of2002)) {
+  } else if (IsDecreeAtLeast(CurrentSection(), kDecree540of2002)) {
     Pridej(pridavac, kVarianta2002);
-    if (IsDecreeLaterThan(kDecree452of2003))
+    if (IsDecreeLaterThan(CurrentSection(), kDecree452of2003))
       Pridej(pridavac, kSportoviste2004);
-  } else if (IsDecreeAtLeast(kDecree173of2000)) {
-    Pridej(pridavac, IsCurrentDecree(kDecree173of2000) ? std::span<const TRadek>(kVarianta2000) : kVarianta2001);
-  } else if (IsDecreeAtLeast(kDecree178of1994)) {
+  } else if (IsDecreeAtLeast(CurrentSection(), kDecree173of2000)) {
+    Pridej(pridavac, IsCurrentDecree(CurrentSection(), kDecree173of2000) ? std::span<const TRadek>(kVarianta2000)
+                                                                         : kVarianta2001);
+  } else if (IsDecreeAtLeast(CurrentSection(), kDecree178of1994)) {
     Pridej(pridavac, kVarianta1994);
-  } else if (IsDecreeAtLeast(kDecree393of1991)) {
+  } else if (IsDecreeAtLeast(CurrentSection(), kDecree393of1991)) {
     Pridej(pridavac, kVarianta1991);
-  } else if (IsDecreeAtLeast(kDecree316of1990)) {
+  } else if (IsDecreeAtLeast(CurrentSection(), kDecree316of1990)) {
     Pridej(pridavac, kVarianta1990);
   } else {
     Pridej(pridavac, kVarianta1988);
@@ -586,13 +589,13 @@ void Pridej(TPridavacUprav &Pridavac, std::initializer_list<std::span<const TRad
 
 void BuildBuildingLandAdjustments2Old(TPoleUpravy &Pole) {
   TPridavacUprav pridavac(Pole);
-  if (IsDecreeAtLeast(kDecree617of2006))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree617of2006))
     Pridej(pridavac, {kTabulka2Z2006, kMesta17, kTabulka2Z2006Konec});
-  else if (IsDecreeAtLeast(kDecree540of2002))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree540of2002))
     Pridej(pridavac, kTabulka2Z2002);
-  else if (IsDecreeAtLeast(kDecree178of1994))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree178of1994))
     Pridej(pridavac, kTabulka2Z1994);
-  else if (IsDecreeAtLeast(kDecree393of1991))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree393of1991))
     Pridej(pridavac, kTabulka2Z1991);
   else
     Pridej(pridavac, kTabulka2Z1988);
@@ -601,13 +604,13 @@ void BuildBuildingLandAdjustments2Old(TPoleUpravy &Pole) {
 
 void BuildBuildingLandAdjustments3Old(TPoleUpravy &Pole) {
   TPridavacUprav pridavac(Pole);
-  if (IsDecreeAtLeast(kDecree617of2006))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree617of2006))
     Pridej(pridavac, {kSilnice12, kMesta12, kSilnice13, kMesta13});
-  else if (IsDecreeAtLeast(kDecree178of1994))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree178of1994))
     Pridej(pridavac, kTabulka3Z1994);
-  else if (IsDecreeAtLeast(kDecree393of1991))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree393of1991))
     Pridej(pridavac, {kZacatek3Z1988, kSvazity3Z1990, kTabulka3Z1991});
-  else if (IsDecreeAtLeast(kDecree316of1990))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree316of1990))
     Pridej(pridavac, {kZacatek3Z1988, kSvazity3Z1990, kTabulka3Z1990});
   else
     Pridej(pridavac, {kZacatek3Z1988, kTabulka3Z1988});

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <span>
 
@@ -165,29 +166,29 @@ constexpr TRadekPrilohy kChmelniceOd2006[] = {
 } // namespace
 
 void BuildOrchardReductionRows(TPoleUpravy &Rows) {
-  if (IsDecreeEarlierThan(kDecree178of1994))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
     VytvorTabulku(Rows, kOvocnePred1994);
-  else if (IsDecreeEarlierThan(kDecree173of2000))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     VytvorTabulku(Rows, kOvocnePred2000);
-  else if (IsDecreeEarlierThan(kDecree3of2008))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008))
     VytvorTabulku(Rows, kOvocnePred2008);
   else
     VytvorTabulku(Rows, kOvocneOd2008);
 }
 
 void BuildVineyardReductionRows(TPoleUpravy &Rows) {
-  if (IsDecreeEarlierThan(kDecree178of1994))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
     VytvorTabulku(Rows, kVinicePred1994);
-  else if (IsDecreeEarlierThan(kDecree338of2001))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree338of2001))
     VytvorTabulku(Rows, kVinicePred2001);
-  else if (IsDecreeEarlierThan(kDecree617of2006))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     VytvorTabulku(Rows, kVinicePred2006);
   else
     VytvorTabulku(Rows, kViniceOd2006);
 }
 
 void BuildHopFieldReductionRows(TPoleUpravy &Rows) {
-  if (IsDecreeEarlierThan(kDecree617of2006))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     VytvorTabulku(Rows, kChmelnicePred2006);
   else
     VytvorTabulku(Rows, kChmelniceOd2006);

@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QRegularExpression>
 
@@ -83,8 +84,9 @@ void ShowComputedEconomicRent(double Value) {
 void BuildCanopyCoverageRows(TPoleUpravy &Rows) {
   TPridavacUprav p(Rows);
   p.Pridej(1, true, utTitulek, QString(),
-           IsDecreeEarlierThan(kDecree460of2009) ? QStringLiteral("Pokrytí povrchu pozemku korunami dřevin v %")
-                                                 : QStringLiteral("Pokryvnost pozemku dřevinami v %"),
+           IsDecreeEarlierThan(CurrentSection(), kDecree460of2009)
+               ? QStringLiteral("Pokrytí povrchu pozemku korunami dřevin v %")
+               : QStringLiteral("Pokryvnost pozemku dřevinami v %"),
            0);
   for (const TStupenPokryvnosti &s : kPokryvnost)
     p.Pridej(1, true, utHodnota, QString::fromUtf8(s.Cislo), QString::fromUtf8(s.Text), s.Hodnota);

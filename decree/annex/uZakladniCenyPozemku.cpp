@@ -2,6 +2,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <cstdint>
 #include <span>
@@ -489,33 +490,33 @@ struct TVyber {
 };
 
 TVyber Tabulka() {
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     return {kCeny2002, vP};
-  if (IsDecreeEarlierThan(kDecree316of1990))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree316of1990))
     return {kCeny1988};
-  if (IsDecreeEarlierThan(kDecree393of1991))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree393of1991))
     return {kCeny1990};
-  if (IsDecreeEarlierThan(kDecree178of1994))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
     return {kCeny1991};
-  if (IsDecreeEarlierThan(kDecree295of1995))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree295of1995))
     return {kCeny1994az1999, vD};
-  if (IsDecreeEarlierThan(kDecree279of1997))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree279of1997))
     return {kCeny1994az1999, vE};
-  if (IsDecreeEarlierThan(kDecree127of1999))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree127of1999))
     return {kCeny1994az1999, vF};
-  if (IsDecreeEarlierThan(kDecree173of2000))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     return {kCeny1994az1999, vG};
-  if (IsCurrentDecree(kDecree173of2000))
+  if (IsCurrentDecree(CurrentSection(), kDecree173of2000))
     return {kCeny2000};
-  if (IsCurrentDecree(kDecree338of2001) || IsCurrentDecree(kDecree325of2002))
+  if (IsCurrentDecree(CurrentSection(), kDecree338of2001) || IsCurrentDecree(CurrentSection(), kDecree325of2002))
     return {kCeny2001};
-  if (IsDecreeEarlierThan(kDecree452of2003))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree452of2003))
     return {kCeny2002, vJ};
-  if (IsDecreeEarlierThan(kDecree617of2006))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     return {kCeny2002, vK};
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008))
     return {kCeny2002, vL};
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree456of2008))
     return {kCeny2002, vM};
   return {kCeny2002, vN};
 }

@@ -4,6 +4,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <array>
 #include <span>
@@ -131,7 +132,7 @@ static_assert(kClanek[kOdstavec5].Cislo[0] == '5');
 
 // clang-format on
 
-bool PredZasadami2009() { return IsDecreeEarlierThan(kPrinciples30Jan2009); }
+bool PredZasadami2009() { return IsDecreeEarlierThan(CurrentSection(), kPrinciples30Jan2009); }
 
 // The town rows of items 2 and 13: Praha, the regional towns, the towns of
 // the third degree and the other municipalities, labelled by their degree
@@ -162,8 +163,9 @@ void BuildBuildingLandAdjustments1Principles(bool WholeTable, TPoleUpravy &Rows)
     AddTownRowsPrinciples(pridavac, 2, {-50, -40, -30, -20});
     PridejRadky(pridavac, kPolozky12a13);
     AddTownRowsPrinciples(pridavac, 13,
-                          IsCurrentDecree(kPrinciples14Feb2008) ? std::array<double, 4>{200, 150, 100, 80}
-                                                                : std::array<double, 4>{250, 200, 165, 125});
+                          IsCurrentDecree(CurrentSection(), kPrinciples14Feb2008)
+                              ? std::array<double, 4>{200, 150, 100, 80}
+                              : std::array<double, 4>{250, 200, 165, 125});
     if (PredZasadami2009())
       for (const TSportoviste &s : kSportoviste)
         pridavac.Pridej(14, false, utMez, QString::fromUtf8(s.CisloDo2009),
@@ -176,7 +178,7 @@ void BuildBuildingLandAdjustments2Principles(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
   PridejRadky(pridavac, kTabulka2);
   if (PredZasadami2009()) {
-    PridejRadek(pridavac, kKomercniPozemek[IsCurrentDecree(kPrinciples14Feb2008) ? 0 : 1]);
+    PridejRadek(pridavac, kKomercniPozemek[IsCurrentDecree(CurrentSection(), kPrinciples14Feb2008) ? 0 : 1]);
     PridejRadky(pridavac, kKonec2Do2009);
   } else {
     PridejRadek(pridavac, kPolozka14Od2009);
@@ -189,7 +191,9 @@ void BuildBuildingLandAdjustments2Principles(TPoleUpravy &Rows) {
 
 void BuildBuildingLandAdjustments3Principles(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  const std::size_t i = IsCurrentDecree(kPrinciples14Feb2008) ? 0 : (IsCurrentDecree(kPrinciples1May2008) ? 1 : 2);
+  const std::size_t i = IsCurrentDecree(CurrentSection(), kPrinciples14Feb2008)
+                            ? 0
+                            : (IsCurrentDecree(CurrentSection(), kPrinciples1May2008) ? 1 : 2);
   PridejRadek(pridavac, kKomercniPozemek[i]);
   pridavac.Dokonci();
 }

@@ -3,6 +3,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 
 #include <array>
@@ -182,13 +183,13 @@ constexpr std::array<TPevneCeny, 5> kPevneCeny{{
 }};
 
 std::size_t ObdobiPevnychCen() {
-  if (IsDecreeLaterThan(kDecree127of1999))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree127of1999))
     return 0;
-  if (IsDecreeLaterThan(kDecree279of1997))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree279of1997))
     return 1;
-  if (IsDecreeLaterThan(kDecree295of1995))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree295of1995))
     return 2;
-  if (IsDecreeLaterThan(kDecree178of1994))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree178of1994))
     return 3;
   return 4;
 }
@@ -258,31 +259,31 @@ constexpr std::array<TRadek, 2> kK5OstatniObce2013{{
 
 void BuildFarmLandAdjustmentRows(bool LocationOnly, TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  if (IsDecreeEarlierThan(kDecree173of2000)) {
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000)) {
     PridejRadky(pridavac, kPolozka1Do2000);
-    if (IsDecreeAtLeast(kDecree127of1999))
+    if (IsDecreeAtLeast(CurrentSection(), kDecree127of1999))
       PridejPoznamkuOddeleneho(pridavac, kPoznamkaOddelenehoA);
   } else {
     for (std::size_t i = 0; i < kPolozka1Od2000.size(); ++i) {
       const TRadek &r = kPolozka1Od2000[i];
       if (i == kRadek172)
         PridejRadek(pridavac, r,
-                    QString::fromUtf8(r.Text) + (IsCurrentDecree(kDecree173of2000)
+                    QString::fromUtf8(r.Text) + (IsCurrentDecree(CurrentSection(), kDecree173of2000)
                                                      ? QStringLiteral("území sousedních obcí")
                                                      : QStringLiteral("sousední katastrální území")));
       else
         PridejRadek(pridavac, r);
     }
-    PridejPoznamkuOddeleneho(pridavac,
-                             IsDecreeEarlierThan(kDecree540of2002) ? kPoznamkaOddelenehoB : kPoznamkaOddelenehoC);
+    PridejPoznamkuOddeleneho(pridavac, IsDecreeEarlierThan(CurrentSection(), kDecree540of2002) ? kPoznamkaOddelenehoB
+                                                                                               : kPoznamkaOddelenehoC);
   }
   if (!LocationOnly) {
     PridejRadky(pridavac, kPolozka2);
-    const bool principy = IsPrinciplesRegimeInForce();
-    const bool prvniZneni =
-        principy ? IsDecreeEarlierThan(kPrinciples30Jan2009) : IsDecreeEarlierThan(kDecree456of2008);
+    const bool principy = IsPrinciplesRegimeInForce(CurrentSection());
+    const bool prvniZneni = principy ? IsDecreeEarlierThan(CurrentSection(), kPrinciples30Jan2009)
+                                     : IsDecreeEarlierThan(CurrentSection(), kDecree456of2008);
     if (prvniZneni) {
-      const char *konec = IsDecreeEarlierThan(kDecree127of1999) ? kKonec31Do1999 : kKonec31Od1999;
+      const char *konec = IsDecreeEarlierThan(CurrentSection(), kDecree127of1999) ? kKonec31Do1999 : kKonec31Od1999;
       PridejRadek(pridavac, kPolozka31Do2008[0],
                   QString::fromUtf8(kPolozka31Do2008[0].Text) + QString::fromUtf8(konec));
       PridejRadek(pridavac, kPolozka31Do2008[1]);
@@ -290,9 +291,9 @@ void BuildFarmLandAdjustmentRows(bool LocationOnly, TPoleUpravy &Rows) {
       PridejRadky(pridavac, kPolozka31Od2008);
     }
     PridejRadky(pridavac, kPolozka33);
-    if (IsDecreeLaterThan(kDecree295of1995))
+    if (IsDecreeLaterThan(CurrentSection(), kDecree295of1995))
       PridejRadky(pridavac, kPolozka35);
-    if (!principy && IsDecreeLaterThan(kDecree640of2004))
+    if (!principy && IsDecreeLaterThan(CurrentSection(), kDecree640of2004))
       PridejRadky(pridavac, kPoznamkaLes);
   }
   pridavac.Dokonci();
@@ -300,7 +301,7 @@ void BuildFarmLandAdjustmentRows(bool LocationOnly, TPoleUpravy &Rows) {
 
 void BuildFarmLandBasePriceRows(const QString &AreaName, TPoleUpravy &Rows, double AveragePrice) {
   TPridavacUprav pridavac(Rows);
-  if (IsPrinciplesRegimeInForce() || IsDecreeLaterThan(kDecree325of2002)) {
+  if (IsPrinciplesRegimeInForce(CurrentSection()) || IsDecreeLaterThan(CurrentSection(), kDecree325of2002)) {
     QString nazev = AreaName;
     nazev.replace(QLatin1Char(' '), QChar(0x00A0));
     pridavac.Pridej(1, true, utHodnota, QString(),
@@ -315,7 +316,7 @@ void BuildFarmLandBasePriceRows(const QString &AreaName, TPoleUpravy &Rows, doub
 
 void BuildFarmLandLocationCoefficientRows(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  if (IsDecreeEarlierThan(kDecree364of2010))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree364of2010))
     PridejRadky(pridavac, kUmisteniDo2010);
   else
     PridejRadky(pridavac, kUmisteniOd2010);
@@ -328,8 +329,8 @@ void BuildBuildingLandMinimumPriceRows(TPoleUpravy &Rows) {
   for (std::size_t i = 1; i < kMinimalniCeny.size(); ++i) {
     const TRadek &r = kMinimalniCeny[i];
     PridejRadek(pridavac, r,
-                QString::fromUtf8(r.Text) + FormatNumber(2, false, 2, r.Hodnota) + UnitSuffix(kJednotkaKcNaM2) +
-                    QStringLiteral("."));
+                QString::fromUtf8(r.Text) + FormatNumber(2, false, 2, r.Hodnota) +
+                    UnitSuffix(kJednotkaKcNaM2, CurrentSection()) + QStringLiteral("."));
   }
   pridavac.Dokonci();
 }
@@ -342,11 +343,11 @@ void BuildLandPriceReductionRow(TPoleUpravy &Rows) {
 
 void BuildLocationCoefficientK5Rows(TPoleUpravy &Rows) {
   TPridavacUprav pridavac(Rows);
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree540of2002))
     PridejRadky(pridavac, kK5Do2002);
   else {
     PridejRadky(pridavac, kK5Od2002);
-    if (IsDecreeEarlierThan(kDecree441of2013))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
       PridejRadek(pridavac, kK5OstatniObce2002);
     else
       PridejRadky(pridavac, kK5OstatniObce2013);

@@ -18,6 +18,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -146,7 +147,7 @@ double SectiBody(const TPoleKonstrukce &Rows, const TVolby &Volby, const TPrucho
 }
 
 void HlavickaTabulky(bool Nedokoncena) {
-  BeginReportTableKeepRow(2, {1600}, false);
+  BeginReportTableKeepRow(CurrentSection(), 2, {1600}, false);
   if (Nedokoncena) {
     Line(QStringLiteral("Znak\tkonstrukce\tpočet bodů x\t"), kParUnfinishedHeader);
     Line(QStringLiteral("{Učíslo\ta vybavení\tstupeň dokončení\t}"));
@@ -159,7 +160,7 @@ void HlavickaTabulky(bool Nedokoncena) {
 void CelkemBodu(double Body, const QByteArray &PrazdnyRadek) {
   if (Body == 0 && !StylTabulky.RadekTabulky)
     Line(QString());
-  BeginReportTable(2, {1600});
+  BeginReportTable(CurrentSection(), 2, {1600});
   Line(QStringLiteral("{U\t}"), kParTotalHeader);
   Line(QStringLiteral("Celkem bodů\t") + N(Body, P(), 0), kParPriceLine);
   EndReportTable();
@@ -178,7 +179,7 @@ bool BodyCasti(int Id, const TPoleKonstrukce &Rows, TVolby &Volby, const TPrucho
     EndReportTable();
     return false;
   }
-  BeginReportTableKeepRow(1, {1600}, true);
+  BeginReportTableKeepRow(Section, 1, {1600}, true);
   Body = SectiBody(Rows, Volby, Pruchod, Section);
   CelkemBodu(Body, PrazdnyRadek);
   return true;

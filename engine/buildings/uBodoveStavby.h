@@ -5,7 +5,7 @@
 // and the nine item writers of kinds 1050 to 1058 built on them.
 
 #include "decree/annex/uBodoveTabulky.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 // Prices the floors of the current item table (grid kStoreyTableIdent)
 // by the elements chosen in kConstructionChoicesIdent and writes them.
@@ -25,12 +25,12 @@ double PriceFenceSectionsByPoints(const TPoleKonstrukce &Rows, double PointValue
 // outside the annex.
 double FarmBuildingUnitPrice(bool From393of1991, int Purpose, int Class);
 
-double PriceFamilyHouseByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceApartmentHouseByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceCottageByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceRecreationHouseByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceGarageByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceFenceByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceOutbuildingByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceFarmBuildingByOldDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceFarmDwellingByPoints(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFamilyHouseByPoints(int Position, const TDataOddilu &Section);
+double PriceApartmentHouseByPoints(int Position, const TDataOddilu &Section);
+double PriceCottageByPoints(int Position, const TDataOddilu &Section);
+double PriceRecreationHouseByPoints(int Position, const TDataOddilu &Section);
+double PriceGarageByPoints(int Position, const TDataOddilu &Section);
+double PriceFenceByPoints(int Position, const TDataOddilu &Section);
+double PriceOutbuildingByPoints(int Position, const TDataOddilu &Section);
+double PriceFarmBuildingByOldDecree(int Position, const TDataOddilu &Section);
+double PriceFarmDwellingByPoints(int Position, const TDataOddilu &Section);

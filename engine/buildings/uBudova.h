@@ -19,7 +19,7 @@
 // is kept between calls.
 
 #include "engine/report/uVymery.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QString>
 #include <QStringList>
@@ -179,4 +179,4 @@ TBuildingRules BuildingRules(double HeightConstant, bool ShortEndings);
 double PriceBuildingWithRules(int Position, const TBuildingRules &Rules, const TDataOddilu &Section);
 
 // A building (kind 1000) in an official valuation.
-double PriceBuildingByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceBuildingByDecree(int Position, const TDataOddilu &Section);

@@ -11,6 +11,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSeznamy.h"

@@ -1,12 +1,12 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // The rental house by the income method of every decree, with the cost price
 // of a referenced item and, from 617/2006 on, the combination of the two.
 
-#include "storage/helpers/unGlobals.h"
-
 // The price of the rental house at Position (official valuations, and the
 // state-property procedures).
-double PriceRentalHouseByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceRentalHouseByDecree(int Position, const TDataOddilu &Section);
 
 // The combination of the income price CV and the cost price CN of the
 // rental house whose table is current (from 617/2006 on); writes its formula

@@ -20,6 +20,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -112,10 +113,10 @@ double SumIndex(const TPolePorovnavaci &Table, int Ident, int Item, const QStrin
                 const QString &Symbol) {
   Line(Heading, kParColumns);
   Line(QString());
-  BeginReportTableKeepRow(2, {800}, false);
+  BeginReportTableKeepRow(CurrentSection(), 2, {800}, false);
   Line(QStringLiteral("Znak\tkvalitativní pásmo\t") + ValueName + QLatin1Char('\t'), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t\t}"));
-  BeginReportTableKeepRow(1, {800}, true);
+  BeginReportTableKeepRow(CurrentSection(), 1, {800}, true);
   int n = 1;
   double sum = 0;
   for (int r = 0; r < int(Table.TabPorovnavaci.size()); ++r) {
@@ -133,7 +134,7 @@ double SumIndex(const TPolePorovnavaci &Table, int Ident, int Item, const QStrin
     ++n;
     sum += value;
   }
-  BeginReportTableByTabStops(2);
+  BeginReportTableByTabStops(CurrentSection(), 2);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Celkem\t{B") + E(sum) + QStringLiteral("}\t"), kParPriceLine);
   EndReportTable();
@@ -237,10 +238,7 @@ void BuildBands(int Ident, int Kind, TPolePorovnavaci &Table, const TDataOddilu 
 } // namespace
 
 void BuildComparisonMethodBands(int Ident, int Kind, TPolePorovnavaci &Table) {
-  // The decree alone decides the bands; the rest of the record stays empty.
-  TDataOddilu loaded;
-  loaded.Vyhlaska = CurrentDecreeId;
-  BuildBands(Ident, Kind, Table, loaded);
+  BuildBands(Ident, Kind, Table, CurrentSection());
 }
 
 TIndexBands ComparisonMethodBands(const TDataOddilu &Section) {
@@ -305,10 +303,10 @@ double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const T
   Line(QString());
   Line(QStringLiteral("Výpočet indexu konstrukce a vybavení I{DV}\t") + TypeTableRef(itemKind), kParColumns);
   Line(QString());
-  BeginReportTableKeepRow(2, {800}, false);
+  BeginReportTableKeepRow(Section, 2, {800}, false);
   Line(QStringLiteral("Znak\tkvalitativní pásmo\tV{Di}\t"), kParHeader);
   Line(QStringLiteral("{Učíslo\t\t\t}"));
-  BeginReportTableKeepRow(1, {800}, true);
+  BeginReportTableKeepRow(Section, 1, {800}, true);
 
   TPolePorovnavaci type;
   Bands(kConstructionCharacteristicsIdent, itemKind, type);
@@ -361,7 +359,7 @@ double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const T
         sum += value;
     }
     if (r == last - 1)
-      WriteIndexTableTotal(sum);
+      WriteIndexTableTotal(Section, sum);
   }
   EndReportTable();
   if (!ratioText.isEmpty())

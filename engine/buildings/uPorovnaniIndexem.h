@@ -5,7 +5,7 @@
 // accessory garage, and the garage priced by it.
 
 #include "engine/report/uIndexPorovnani.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QString>
 
@@ -31,21 +31,16 @@ TIndexBands ComparisonMethodBands(const TDataOddilu &Section);
 // IndexPosition, the rest the item's at ItemPosition, which is current on
 // entry and again on return. An IndexPosition below 0 (the main building
 // not found) gives I = 0 with a red line and a warning.
-double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition,
-                                    const TIndexBands &Bands = BuildComparisonMethodBands,
-                                    const TDataOddilu &Section = CurrentSectionSettings());
+double ComputeComparisonMethodIndex(int IndexPosition, int ItemPosition, const TIndexBands &Bands,
+                                    const TDataOddilu &Section);
 
 // The garage (kind 1040), the cottage (1041), the family house (1042) and
 // the flat (1043): the price after the ownership share.
-double PriceGarageByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands,
-                               const TDataOddilu &Section = CurrentSectionSettings());
-double PriceCottageByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands,
-                                const TDataOddilu &Section = CurrentSectionSettings());
-double PriceFamilyHouseByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceFamilyHouseByPriceIndex(int Position, const TIndexBands &Bands,
-                                    const TDataOddilu &Section = CurrentSectionSettings());
-double PriceFlatByPriceIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceFlatByPriceIndex(int Position, const TIndexBands &Bands,
-                             const TDataOddilu &Section = CurrentSectionSettings());
+double PriceGarageByPriceIndex(int Position, const TDataOddilu &Section);
+double PriceGarageByPriceIndex(int Position, const TIndexBands &Bands, const TDataOddilu &Section);
+double PriceCottageByPriceIndex(int Position, const TDataOddilu &Section);
+double PriceCottageByPriceIndex(int Position, const TIndexBands &Bands, const TDataOddilu &Section);
+double PriceFamilyHouseByPriceIndex(int Position, const TDataOddilu &Section);
+double PriceFamilyHouseByPriceIndex(int Position, const TIndexBands &Bands, const TDataOddilu &Section);
+double PriceFlatByPriceIndex(int Position, const TDataOddilu &Section);
+double PriceFlatByPriceIndex(int Position, const TIndexBands &Bands, const TDataOddilu &Section);

@@ -19,6 +19,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -255,7 +256,7 @@ double ComputeComparisonCoefficient(const QByteArray &BandDescription, int RowCo
   WriteUserRichText(BandDescription, true);
   WriteItemAttachments(Engine(), CurrentReportStream, kBandDescriptionAttachmentsIdent);
 
-  BeginReportTableKeepRow(2, {800}, false);
+  BeginReportTableKeepRow(Section, 2, {800}, false);
   Line(QStringLiteral("Znak\tkvalitativní\tK{DCPn} x V{Dn}\tV{Dn}\t"), kParBands);
   Line(QStringLiteral("{Učíslo\tpásmo\t\t\t}"));
   double sumK = 0, sumV = 0;
@@ -277,7 +278,7 @@ double ComputeComparisonCoefficient(const QByteArray &BandDescription, int RowCo
         sumV += V;
       },
       Section);
-  BeginReportTable(2, {800});
+  BeginReportTable(Section, 2, {800});
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Celkem\t") + N(sumK, CalcPrecision, 2) + u'\t' + N(sumV, CalcPrecision, 0) + u'\t',
        "\\pard\\tx7000\\tqr\\tx8600\\tqr\\tx8800\\f0 ");

@@ -1,12 +1,12 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // The comparison method by the comparison coefficient (decrees 540/2002 to
 // 3/2008): the garage (kind 1031), the flat (1032) and the recreation or
 // garden cottage (1035). ZC and the price-range coefficient K_CR come from
 // the annex by location and wear band; the adjusted base price is ZC times
 // the weighted mean K_CP of the quality bands chosen, optionally raised or
 // lowered by D per cent for the extreme bands.
-
-#include "storage/helpers/unGlobals.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +20,7 @@ double BandComparisonCoefficient(const QString &Band, double KCR);
 // force and its kind (0 recreation, 1 garden).
 std::span<const int> GarageComparisonWeights();
 std::span<const int> FlatComparisonWeights();
-std::span<const int> CottageComparisonWeights(int CottageKind, const TDataOddilu &Section = CurrentSectionSettings());
+std::span<const int> CottageComparisonWeights(int CottageKind, const TDataOddilu &Section);
 
 // Writes the K_CP block of the current item table's bands (rows 0 to
 // RowCount - 1) and returns K_CP. SkipFifth leaves out stored row 4 (the
@@ -35,6 +35,6 @@ double ComputeBaseAdjustment(int RowCount, std::span<const int> Weights, bool Sk
 QString AdjustmentSignPrefix(double Value);
 
 // The price after the ownership share.
-double PriceGarageByComparisonCoefficient(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceFlatByComparisonCoefficient(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceCottageByComparisonCoefficient(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceGarageByComparisonCoefficient(int Position, const TDataOddilu &Section);
+double PriceFlatByComparisonCoefficient(int Position, const TDataOddilu &Section);
+double PriceCottageByComparisonCoefficient(int Position, const TDataOddilu &Section);

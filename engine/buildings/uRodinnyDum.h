@@ -8,7 +8,7 @@
 // counted floor area.
 
 #include "engine/buildings/uBudova.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,4 +45,4 @@ THouseZcu WriteHouseZcu(int Position, TCostPeriod Period, double ZC, double Equi
 double PriceFamilyHouse(int Position, TCostPeriod Period, bool StateProperty, const TDataOddilu &Section);
 
 // A family house (kind 1003) in an official valuation.
-double PriceFamilyHouseByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFamilyHouseByDecree(int Position, const TDataOddilu &Section);

@@ -1,15 +1,15 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // A well (item kind 1007) priced by the fixed prices of the decree's annex:
 // the basic price by the kind of well, its depth and diameter, the pumps,
 // the coefficients of the decree in force, a well that permanently does not
 // serve its purpose, the wear and the shared adjustments.
 
-#include "storage/helpers/unGlobals.h"
-
 // The price of the well at Position in an official valuation, with its text.
-double PriceWellByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceWellByDecree(int Position, const TDataOddilu &Section);
 // The same under the state-property procedures.
-double PriceWellStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceWellStateProperty(int Position, const TDataOddilu &Section);
 
 // The basic price ZC of a well of Kind (0 dug, 1 drilled) Depth m deep with
 // Diameter cm, and the prices of one hand pump and one electric pump, by the

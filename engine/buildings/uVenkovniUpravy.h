@@ -8,22 +8,22 @@
 // the row's code; the codes are compared as plain prefixes of that text.
 
 #include "decree/uKoeficientyPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QString>
 #include <QVector>
 
 // The price of the outdoor work at Position in an official valuation.
-double PriceOutdoorWorksByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceOutdoorWorksByDecree(int Position, const TDataOddilu &Section);
 // The same under the state-property procedures (never a share of a building).
-double PriceOutdoorWorksStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceOutdoorWorksStateProperty(int Position, const TDataOddilu &Section);
 
 // Whether the type may be valued as a share of a building's price under the
 // decree in force (the item window offers the option only then).
-bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
+bool CanValueOutdoorWorkAsBuildingShare(const QString &TypeText, const TDataOddilu &Section);
 // Whether the type counts as an accessory already included in the price of a
 // building valued by comparison under the decree in force.
-bool IsOutdoorWorkInComparisonPrice(const QString &TypeText, const TDataOddilu &Section = CurrentSectionSettings());
+bool IsOutdoorWorkInComparisonPrice(const QString &TypeText, const TDataOddilu &Section);
 
 // A building whose Ki a fence may take.
 struct TKiStavby {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // The family house, the cottage, the outbuilding and the garage of a
 // state-property document. They read and write what their decree writers
 // do, with one procedure in place of the decree periods: the formula with Ki
@@ -7,13 +9,11 @@
 // the radon and the ownership share. A unit of a family house is priced as
 // its floor-area share under every procedure.
 
-#include "storage/helpers/unGlobals.h"
-
 // A family house (kind 1003) of a state-property document.
-double PriceFamilyHouseStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceFamilyHouseStateProperty(int Position, const TDataOddilu &Section);
 // A cottage (kind 1004) of a state-property document.
-double PriceCottageStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceCottageStateProperty(int Position, const TDataOddilu &Section);
 // An outbuilding (kind 1005) of a state-property document.
-double PriceOutbuildingStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceOutbuildingStateProperty(int Position, const TDataOddilu &Section);
 // A garage (kind 1006) of a state-property document.
-double PriceGarageStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceGarageStateProperty(int Position, const TDataOddilu &Section);

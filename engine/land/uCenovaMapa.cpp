@@ -12,8 +12,8 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 
@@ -61,7 +61,7 @@ double WriteParcels(bool Record) {
     total += price;
   }
   if (Record) {
-    BeginReportTable(2, {1600});
+    BeginReportTable(CurrentSection(), 2, {1600});
     Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
     Line(QStringLiteral("Celkem\t{M") + N(area, 2, 0) + QStringLiteral("}\t{B") + M(total, 2) + QStringLiteral("}\t"),
          kParTotal);

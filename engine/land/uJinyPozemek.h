@@ -1,4 +1,6 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // Other land (item kind 1019; 1048 from decree 441/2013 on) and water-area
 // land (1049): priced by their own price (a building-land price or the
 // municipality's base price of building land times a coefficient of the
@@ -6,19 +8,17 @@
 // cadastral area, or, for the paragraphs that value the land as a building
 // plot, by the price-index writer.
 
-#include "storage/helpers/unGlobals.h"
-
 #include <functional>
 
 #include <QString>
 
 struct TLayoutEntry;
 
-// Section: the settings of the item's section (the loaded section's without it).
-double PriceOtherLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceOtherLandStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceOtherLandByLocationIndex(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceWaterAreaLand(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// Section: the settings of the item's section.
+double PriceOtherLandByDecree(int Position, const TDataOddilu &Section);
+double PriceOtherLandStateProperty(int Position, const TDataOddilu &Section);
+double PriceOtherLandByLocationIndex(int Position, const TDataOddilu &Section);
+double PriceWaterAreaLand(int Position, const TDataOddilu &Section);
 
 // The code of the paragraph the current item is valued by (Paragraph, a
 // code choice); an item without one stops with a message naming What.

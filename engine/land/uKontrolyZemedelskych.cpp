@@ -6,7 +6,7 @@
 #include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unIdentifikatory.h"
 
 #include <algorithm>

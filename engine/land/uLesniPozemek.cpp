@@ -17,6 +17,8 @@
 #include "persistence/layout/uStareOstatniRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
 #include <array>
@@ -56,7 +58,7 @@ QString ParcelColumns(int Row) {
 }
 
 void WriteSiteTypeHeader(const QString &Line1, const QByteArray &Prefix, const QString &Line2) {
-  BeginReportTableKeepRow(2, {1000}, false);
+  BeginReportTableKeepRow(CurrentSection(), 2, {1000}, false);
   KeepParcelNumbersWhole(kGrid);
   Line(Line1, Prefix);
   Line(Line2);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // Agricultural land that is not farmed, official valuation: by the
 // building-land price of the building-plot paragraph and a coefficient of
 // the location (kind 1044), or by the average agricultural base price of the
@@ -6,13 +8,11 @@
 // Kp to the price; both raise a price per m2 below 1.00 Kč to it where the
 // decree sets that minimum.
 
-#include "storage/helpers/unGlobals.h"
-
 // Kind 1044: the item's price after the ownership share.
-// Section: the settings of the item's section (the loaded section's without it).
-double PriceUncultivatedLandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// Section: the settings of the item's section.
+double PriceUncultivatedLandByDecree(int Position, const TDataOddilu &Section);
 // Kind 1064: the item's price after the ownership share.
-double PriceUncultivatedLandByAveragePrice(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceUncultivatedLandByAveragePrice(int Position, const TDataOddilu &Section);
 // The body of kind 1064 between the item heading and the ownership share,
 // for the current item table (at Position, which the checks of the cadastral
 // area name); adds to the caller's totals.

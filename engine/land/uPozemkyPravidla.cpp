@@ -4,9 +4,9 @@
 #include "decree/uPredpisy.h"
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uParagrafy.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
 
 #include <algorithm>
@@ -44,14 +44,6 @@ QString BuildingLandParagraph(const TDataOddilu &Section) {
 }
 
 } // namespace
-
-void GetBuildingPlotVariantFields(int Code, bool &Adjust1, bool &Adjust2, bool &Adjust3, bool &UsesKi, bool &UsesKp,
-                                  bool &KpAdjustable) {
-  // The columns depend on the decree alone.
-  TDataOddilu loaded;
-  loaded.Vyhlaska = CurrentDecreeId;
-  GetBuildingPlotVariantFields(Code, loaded, Adjust1, Adjust2, Adjust3, UsesKi, UsesKp, KpAdjustable);
-}
 
 void GetBuildingPlotVariantFields(int Code, const TDataOddilu &Section, bool &Adjust1, bool &Adjust2, bool &Adjust3,
                                   bool &UsesKi, bool &UsesKp, bool &KpAdjustable) {
@@ -104,12 +96,6 @@ void GetBuildingPlotVariantFields(int Code, const TDataOddilu &Section, bool &Ad
     KpAdjustable = false;
 }
 
-void GetBuildingPlotAdjustmentRules(int Code, bool &FirstDeduction, bool &FirstSurcharge, bool &SecondDeduction,
-                                    bool &SecondSurcharge) {
-  GetBuildingPlotAdjustmentRules(Code, CurrentSectionSettings(), FirstDeduction, FirstSurcharge, SecondDeduction,
-                                 SecondSurcharge);
-}
-
 void GetBuildingPlotAdjustmentRules(int Code, const TDataOddilu &Section, bool &FirstDeduction, bool &FirstSurcharge,
                                     bool &SecondDeduction, bool &SecondSurcharge) {
   FirstDeduction = false;
@@ -144,16 +130,12 @@ void GetBuildingPlotAdjustmentRules(int Code, const TDataOddilu &Section, bool &
 
 double BasePriceLetterCoefficient(const QString &Letter) {
   if (Letter.isEmpty())
-    return BasePriceLetterIndexCoefficient(-1);
+    return BasePriceLetterIndexCoefficient(-1, CurrentSection());
   char16_t c = Letter.at(0).unicode();
   if (c >= u'a' && c <= u'z')
     c = char16_t(c - u'a' + u'A');
   const QString classes = QStringLiteral("BDFHJ");
-  return BasePriceLetterIndexCoefficient(int(classes.indexOf(QChar(c))));
-}
-
-double BasePriceLetterIndexCoefficient(int Index) {
-  return BasePriceLetterIndexCoefficient(Index, CurrentSectionSettings());
+  return BasePriceLetterIndexCoefficient(int(classes.indexOf(QChar(c))), CurrentSection());
 }
 
 double BasePriceLetterIndexCoefficient(int Index, const TDataOddilu &Section) {
@@ -177,14 +159,14 @@ double BasePriceLetterIndexCoefficient(int Index, const TDataOddilu &Section) {
 
 bool TerritoryHasReducedPriceFlag(int Flags) { return (Flags & kReducedPriceBit) != 0; }
 
-bool CurrentTerritoryHasReducedPriceFlag() { return TerritoryHasReducedPriceFlag(CurrentCadastralAreaFlags); }
+bool CurrentTerritoryHasReducedPriceFlag() { return TerritoryHasReducedPriceFlag(CurrentSection().PriznakyKU); }
 
 double ApplyIsolationCoefficient(bool Isolated, double Price) {
   return Isolated ? RoundToDecimals(2, Price * kIsolationCoefficient) : Price;
 }
 
 double CurrentTerritoryBuildingPlotBasePrice() {
-  return ApplyIsolationCoefficient(CurrentTerritoryHasReducedPriceFlag(), CurrentBuildingLandBasePrice);
+  return ApplyIsolationCoefficient(CurrentTerritoryHasReducedPriceFlag(), CurrentSection().ZCStavebnich);
 }
 
 double TerritoryBuildingPlotBasePrice(const TDataOddilu &Section) {
@@ -198,12 +180,6 @@ QString RomanFootnoteMark(int Count, bool Spaced) {
   if (Count > 0)
     mark += QString(Count, QLatin1Char('I'));
   return mark + QStringLiteral(")}");
-}
-
-void BuildingPlotBasePriceByPopulation(bool Isolated, bool ByPopulation, int Population, double GivenPrice,
-                                       double Coefficient, const QString &Letter, double &Price, QString &Text) {
-  BuildingPlotBasePriceByPopulation(CurrentSectionSettings(), Isolated, ByPopulation, Population, GivenPrice,
-                                    Coefficient, Letter, Price, Text);
 }
 
 void BuildingPlotBasePriceByPopulation(const TDataOddilu &Section, bool Isolated, bool ByPopulation, int Population,

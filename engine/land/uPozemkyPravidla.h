@@ -14,16 +14,11 @@ struct TDataOddilu;
 // Which adjustment columns of the parcel table (grid columns 3 to 5) and
 // which of Ki, Kp and a manual Kp adjustment apply to Code under the decree
 // in force. Every output is written.
-void GetBuildingPlotVariantFields(int Code, bool &Adjust1, bool &Adjust2, bool &Adjust3, bool &UsesKi, bool &UsesKp,
-                                  bool &KpAdjustable);
-// The same under the decree of a section's settings.
 void GetBuildingPlotVariantFields(int Code, const TDataOddilu &Section, bool &Adjust1, bool &Adjust2, bool &Adjust3,
                                   bool &UsesKi, bool &UsesKp, bool &KpAdjustable);
 
 // Which of the four adjustments that older documents stored separately count
 // for Code, so that the upgrade folds them into the two adjustment sums.
-void GetBuildingPlotAdjustmentRules(int Code, bool &FirstDeduction, bool &FirstSurcharge, bool &SecondDeduction,
-                                    bool &SecondSurcharge);
 void GetBuildingPlotAdjustmentRules(int Code, const TDataOddilu &Section, bool &FirstDeduction, bool &FirstSurcharge,
                                     bool &SecondDeduction, bool &SecondSurcharge);
 
@@ -31,7 +26,6 @@ void GetBuildingPlotAdjustmentRules(int Code, const TDataOddilu &Section, bool &
 // character counts, a Latin lower-case letter as upper case.
 double BasePriceLetterCoefficient(const QString &Letter);
 // The same by the index of the class (B 0 ... J 4).
-double BasePriceLetterIndexCoefficient(int Index);
 double BasePriceLetterIndexCoefficient(int Index, const TDataOddilu &Section);
 
 // Bit 21 of a territory's flag word: an isolated territory whose building-land
@@ -52,8 +46,6 @@ QString RomanFootnoteMark(int Count, bool Spaced);
 // The building-land base price (per m2, 2 decimals) from the given price or
 // the municipality's population, after isolation, and the markup that
 // explains it with its notes.
-void BuildingPlotBasePriceByPopulation(bool Isolated, bool ByPopulation, int Population, double GivenPrice,
-                                       double Coefficient, const QString &Letter, double &Price, QString &Text);
 void BuildingPlotBasePriceByPopulation(const TDataOddilu &Section, bool Isolated, bool ByPopulation, int Population,
                                        double GivenPrice, double Coefficient, const QString &Letter, double &Price,
                                        QString &Text);

@@ -9,7 +9,7 @@
 #include "engine/report/uZnaceni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 
 namespace {
@@ -81,7 +81,7 @@ void FootnoteForReasonText(TSeznamPoznamky &List, const QString &Text, QChar Fir
 void WriteFootnotes(const TSeznamPoznamky &List, const QString &Heading, bool Spaced) {
   if (List.isEmpty())
     return;
-  BeginReportTable(2, {});
+  BeginReportTable(CurrentSection(), 2, {});
   Line(Heading, kParPriceLine);
   Line(QString());
   for (const TPoznamkaTabulky &note : List) {

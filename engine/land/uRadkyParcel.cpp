@@ -6,6 +6,7 @@
 #include "engine/report/uZapisovac.h"
 #include "engine/report/uZnaceni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
@@ -42,7 +43,7 @@ void KeepParcelNumbersWhole(int GridIdent, int Row) {
 }
 
 void WriteParcelTableTotal(double TotalArea, double TotalPrice, int AreaMinDecimals, const QByteArray &After) {
-  BeginReportTableKeepRow(2, {1600}, true);
+  BeginReportTableKeepRow(CurrentSection(), 2, {1600}, true);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
   Line(QStringLiteral("Celkem\t{M") + N(TotalArea, 2, AreaMinDecimals) + QStringLiteral("}\t{B") + M(TotalPrice, 2) +
            QStringLiteral("}\t"),
@@ -148,7 +149,7 @@ void WriteOwnParcelHeader(const QString &Label1, const QString &Unit1, const QSt
 }
 
 void WriteOwnParcelNotes(const TSeznamUpravy &Reasons, const TSeznamPoznamky &Notes) {
-  WriteAdjustmentReasons(Reasons, false, kAdjustmentPercent, false);
+  WriteAdjustmentReasons(CurrentSection(), Reasons, false, kAdjustmentPercent, false);
   Line(QString());
   if (!Notes.isEmpty())
     Line(Notes.first().Text + QLatin1Char('\r'), kParPriceLine);

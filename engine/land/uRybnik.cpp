@@ -1035,10 +1035,6 @@ double PriceSmallReservoir(int Position, bool StateProperty, const TDataOddilu &
 
 } // namespace
 
-double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude) {
-  return PondAnnualFlow(Quiet, CatchmentArea, Altitude, CurrentSectionSettings());
-}
-
 double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude, const TDataOddilu &Section) {
   const int p = P();
   const double h = R(0, Altitude);
@@ -1076,8 +1072,6 @@ double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude, const T
   }
   return flow;
 }
-
-double PondKr1(double Age, double Sum) { return PondKr1(Age, Sum, CurrentSectionSettings()); }
 
 double PondKr1(double Age, double Sum, const TDataOddilu &Section) {
   const double minimum = IsDecreeEarlierThan(Section, kDecree338of2001) ? 0.12 : 0.2;

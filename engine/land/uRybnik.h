@@ -1,17 +1,15 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // The pond writers: a fish pond (item kind 1020) and other ponds and small
 // reservoirs (1021), priced as their land plus their structure; the
 // structure's base price is the dam, the outlet and spillway and the drains,
 // multiplied by the pond coefficients Kr, whose prescribed values the
 // report derives and checks against the stored ones.
 
-#include "storage/helpers/unGlobals.h"
-
 // The annual flow Z1 in thousands of m3 a year from the catchment area (km2)
 // and its altitude (m); Quiet writes no report lines (the window proposes
 // the flow with it).
-double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude);
-// The same under a section's settings; the form above is the window's.
 double PondAnnualFlow(bool Quiet, double CatchmentArea, double Altitude, const TDataOddilu &Section);
 
 // Kr3 (water supply) by the ratio of the annual flow Z to the water volume
@@ -21,8 +19,6 @@ double PondWaterSupplyByRatio(int Kind, double Z, double Ov);
 // What the pond window proposes and the report derives alike. Kr1 of a
 // pond Age years old (its whole years) with the counted adjustments Sum,
 // bounded by 0 and 1; surcharges count only for ponds older than 25 years.
-double PondKr1(double Age, double Sum);
-// The same under a section's settings; the form above is the window's.
 double PondKr1(double Age, double Sum, const TDataOddilu &Section);
 bool PondKr1AdjustmentCounts(double Age, double Value);
 // The dam's shape factor by its type (0 valley, 1 side, 2 sunken pond), 0
@@ -43,12 +39,12 @@ double PondDamCubatureByRatio(double Ratio);
 double PondProductionVolume(double Depth, double Silting);
 
 // The fish pond: official valuation and the state-property procedures.
-// Section: the settings of the item's section (the loaded section's without it).
-double PricePondByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PricePondStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// Section: the settings of the item's section.
+double PricePondByDecree(int Position, const TDataOddilu &Section);
+double PricePondStateProperty(int Position, const TDataOddilu &Section);
 // Other ponds and small reservoirs.
-double PriceSmallReservoirByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceSmallReservoirStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceSmallReservoirByDecree(int Position, const TDataOddilu &Section);
+double PriceSmallReservoirStateProperty(int Position, const TDataOddilu &Section);
 
 // Registers the four writers with the dispatch; again without harm.
 void RegisterPondWriters();

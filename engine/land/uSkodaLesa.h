@@ -1,10 +1,10 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // The damage from withdrawing or restricting a forest's production function:
 // once for a permanent withdrawal (kind 1200), yearly for a temporary one
 // (kind 1201), from the forest's adjusted potential rent and the share of
 // the usual fulfilment that the restriction leaves.
-
-#include "storage/helpers/unGlobals.h"
 
 class QString;
 
@@ -23,9 +23,8 @@ double ForestRestrictionCoefficient(double Usual, double Restricted);
 // computation's noise keeps its value.
 double RoundDamageUp(double Damage);
 
-// The writers, under the settings of the item's section (the loaded
-// section's without one).
-double ForestDamagePermanent(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double ForestDamageTemporary(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// The writers, under the settings of the item's section.
+double ForestDamagePermanent(int Position, const TDataOddilu &Section);
+double ForestDamageTemporary(int Position, const TDataOddilu &Section);
 
 void RegisterForestDamageWriters();

@@ -145,10 +145,6 @@ void WriteExplanation(int Kind, double K, double Vp, const QString &VariantText,
 
 } // namespace
 
-double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoefficientBands &Bands) {
-  return ComputeGuidelineLocationIndex(Position, TableId, Bands, CurrentSectionSettings());
-}
-
 double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoefficientBands &Bands,
                                      const TDataOddilu &Section) {
   if (TableId != kPlotCoefficientsIdent)

@@ -7,7 +7,7 @@
 // ask the same function for its unit guideline value.
 
 #include "decree/uTabulkyPorovnavaci.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <functional>
 
@@ -18,14 +18,12 @@ using TPlotCoefficientBands = std::function<void(int Kind, bool Unbuilt, TPolePo
 // Kinds 1065 and 1066: the plot's guideline value after the ownership share,
 // with its text. Any other kind (a building or unit holding plot data): the
 // adjusted base price UZC per m2 alone, without heading, parcels or share.
-// Section: the settings of the item's section (the loaded section's without it).
-double GuidelineValueUrbanisedPlot(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Bands,
-                                   const TDataOddilu &Section = CurrentSectionSettings());
+// Section: the settings of the item's section.
+double GuidelineValueUrbanisedPlot(int Position, const TDataOddilu &Section);
+double GuidelineValueUrbanisedPlot(int Position, const TPlotCoefficientBands &Bands, const TDataOddilu &Section);
 
 // The product P of the plot coefficients of the item at Position (the current
 // table) from its table TableId, written as a table; only 4401 is known, any
 // other id raises "Nedefinované ID porovnávací tabulky !!!".
-double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoefficientBands &Bands);
 double ComputeGuidelineLocationIndex(int Position, int TableId, const TPlotCoefficientBands &Bands,
                                      const TDataOddilu &Section);

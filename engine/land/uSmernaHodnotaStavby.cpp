@@ -14,6 +14,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -131,13 +132,13 @@ TPlace WritePlace(int Position, const char *Heading, const TDataOddilu &Section)
 }
 
 // The age coefficient s with its lines.
-double WriteAgeCoefficient() {
+double WriteAgeCoefficient(const TDataOddilu &Section) {
   Line(QStringLiteral("{BVýpočet koeficientu stáří stavby}"));
   Line(QString());
   const double stored = ReadFieldNumber(Engine(), B::Stari);
-  const int age = GetAgeFromYearOrAge(stored);
+  const int age = GetAgeFromYearOrAge(Section, stored);
   QString text;
-  FormatBuildingAge(QString(), text, stored);
+  FormatBuildingAge(Section, QString(), text, stored);
   Line(QStringLiteral("Stáří stavby\t") + text, kParTab1200);
   Line(QString(), kParStandard);
   const double s = std::max(kLowestAgeCoefficient, RoundToDecimals(3, 1 - kAgeFactor * age));
@@ -316,10 +317,6 @@ std::array<bool, upPartCount> PresentParts() {
 
 } // namespace
 
-void GuidelineGaragePlace(int Region, int &GarageRegion, int &GarageLocation) {
-  GuidelineGaragePlace(Region, CurrentSectionSettings(), GarageRegion, GarageLocation);
-}
-
 void GuidelineGaragePlace(int Region, const TDataOddilu &Section, int &GarageRegion, int &GarageLocation) {
   GarageRegion = 0;
   GarageLocation = 0;
@@ -381,7 +378,7 @@ double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands, 
   Line(QString());
   const double index =
       ComputePriceComparisonIndex(Section, Position, Position, kBuildingParametersIdent, true, false, -1);
-  const double s = WriteAgeCoefficient();
+  const double s = WriteAgeCoefficient(Section);
 
   const int p = CalcPrecision;
   const double uzc = RoundToDecimals(p, zc * index * s);
@@ -448,7 +445,7 @@ double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands, cons
     iG = index("{BVýpočet indexu cenového porovnání pro nebytový prostor garáže}", J::ParametryGaraze.Ident);
   if (present[upCellar] || present[upBoxRoom])
     iSK = index("{BVýpočet indexu cenového porovnání pro nebytový prostor sklepu a komory}", J::ParametrySklepu.Ident);
-  const double s = WriteAgeCoefficient();
+  const double s = WriteAgeCoefficient(Section);
 
   const int p = CalcPrecision;
   const std::array<double, upPlot> zcOf{zcBsk, zcG, zcBsk, zcBsk};

@@ -8,20 +8,17 @@
 // or as the urbanised plot's adjusted base price.
 
 #include "engine/land/uSmernaHodnotaPozemku.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 // The building's guideline value after the ownership share, with its text.
-// Section: the settings of the item's section (the loaded section's without it).
-double GuidelineValueBuilding(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands,
-                              const TDataOddilu &Section = CurrentSectionSettings());
+// Section: the settings of the item's section.
+double GuidelineValueBuilding(int Position, const TDataOddilu &Section);
+double GuidelineValueBuilding(int Position, const TPlotCoefficientBands &Bands, const TDataOddilu &Section);
 // The unit's guideline value after the ownership share, with its text.
-double GuidelineValueUnit(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands,
-                          const TDataOddilu &Section = CurrentSectionSettings());
+double GuidelineValueUnit(int Position, const TDataOddilu &Section);
+double GuidelineValueUnit(int Position, const TPlotCoefficientBands &Bands, const TDataOddilu &Section);
 
 // The region and location of the guideline garage table for the section's
 // listed territory and population; the location is sought in the zone list
 // of Region (the unit's). The first of both lists when nothing fits.
-void GuidelineGaragePlace(int Region, int &GarageRegion, int &GarageLocation);
 void GuidelineGaragePlace(int Region, const TDataOddilu &Section, int &GarageRegion, int &GarageLocation);

@@ -19,6 +19,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
@@ -160,7 +161,7 @@ void WriteTotals(TRegime Regime, double Area, double Price) {
     Line(QString(), kParStatePropertyEnd);
     return;
   }
-  BeginReportTable(2, {1600});
+  BeginReportTable(CurrentSection(), 2, {1600});
   Line(QStringLiteral("{U\t}"), kParTotalRule);
   Line(totals, kParTotal);
   EndReportTable();

@@ -1,11 +1,11 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // The usual price of state property from collected comparable objects (kinds
 // 1070 to 1075): each object's unit price, the base price ZC as their mean
 // weighted by the degree of match, ZC adjusted by the price factors, times
 // the measure of the valued object. The window shows the base price by the
 // same computation as the writers.
-
-#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 
@@ -51,13 +51,12 @@ private:
   double FMax = 0;
 };
 
-// The writers, under the settings of the item's section (the loaded
-// section's without one).
-double UsualPriceFamilyHouse(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double UsualPriceCottage(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double UsualPriceGarage(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double UsualPriceFlat(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double UsualPriceLand(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double UsualPriceBuilding(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// The writers, under the settings of the item's section.
+double UsualPriceFamilyHouse(int Position, const TDataOddilu &Section);
+double UsualPriceCottage(int Position, const TDataOddilu &Section);
+double UsualPriceGarage(int Position, const TDataOddilu &Section);
+double UsualPriceFlat(int Position, const TDataOddilu &Section);
+double UsualPriceLand(int Position, const TDataOddilu &Section);
+double UsualPriceBuilding(int Position, const TDataOddilu &Section);
 
 void RegisterUsualPriceWriters();

@@ -212,8 +212,8 @@ double ComputePriceFactorKf(int Column, const IMarketGrid &Factors, const TDataO
 
   BeginReportTableKeepRow(Section, 2, {1200}, false);
   Line(QStringLiteral("Skup.\tcenotvorný faktor\thodnota\t\tsoučet\tkoef.\t"), kParFactorTable);
-  Line(QStringLiteral("{U\t\tfaktoru ") + UB(kUnitPercent) + QStringLiteral("{H *)}\t\tskupiny ") + UB(kUnitPercent) +
-           QStringLiteral("\tK{Df}\t}"),
+  Line(QStringLiteral("{U\t\tfaktoru ") + UB(kUnitPercent, Section) + QStringLiteral("{H *)}\t\tskupiny ") +
+           UB(kUnitPercent, Section) + QStringLiteral("\tK{Df}\t}"),
        kParFactorTable);
   for (int r = 1; r < Factors.RowCount(); ++r) {
     const double v = Factors.Values(c, r);
@@ -267,12 +267,13 @@ double WriteSampleLandPlots(bool WriteWhenEmpty, bool WithValues, const TDataOdd
   BeginReportTableKeepRow(Section, 2, {1000}, false);
   if (WithValues) {
     Line(QStringLiteral("Pol.\tpozemek\thodnota\tvýměra\thodnota\t"), kParPlotsTable);
-    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre) + QStringLiteral("\tpozemku ") + UB(kUnitSquareMetre) +
-             QStringLiteral("\tpozemku ") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"),
+    Line(QStringLiteral("{Učíslo\t\t") + UB(kUnitPerSquareMetre, Section) + QStringLiteral("\tpozemku ") +
+             UB(kUnitSquareMetre, Section) + QStringLiteral("\tpozemku ") + UB(kUnitCrowns, Section) +
+             QStringLiteral("\t}"),
          kParPlotsTable);
   } else {
     Line(QStringLiteral("Pol.\tpozemek\t\t\tvýměra\t"), kParPlotsTable);
-    Line(QStringLiteral("{Učíslo\t\t\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t}"), kParPlotsTable);
+    Line(QStringLiteral("{Učíslo\t\t\t\t") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"), kParPlotsTable);
   }
   double totalValue = 0, totalArea = 0;
   int written = 0;
@@ -321,7 +322,7 @@ double WriteSampleAreas(bool WriteWhenEmpty, const TDataOddilu &Section) {
   Line(QString());
   BeginReportTableKeepRow(Section, 2, {1000}, false);
   Line(QStringLiteral("Pol.\tpozemek\t\t\tvýměra\t"), kParPlotsTable);
-  Line(QStringLiteral("{Učíslo\t\t\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t}"), kParPlotsTable);
+  Line(QStringLiteral("{Učíslo\t\t\t\t") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t}"), kParPlotsTable);
   double total = 0;
   for (int r = 1; r < rows; ++r) {
     if (EmptyPlotRow(r))
@@ -500,12 +501,12 @@ void WriteBuildingCharacteristics(const TDataOddilu &Section) {
   Characteristic("Vlastnictví", LV::Vlastnictvi);
   Line(QString());
   Line(QStringLiteral("{BVýměry a dispozice}\r"));
-  const QString m2 = U(kUnitSquareMetre);
+  const QString m2 = U(kUnitSquareMetre, Section);
   const QString podlazi = QStringLiteral("Podlaží");
   WriteMeasureBreakdown(LV::Uzitna.Ident, podlazi, QStringLiteral("Užitná plocha"), m2, Section);
   WriteMeasureBreakdown(LV::Zastavena.Ident, podlazi, QStringLiteral("Zastavěná plocha"), m2, Section);
   WriteMeasureBreakdown(LV::Podlahova.Ident, podlazi, QStringLiteral("Podlahová plocha"), m2, Section);
-  WriteMeasureBreakdown(LV::Obestaveny.Ident, podlazi, QStringLiteral("Obestavěný prostor"), U(3), Section);
+  WriteMeasureBreakdown(LV::Obestaveny.Ident, podlazi, QStringLiteral("Obestavěný prostor"), U(3, Section), Section);
   Line(QString());
 }
 
@@ -526,7 +527,7 @@ void WriteFlatCharacteristics(const TDataOddilu &Section) {
   Characteristic("Vlastnictví", LV::Vlastnictvi);
   Line(QString());
   Line(QStringLiteral("{BVýměry a dispozice}\r"));
-  const QString m2 = U(kUnitSquareMetre);
+  const QString m2 = U(kUnitSquareMetre, Section);
   const QString mistnost = QStringLiteral("Místnost");
   WriteMeasureBreakdown(LV::Uzitna.Ident, mistnost, QStringLiteral("Užitná plocha"), m2, Section);
   WriteMeasureBreakdown(LV::Podlahova.Ident, mistnost, QStringLiteral("Podlahová plocha"), m2, Section);

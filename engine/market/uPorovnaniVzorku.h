@@ -8,7 +8,7 @@
 // result with or without a report.
 
 #include "decree/uCenotvorneFaktory.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QByteArray>
 #include <QString>
@@ -61,12 +61,10 @@ struct TMarketEstimate {
 // Step is its rounding choice. Section holds the settings of the item's
 // section, the loaded section's without one.
 TMarketEstimate EstimateMarketItem(int ItemKind, IMarketItemWindow &Window, IMarketGrid &FactorGrid,
-                                   IMarketGrid &PriceGrid, double Step, bool StoreFirst,
-                                   const TDataOddilu &Section = CurrentSectionSettings());
+                                   IMarketGrid &PriceGrid, double Step, bool StoreFirst, const TDataOddilu &Section);
 // From the stored tables alone, the item's table at Position (the writers).
 // Leaves the item's table current.
-TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind,
-                                         const TDataOddilu &Section = CurrentSectionSettings());
+TMarketEstimate EstimateStoredMarketItem(int Position, int ItemKind, const TDataOddilu &Section);
 
 // ---- the report's building blocks; all work on the engine's current table
 

@@ -320,9 +320,9 @@ double WriteComparison(int Position, const TWriterKind &W, const TDataOddilu &Se
     const QString start = subtractLand ? u'(' + M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral(" x ") + ku +
                                              QStringLiteral(" - ") + M(sampleLand, 2) + U(kUnitCrowns, Section) + u')'
                                        : M(price, 2) + U(kUnitCrowns, Section) + QStringLiteral(" x ") + ku;
-    QString valueLine = QStringLiteral("H{Dv} = ") + start + QStringLiteral(" / ") + N(sampleMeasure, 2, 2) + U(unit) +
-                        QStringLiteral(" x ") + N(subjectMeasure, 2, 2) + U(unit) + kfTerm + QStringLiteral(" = {B") +
-                        M(s.Value, 2) + U(kUnitCrowns, Section) + u'}';
+    QString valueLine = QStringLiteral("H{Dv} = ") + start + QStringLiteral(" / ") + N(sampleMeasure, 2, 2) +
+                        U(unit, Section) + QStringLiteral(" x ") + N(subjectMeasure, 2, 2) + U(unit, Section) + kfTerm +
+                        QStringLiteral(" = {B") + M(s.Value, 2) + U(kUnitCrowns, Section) + u'}';
     if (!s.Priced)
       valueLine += u' ' + QString::fromUtf8(kUnpricedSampleMark);
     Line(valueLine, kParColumns);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // The writers of the comparison with samples: the market value of land
 // improved by a building (1080), of unbuilt land (1082) and of a flat
 // (1084), and the usual rent of a flat (1086) and of land improved by a
@@ -10,16 +12,13 @@
 // the item's window shows (EstimateStoredMarketItem). The price is the
 // estimate the window stored; one that differs from what the samples give,
 // one that was never stored and a price of 0 are warned about. Each is
-// priced under the settings of the item's section (the loaded section's
-// without one).
+// priced under the settings of the item's section.
 
-#include "storage/helpers/unGlobals.h"
-
-double MarketValueRealEstate(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double MarketValueLand(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double MarketValueFlat(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double UsualRentFlat(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double UsualRentRealEstate(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double MarketValueRealEstate(int Position, const TDataOddilu &Section);
+double MarketValueLand(int Position, const TDataOddilu &Section);
+double MarketValueFlat(int Position, const TDataOddilu &Section);
+double UsualRentFlat(int Position, const TDataOddilu &Section);
+double UsualRentRealEstate(int Position, const TDataOddilu &Section);
 
 // Registers the five writers with the dispatch, and those of the usual price
 // from comparable objects.

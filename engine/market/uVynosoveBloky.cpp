@@ -309,15 +309,9 @@ double OneOffCosts(const QString &Crowns) {
 
 } // namespace
 
-double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent) {
-  return AnnualCosts(Position, SkipRiskCosts, Letter, AnnualRent, U(kUnitCrowns));
-}
-
 double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent,
                         const TDataOddilu &Section) {
   return AnnualCosts(Position, SkipRiskCosts, Letter, AnnualRent, U(kUnitCrowns, Section));
 }
-
-double WriteOneOffCosts() { return OneOffCosts(U(kUnitCrowns)); }
 
 double WriteOneOffCosts(const TDataOddilu &Section) { return OneOffCosts(U(kUnitCrowns, Section)); }

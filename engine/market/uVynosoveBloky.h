@@ -24,13 +24,10 @@ QString NextCostLetter(QChar &Letter);
 // The owner's annual costs N of the item at Position (its table is current
 // and is current again on return). SkipRiskCosts leaves the vacancy risk and
 // the induced costs out; the percentages of the management costs are of
-// AnnualRent. Letter is left at the letter after the last one written.
-double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent);
-// The same with the amounts in the currency of the settings of the item's
-// section.
+// AnnualRent. Letter is left at the letter after the last one written. The
+// amounts are in the currency of the settings of the item's section.
 double WriteAnnualCosts(int Position, bool SkipRiskCosts, QChar &Letter, double AnnualRent, const TDataOddilu &Section);
 // The one-off costs of the current item, 0 when there are none.
-double WriteOneOffCosts();
 double WriteOneOffCosts(const TDataOddilu &Section);
 
 // The user text of Entry as a block after an empty line, or, without one,

@@ -12,6 +12,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
@@ -79,7 +80,7 @@ double SectionPrice(int SectionId) {
 // the shell's current ones, another's are read from the document.
 TDataOddilu SettingsOfSection(int SectionId) {
   if (SectionId == LoadedSectionId)
-    return CurrentSectionSettings();
+    return CurrentSection();
   TDataOddilu settings;
   OpenProjectTable(Engine());
   ReadSectionSettings(Engine(), SectionId, settings);
@@ -172,8 +173,6 @@ bool IsItemCounted() { return Engine().ReadBoolean(kItemCountedIdent, true); }
 
 int GetItemSign() { return Engine().ReadInteger(kItemSignIdent, 1); }
 
-bool IsItemKindAllowed(int Kind) { return IsItemKindAllowed(Kind, CurrentSectionSettings()); }
-
 bool IsItemKindAllowed(int Kind, const TDataOddilu &Section) {
   const TItemKindRecord *record = ItemKindRecord(Kind);
   if (!record)
@@ -200,7 +199,7 @@ bool IsItemKindAllowed(int Kind, const TDataOddilu &Section) {
 }
 
 TItemWriter ItemKindWriter(int Kind) {
-  const std::optional<TDispatcher> dispatcher = SectionDispatcher(CurrentSectionSettings());
+  const std::optional<TDispatcher> dispatcher = SectionDispatcher(CurrentSection());
   return dispatcher ? WriterOfKind(*dispatcher, Kind) : kNoWriter;
 }
 

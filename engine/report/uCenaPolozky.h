@@ -26,9 +26,7 @@ bool IsItemCounted();
 int GetItemSign();
 
 // Whether items of Kind may be valued under the document type and decree of
-// the section (the loaded one without Section). General items, groups and
-// title-deed records always may.
-bool IsItemKindAllowed(int Kind);
+// Section. General items, groups and title-deed records always may.
 bool IsItemKindAllowed(int Kind, const TDataOddilu &Section);
 
 // The writer that pricing an item of Kind calls in the loaded section;

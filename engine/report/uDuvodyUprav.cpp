@@ -7,7 +7,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unSeznamy.h"
 
 namespace {
@@ -64,12 +64,8 @@ QString GetAdjustmentFootnoteMark(int GridIdent, TSeznamUpravy &List, int Row, d
 
 QString FormatAdjustmentValue(double Value, std::uint8_t ValueMode) {
   if (ValueMode == kAdjustmentPercent)
-    return FormatNumber(2, true, 0, Value) + U(7);
+    return FormatNumber(2, true, 0, Value) + U(7, CurrentSection());
   return FormatNumber(2, true, 2, Value);
-}
-
-void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal) {
-  WriteAdjustmentReasons(CurrentSectionSettings(), List, Unnumbered, ValueMode, WriteTotal);
 }
 
 void WriteAdjustmentReasons(const TDataOddilu &Section, const TSeznamUpravy &List, bool Unnumbered,

@@ -62,7 +62,6 @@ QString GetAdjustmentFootnoteMark(int GridIdent, TSeznamUpravy &List, int Row, d
 // One "Důvody úpravy" block per footnote: numbered headings unless
 // Unnumbered (for tables that hold at most one group), the values in
 // ValueMode, and the group's total when WriteTotal.
-void WriteAdjustmentReasons(const TSeznamUpravy &List, bool Unnumbered, std::uint8_t ValueMode, bool WriteTotal);
 void WriteAdjustmentReasons(const TDataOddilu &Section, const TSeznamUpravy &List, bool Unnumbered,
                             std::uint8_t ValueMode, bool WriteTotal);
 

@@ -28,6 +28,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
@@ -73,7 +74,7 @@ const QByteArray kExpertClauseColourSamples =
     QByteArrayLiteral("\\nowidctlpar\\cf1\\v\\f0\\fs20 A\\cf2 B\\cf3 C\\cf4 D\\cf5 E\\cf6 F\\cf7 G\\cf8 H\\cf9 "
                       "I\\cf10 J\\cf11 K\\cf12 L\\cf13 M\\cf14 N\\cf15 O\\cf16 P");
 
-QString Currency() { return UnitSuffix(0); }
+QString Currency() { return UnitSuffix(0, CurrentSection()); }
 
 // Where a run is: the section and the valued item being written, for the
 // note of a run that stops there.
@@ -338,8 +339,8 @@ QString ReportHeadingOfSection(const TOddilyPosudku &RunList, const TOddilPosudk
 }
 
 void WritePriceLine(int Kind, const QString &Name, const QString &PriceText) {
-  WriteMarkupLine(QStringLiteral("{C{P") + FormatItemHeading(Kind, Name) + QLatin1Char('\t') + PriceText + Currency() +
-                      QStringLiteral("\t}}"),
+  WriteMarkupLine(QStringLiteral("{C{P") + FormatItemHeading(CurrentSection(), Kind, Name) + QLatin1Char('\t') +
+                      PriceText + Currency() + QStringLiteral("\t}}"),
                   kPriceLine);
   WriteMarkupLine(QString(), kJustified);
   WriteMarkupLine(QString(), QByteArray());
@@ -355,16 +356,17 @@ QVector<TPolozkaStromu> BeginSectionPiece(const TOddilPosudku &Section, QString 
   MistoBehu.Oddil = Section.NazevOddilu;
   MistoBehu.Polozka.clear();
   if (Messages &&
-      ((CurrentDocumentType == dpUredni && IsDecreeAtLeast(kDecree441of2013)) ||
-       CurrentDocumentType == dpSmernaHodnota) &&
-      CurrentUseBasePriceAdjustments && !CurrentVerified)
+      ((CurrentSection().Metodika == dpUredni && IsDecreeAtLeast(CurrentSection(), kDecree441of2013)) ||
+       CurrentSection().Metodika == dpSmernaHodnota) &&
+      CurrentSection().PouzitUpravy && !CurrentSection().Overeno)
     AddMessage(QStringLiteral("Formulář \"ZC stavebních pozemků\": chybí uživatelské potvrzení, že znaky O4 až O6 "
                               "odpovídají skutečnosti !"),
                tzChyba);
   const QVector<TPolozkaStromu> nodes = SectionNodes(Section.IDOddilu);
   UI().SetCursor(crHourGlass);
   TitulVyhlasky(DecreeTitle);
-  EasementCap = IsDecreeAtLeast(kDecree460of2009) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
+  EasementCap =
+      IsDecreeAtLeast(CurrentSection(), kDecree460of2009) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
   ResetValuationState();
   return nodes;
 }
@@ -380,7 +382,7 @@ void WriteSectionHeading(const TOddilyPosudku &RunList, const TOddilPosudku &Sec
 // The item passes the tests that make it a valued item of the report; its
 // table is the current one afterwards.
 bool IsValuedNode(const TPolozkaStromu &Node, int Kind) {
-  return IsTopLevelItemNode(Node) && IsItemKindAllowed(Kind) && IsItemCounted() &&
+  return IsTopLevelItemNode(Node) && IsItemKindAllowed(Kind, CurrentSection()) && IsItemCounted() &&
          !IsGeneralItemAnnex(Node.FPozicePolozky);
 }
 
@@ -414,7 +416,7 @@ void PriceVariant(int Position, int Kind, const QString &Name, bool Ungrouped, b
   RecapTreeLines.clear();
   Price = ComputePriceVariant(Position, true, WithoutKp, WithoutWear, true);
   QString text;
-  RoundItemPrice(Price, text, true);
+  RoundItemPrice(CurrentSection(), Price, text, true);
   Recap = BuildRecapLine(Kind, Name, text, Ungrouped, TreeWithoutTotal);
 }
 
@@ -445,17 +447,17 @@ std::vector<TOcenenaPolozka> ValueSectionItems(const QVector<TPolozkaStromu> &No
 
       item.Cena = ComputeItemPrice(position, -1, true);
       QString text;
-      RoundItemPrice(item.Cena, text, true);
+      RoundItemPrice(CurrentSection(), item.Cena, text, true);
       item.Rekapitulace = BuildRecapLine(kind, item.NazevPolozky, text, ungrouped, treeWithoutTotal);
 
-      if (CurrentDocumentType == dpUredni) {
-        if (CurrentShowWithoutKp)
+      if (CurrentSection().Metodika == dpUredni) {
+        if (CurrentSection().VypocetBezKp)
           PriceVariant(position, kind, item.NazevPolozky, ungrouped, treeWithoutTotal, true, false, item.CenaBezKp,
                        item.RekapitulaceBezKp);
-        if (CurrentShowWithoutWear)
+        if (CurrentSection().VypocetBezOpotr)
           PriceVariant(position, kind, item.NazevPolozky, ungrouped, treeWithoutTotal, false, true,
                        item.CenaBezOpotrebeni, item.RekapitulaceBezOpotrebeni);
-        if (CurrentShowWithoutKpAndWear)
+        if (CurrentSection().VypocetBezKpAOpotr)
           PriceVariant(position, kind, item.NazevPolozky, ungrouped, treeWithoutTotal, true, true,
                        item.CenaBezKpAOpotrebeni, item.RekapitulaceBezKpAOpotrebeni);
       }
@@ -538,7 +540,7 @@ void WriteValuationSection(TOddilyPosudku &RunList, int Index, QIODevice &File, 
     const bool nextPartial = Index + 1 < RunList.size() && RunList[Index + 1].DilciOddil;
     const bool written = !(section.DilciOddil && nextPartial);
     if (written) {
-      if (CurrentRecapitulationOnOwnPage)
+      if (CurrentSection().SamostatnaRekapitulace)
         WritePageBreakLine();
       WriteMarkupLine(ReportHeadingOfSection(RunList, section), kSectionHeadingPrefix);
       WriteMarkupLine(QString(), kSmallJustified);
@@ -582,7 +584,8 @@ void WriteValuationSection(TOddilyPosudku &RunList, int Index, QIODevice &File, 
 void WarnAboutNewestDecree(const TOddilyPosudku &RunList) {
   for (const TOddilPosudku &section : RunList) {
     ReadProjectHeader(section.IDOddilu);
-    if (const QString note = NewestDecreeNote(CurrentDocumentType, CurrentDecreeId, CurrentValuationDate);
+    if (const QString note =
+            NewestDecreeNote(CurrentSection().Metodika, CurrentSection().Vyhlaska, CurrentSection().OceneniKDatu);
         !note.isEmpty()) {
       AddMessage(note, tzVarovani);
       return;
@@ -593,14 +596,14 @@ void WarnAboutNewestDecree(const TOddilyPosudku &RunList) {
 // Step 3: the sections to write.
 TOddilyPosudku ValuationRunList() {
   TOddilyPosudku runList;
-  if (Sections.size() > 1 && !CurrentPartialSection && !CurrentSectionExcluded &&
+  if (Sections.size() > 1 && !CurrentSection().DilciOddil && !CurrentSection().Nezarazovat &&
       ShowMessageDlgDefBtn(QStringLiteral("\rChcete generovat posudek pouze pro aktuální oddíl ?"), mtConfirmation,
                            MsgButtons({mbYes, mbNo}), 0, mbNo) == mrYes) {
     const int index = SectionIndexById(ActiveSectionId);
     if (index >= 0) {
       TOddilPosudku section = Sections[index];
       ReadProjectHeader(section.IDOddilu);
-      section.DilciOddil = CurrentPartialSection;
+      section.DilciOddil = CurrentSection().DilciOddil;
       runList << section;
     }
     return runList;
@@ -608,9 +611,9 @@ TOddilyPosudku ValuationRunList() {
   const TOddilyPosudku all = Sections;
   for (TOddilPosudku section : all) {
     ReadProjectHeader(section.IDOddilu);
-    if (CurrentSectionExcluded || CurrentDocumentType == dpMakler)
+    if (CurrentSection().Nezarazovat || CurrentSection().Metodika == dpMakler)
       continue;
-    section.DilciOddil = CurrentPartialSection;
+    section.DilciOddil = CurrentSection().DilciOddil;
     runList << section;
   }
   return runList;
@@ -647,12 +650,12 @@ void WriteOpinionSection(TOddilyPosudku &RunList, int Index, QIODevice &File, TP
       MistoBehu.Polozka = p.Name;
       p.Price = ComputeItemPrice(position, -1, true);
       if (!IsGeneralItemTextPart(position)) {
-        RoundItemPrice(p.Price, p.Text, true);
+        RoundItemPrice(CurrentSection(), p.Price, p.Text, true);
         WritePriceLine(kind, p.Name, p.Text);
       }
       sum += p.Price;
       OverCelkemSlovy(sum, p.Name);
-      OverCelkemSlovy(MarketValueRounding(CurrentSectionRounding, sum), p.Name);
+      OverCelkemSlovy(MarketValueRounding(CurrentSection().ZaokrouhleniOddilu, sum), p.Name);
       MistoBehu.Polozka.clear();
     }
     Progress.Position(int(100 * (k + 1) / nodes.size()));
@@ -667,13 +670,13 @@ void WriteOpinionSection(TOddilyPosudku &RunList, int Index, QIODevice &File, TP
       continue;
     double price = p.Price;
     QString text;
-    RoundItemPrice(price, text, true);
+    RoundItemPrice(CurrentSection(), price, text, true);
     WriteMarkupLine(EscapeMarkupText(p.Name) + QLatin1Char('\t') + text + c, QByteArray());
   }
   WriteMarkupLine(QString(), QByteArray());
   WriteMarkupLine(QStringLiteral("{BCelkem\t") + FormatMoney(2, sum) + c + QLatin1Char('}'), QByteArray());
   WriteMarkupLine(QString(), QByteArray());
-  sum = MarketValueRounding(CurrentSectionRounding, sum);
+  sum = MarketValueRounding(CurrentSection().ZaokrouhleniOddilu, sum);
   WriteMarkupLine(QString(), QByteArray());
   WriteMarkupLine(QStringLiteral("{BOdhad tržní hodnoty činí"), kCentred24);
   WriteMarkupLine(QString(), QByteArray());
@@ -711,7 +714,7 @@ QString ReportFileName() {
 void ShowReport() {
   if (!ReportWindow || ReportRunning)
     return;
-  if (IsBrokerDocument())
+  if (IsBrokerDocument(CurrentSection()))
     GenerujOdborneVyjadreni();
   else
     GenerujPosudek();
@@ -738,7 +741,7 @@ void GenerujPosudek() {
     TReportOwnerListScope owners;
     run.RememberMessageIndex(
         AddMessage(QStringLiteral("Generování ocenění (") + NowAsText() + QLatin1Char(')'), tzTitulek));
-    if (RoundPricesToWholeCrowns() && !IsCurrentDecree(kDecree178of1994))
+    if (RoundPricesToWholeCrowns(CurrentSection()) && !IsCurrentDecree(CurrentSection(), kDecree178of1994))
       AddMessage(QStringLiteral("V rozporu se zněním vyhlášky je použito zaokrouhlení zjištěných cen položek na celé "
                                 "Kč !"),
                  tzChyba);

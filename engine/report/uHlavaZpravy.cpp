@@ -7,6 +7,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unRtfHlavicka.h"
@@ -89,7 +90,7 @@ void FlushCaptionRow(const QVector<TCaption> &Captions, QIODevice *Stream) {
     return;
 
   if (realTable)
-    BeginReportTableKeepRow(1, {}, true);
+    BeginReportTableKeepRow(CurrentSection(), 1, {}, true);
   // The positions are page twips already.
   WriteMarkupLine(text, prefix, ReportColourIndexes[rcZvyraznenyText], Stream, false);
   if (realTable) {

@@ -20,6 +20,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -422,10 +423,7 @@ void BuildBandsOfSection(int Ident, int Kind, TPolePorovnavaci &Table, const TDa
 } // namespace
 
 void BuildIndexBands(int Ident, int Kind, TPolePorovnavaci &Table) {
-  // Only the land tables depend on the decree.
-  TDataOddilu loaded;
-  loaded.Vyhlaska = CurrentDecreeId;
-  BuildBandsOfSection(Ident, Kind, Table, loaded);
+  BuildBandsOfSection(Ident, Kind, Table, CurrentSection());
 }
 
 TIndexBands IndexBandsOf(const TDataOddilu &Section) {
@@ -442,12 +440,6 @@ int IndexSourcePosition(int Position) {
   if (!e.ReadBoolean(kIndexesByReferenceIdent, false))
     return Position;
   return e.FindTableByID(IndexSourceTableId(e));
-}
-
-double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
-                                   int MainBuildingKind, const TIndexBands &Bands) {
-  return ComputePriceComparisonIndex(CurrentSectionSettings(), Position, OwnerPosition, Ident, Report, FollowReferences,
-                                     MainBuildingKind, Bands);
 }
 
 double ComputePriceComparisonIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,

@@ -33,10 +33,7 @@ TIndexBands IndexBandsOf(const TDataOddilu &Section);
 // one. The index rounded to three decimals, 0 when it cannot be determined.
 // Raises "Nedefinované ID porovnávací tabulky !!!" for another ident, and
 // EMissingBandValues when the table needs band values the program lacks.
-// Bands builds the table.
-double ComputePriceComparisonIndex(int Position, int OwnerPosition, int Ident, bool Report, bool FollowReferences,
-                                   int MainBuildingKind, const TIndexBands &Bands = BuildIndexBands);
-// The same under the settings of Section, with the band tables of its decree
+// Priced under the settings of Section, with the band tables of its decree
 // or with those Bands builds.
 double ComputePriceComparisonIndex(const TDataOddilu &Section, int Position, int OwnerPosition, int Ident, bool Report,
                                    bool FollowReferences, int MainBuildingKind);

@@ -72,10 +72,6 @@ QString TypeLetter(const QString &ChoiceText) {
 
 } // namespace
 
-double ApplyMarketPositionCoefficient(int Position, double Price) {
-  return ApplyMarketPositionCoefficient(CurrentSectionSettings(), Position, Price);
-}
-
 double ApplyMarketPositionCoefficient(const TDataOddilu &Section, int Position, double Price) {
   if (PriceWithoutKp || IsCostValueSectionActive(Section))
     return Price;
@@ -92,10 +88,6 @@ double ApplyMarketPositionCoefficient(const TDataOddilu &Section, int Position, 
   return result;
 }
 
-double ApplyMarketAndPositionIndices(int Position, double Price, const TIndexBands &Bands) {
-  return ApplyMarketAndPositionIndices(CurrentSectionSettings(), Position, Price, Bands);
-}
-
 double ApplyMarketAndPositionIndices(const TDataOddilu &Section, int Position, double Price, const TIndexBands &Bands) {
   double market = 0, location = 0;
   MarketAndLocationIndexes(Section, Position, QStringLiteral("Výpočet koeficientů trhu a polohy"), market, location,
@@ -104,10 +96,6 @@ double ApplyMarketAndPositionIndices(const TDataOddilu &Section, int Position, d
   WriteBuildingPriceLine(Section, Price,
                          QStringLiteral(" x ") + N(market, 3, 2) + QStringLiteral(" x ") + N(location, 3, 2), result);
   return result;
-}
-
-void GetStoreyCountClass(QString &ClassText, double &ClassValue, double StoreyRatio) {
-  GetStoreyCountClass(CurrentSectionSettings(), ClassText, ClassValue, StoreyRatio);
 }
 
 void GetStoreyCountClass(const TDataOddilu &Section, QString &ClassText, double &ClassValue, double StoreyRatio) {
@@ -125,10 +113,6 @@ void GetStoreyCountClass(const TDataOddilu &Section, QString &ClassText, double 
   }
 }
 
-double ComputeStoreyRatio(int Position, QString &Text, QString &ClassText) {
-  return ComputeStoreyRatio(CurrentSectionSettings(), Position, Text, ClassText);
-}
-
 double ComputeStoreyRatio(const TDataOddilu &Section, int Position, QString &Text, QString &ClassText) {
   TVAIOEngine &e = Engine();
   double total = 0, ground = 0;
@@ -143,7 +127,7 @@ double ComputeStoreyRatio(const TDataOddilu &Section, int Position, QString &Tex
   }
   if (FloatsDiffer(total, 0) && ground == 0)
     WarnAboutItem(QStringLiteral("není určena zastavěná plocha 1.\u00a0NP !"), tzChyba, Position);
-  Text = N(total, 2, 2) + U(2) + QStringLiteral(" / ") + N(ground, 2, 2) + U(2);
+  Text = N(total, 2, 2) + U(2, Section) + QStringLiteral(" / ") + N(ground, 2, 2) + U(2, Section);
   const double ratio = ground == 0 ? 0 : total / ground;
   double value = 0;
   GetStoreyCountClass(Section, ClassText, value, ratio);
@@ -164,8 +148,6 @@ double ComputeAgeCoefficient(QString &Text, double Raise, double Age) {
   }
   return k;
 }
-
-QString ConstructionIndexAnnexRef() { return ConstructionIndexAnnexRef(CurrentSectionSettings()); }
 
 QString ConstructionIndexAnnexRef(const TDataOddilu &Section) {
   QString ref = QStringLiteral("příloha č.") + kNbsp;
@@ -189,18 +171,10 @@ QString ConstructionIndexAnnexRef(const TDataOddilu &Section) {
   return ref + GetAnnexNumber(Section, annex) + QStringLiteral(", tabulka č.") + kNbsp + QLatin1Char('2');
 }
 
-double ComputeConstructionIndexIV(int Position) {
-  return ComputeConstructionIndexIV(CurrentSectionSettings(), Position);
-}
-
 double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position) {
   TPolePorovnavaci table;
   BuildConstructionTable(Section, OpenTableGetTag(Position), table);
   return ComputeConstructionIndexIV(Section, Position, table);
-}
-
-double ComputeConstructionIndexIV(int Position, const TPolePorovnavaci &Table) {
-  return ComputeConstructionIndexIV(CurrentSectionSettings(), Position, Table);
 }
 
 double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position, const TPolePorovnavaci &Table) {
@@ -301,19 +275,10 @@ double ComputeConstructionIndexIV(const TDataOddilu &Section, int Position, cons
   return iv;
 }
 
-void WarnBuildingPositionUnset(int Region, int Location, int Item) {
-  WarnBuildingPositionUnset(CurrentSectionSettings(), Region, Location, Item);
-}
-
 void WarnBuildingPositionUnset(const TDataOddilu &Section, int Region, int Location, int Item) {
   if (Region == 0 && Location == 0 &&
       !SameNameIgnoringBlanks(SaleabilityAreaOf(Section).Name, QStringLiteral("Praha 1")))
     WarnAboutItem(QStringLiteral("není nastavena poloha !"), tzChyba, Item);
-}
-
-void CheckBuildingPositionInCadastralArea(const QString &Region, const QString &Location, int Item,
-                                          const TLocationMatch &Matches) {
-  CheckBuildingPositionInCadastralArea(CurrentSectionSettings(), Region, Location, Item, Matches);
 }
 
 void CheckBuildingPositionInCadastralArea(const TDataOddilu &Section, const QString &Region, const QString &Location,
@@ -335,8 +300,6 @@ void CheckBuildingPositionInCadastralArea(const TDataOddilu &Section, const QStr
     WarnAboutItem(QStringLiteral("poloha stavby neodpovídá zvolenému katastrálnímu území !"), tzChyba, Item);
 }
 
-void WriteIndexTableTotal(double Sum) { WriteIndexTableTotal(CurrentSectionSettings(), Sum); }
-
 void WriteIndexTableTotal(const TDataOddilu &Section, double Sum) {
   BeginReportTableByTabStops(Section, 2);
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
@@ -345,25 +308,6 @@ void WriteIndexTableTotal(const TDataOddilu &Section, double Sum) {
   BeginReportTableKeepRow(Section, 1, {1600}, false);
   if (!ReportStyle.Tabulky)
     Line(QString());
-}
-
-void BuildConstructionTable(int Kind, TPolePorovnavaci &Table) {
-  switch (Kind) {
-  case kGarageByPriceIndexKind:
-    BuildGarageTypeIndexBands(Table);
-    break;
-  case kCottageByPriceIndexKind:
-    BuildCottageTypeIndexBands(Table);
-    break;
-  case kFamilyHouseByPriceIndexKind:
-    BuildFamilyHouseTypeIndexBands(Table);
-    break;
-  case kFlatByPriceIndexKind:
-    BuildFlatTypeIndexBands(Table);
-    break;
-  default:
-    break;
-  }
 }
 
 void BuildConstructionTable(const TDataOddilu &Section, int Kind, TPolePorovnavaci &Table) {

@@ -277,8 +277,6 @@ double GetAreaCoefficientK2(int Item) {
   return zp > 0 ? RoundToDecimals(Precision() + 2, 6.6 / zp + 0.92) : 0;
 }
 
-double GetHeightCoefficientK3(int Item) { return GetHeightCoefficientK3(CurrentSectionSettings(), Item); }
-
 double GetHeightCoefficientK3(const TDataOddilu &Section, int Item) {
   const int kind = ItemKind(Item);
   if (kind != kBuildingKind && kind != kHallKind)
@@ -315,8 +313,6 @@ TConstructionCodes Codes(std::initializer_list<int> Single, std::initializer_lis
 
 } // namespace
 
-TConstructionCodes GetMeasureRuleCodes(int Location) { return GetMeasureRuleCodes(CurrentSectionSettings(), Location); }
-
 TConstructionCodes GetMeasureRuleCodes(const TDataOddilu &Section, int Location) {
   if (IsDecreeAtLeast(Section, kDecree617of2006) && !IsPrinciplesRegimeInForce(Section)) {
     if (Location == 2)
@@ -328,12 +324,6 @@ TConstructionCodes GetMeasureRuleCodes(const TDataOddilu &Section, int Location)
 }
 
 // ---------------------------------------------------------------- share from cost
-
-double Valuation::ComputeConstructionShareFromCost(int Item, int Row, QString &FormulaName, QString &FormulaText,
-                                                   double &Divisor, bool KeepDecreeShare) {
-  return ComputeConstructionShareFromCost(CurrentSectionSettings(), Item, Row, FormulaName, FormulaText, Divisor,
-                                          KeepDecreeShare);
-}
 
 double Valuation::ComputeConstructionShareFromCost(const TDataOddilu &Section, int Item, int Row, QString &FormulaName,
                                                    QString &FormulaText, double &Divisor, bool KeepDecreeShare) {
@@ -364,9 +354,10 @@ double Valuation::ComputeConstructionShareFromCost(const TDataOddilu &Section, i
     const double ki = IsDecreeLaterThan(Section, kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
     const double op = GetEnclosedSpaceOrFloorArea(Section, Item, false);
     Divisor = op * zc * k1 * k2 * k3 * k5 * ki;
-    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6, Section) + QStringLiteral(" x ") +
-           N(k1, p, 2) + QStringLiteral(" x ") + N(k2, p + 2, 2) + QStringLiteral(" x ") + N(k3, p + 2, 2) +
-           QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
+    text = costText + N(op, 2, 2) + U(3, Section) + QStringLiteral(" x ") + M(zc, 2) + U(6, Section) +
+           QStringLiteral(" x ") + N(k1, p, 2) + QStringLiteral(" x ") + N(k2, p + 2, 2) + QStringLiteral(" x ") +
+           N(k3, p + 2, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) +
+           QStringLiteral(")");
     name = QStringLiteral("CK / (OP x ZC x K{D1} x K{D2} x K{D3} x K{D5} x K{Di})");
     break;
   }
@@ -379,8 +370,8 @@ double Valuation::ComputeConstructionShareFromCost(const TDataOddilu &Section, i
     const double ki = IsDecreeLaterThan(Section, kDecree295of1995) ? ReadFieldNumber(e, TStavbaRozvrzeni::Ki) : 1;
     const double op = GetEnclosedSpaceOrFloorArea(Section, Item, false);
     Divisor = op * zc * k5 * ki;
-    text = costText + N(op, 2, 2) + U(3) + QStringLiteral(" x ") + M(zc, 2) + U(6, Section) + QStringLiteral(" x ") +
-           N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
+    text = costText + N(op, 2, 2) + U(3, Section) + QStringLiteral(" x ") + M(zc, 2) + U(6, Section) +
+           QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) + QStringLiteral(")");
     // The family house has no name of its own for the basic price.
     FormulaName = kind == kFamilyHouseKind ? QStringLiteral("CK / (OP x ZC x K{D5} x K{Di})")
                                            : QStringLiteral("CK / (OP x ZCK x K{D5} x K{Di})");
@@ -406,9 +397,9 @@ double Valuation::ComputeConstructionShareFromCost(const TDataOddilu &Section, i
     const double pp = flagged || !ruled ? RoundToDecimals(2, e.ReadDouble(kSharedMeasureIdent))
                                         : GetEnclosedSpaceOrFloorArea(Section, Item, false);
     Divisor = pp * zc * k1 * k5 * ki;
-    text = costText + N(pp, 2, 2) + U(2) + QStringLiteral(" x ") + M(zc, 2) + U(5, Section) + QStringLiteral(" x ") +
-           N(k1, p, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") + N(ki, p, 2) +
-           QStringLiteral(")");
+    text = costText + N(pp, 2, 2) + U(2, Section) + QStringLiteral(" x ") + M(zc, 2) + U(5, Section) +
+           QStringLiteral(" x ") + N(k1, p, 2) + QStringLiteral(" x ") + N(k5, p, 2) + QStringLiteral(" x ") +
+           N(ki, p, 2) + QStringLiteral(")");
     name = QStringLiteral("CK / (PP x ZC x K{D1} x K{D5} x K{Di})");
     break;
   }
@@ -425,10 +416,6 @@ double Valuation::ComputeConstructionShareFromCost(const TDataOddilu &Section, i
 }
 
 // ---------------------------------------------------------------- K4
-
-double Valuation::ComputeEquipmentCoefficientK4(int Item) {
-  return ComputeEquipmentCoefficientK4(CurrentSectionSettings(), Item);
-}
 
 double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int Item) {
   TVAIOEngine &e = Engine();
@@ -486,7 +473,7 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
       const double a = s * u / 100;
       QString shareText = text ? N(s, p + 2, 3) : QString();
       if (text && u != 100)
-        shareText += QStringLiteral(" x ") + N(u, p + 2, 0) + U(7);
+        shareText += QStringLiteral(" x ") + N(u, p + 2, 0) + U(7, Section);
       int k = row.Class;
       if (k == L::kPodleNakladu && IsDecreeEarlierThan(Section, kDecree450of2012)) {
         k = L::kNadstandard;
@@ -601,15 +588,9 @@ double Valuation::ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int 
 
 // ---------------------------------------------------------------- descriptions
 
-void WriteConstructionDescriptions() { WriteConstructionDescriptions(CurrentSectionSettings()); }
-
 void WriteConstructionDescriptions(const TDataOddilu &Section) { WriteDescriptions(Section, ReadRows()); }
 
 // ---------------------------------------------------------------- entered coefficient and range
-
-double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K) {
-  return WriteEquipmentCoefficientLine(CurrentSectionSettings(), Item, Description, K);
-}
 
 double WriteEquipmentCoefficientLine(const TDataOddilu &Section, int Item, const QByteArray &Description, double K) {
   WriteUserRichText(Description, true);
@@ -648,12 +629,12 @@ namespace {
 
 class TEngineBuildingComputations final : public IBuildingComputations {
 public:
-  double ComputeEquipmentCoefficientK4(int TablePos) override {
-    return Valuation::ComputeEquipmentCoefficientK4(TablePos);
+  double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int TablePos) override {
+    return Valuation::ComputeEquipmentCoefficientK4(Section, TablePos);
   }
-  double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                          QString &Text2) override {
-    return Valuation::ComputeConstructionShareFromCost(TablePos, Row, Text, Text2, Divisor, Flag);
+  double ComputeConstructionShareFromCost(const TDataOddilu &Section, int TablePos, int Row, bool Flag, QString &Text,
+                                          double &Divisor, QString &Text2) override {
+    return Valuation::ComputeConstructionShareFromCost(Section, TablePos, Row, Text, Text2, Divisor, Flag);
   }
 };
 

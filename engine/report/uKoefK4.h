@@ -4,8 +4,7 @@
 // coefficients K1 to K3 that the derivation divides by), and the line and
 // range checks of an equipment coefficient. Everything reads the item table
 // that is current in DM->IOEngine; Item is its table position (for the item
-// kind and for warnings). The forms with Section follow that section's
-// settings, the others the loaded section's.
+// kind and for warnings). Each follows the settings of Section.
 //
 // The decree layer (decree/uSluzbyOceneni.h) declares global forwarders named
 // ComputeEquipmentCoefficientK4 and ComputeConstructionShareFromCost that go
@@ -25,7 +24,6 @@ namespace Valuation {
 
 // K4 = 1 + 0.54 x n from the construction table (kElementTableIdent), with its report text
 // when a report stream is set. Not bounded (see WarnEquipmentCoefficientRange).
-double ComputeEquipmentCoefficientK4(int Item);
 double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int Item);
 
 // The volume share (a fraction) of the construction in Row of table kElementTableIdent
@@ -34,8 +32,6 @@ double ComputeEquipmentCoefficientK4(const TDataOddilu &Section, int Item);
 // stands for a share of 1 (0 when it cannot be formed, and the share is 0).
 // With KeepDecreeShare a row not priced by cost and without a cost gives its
 // stored share.
-double ComputeConstructionShareFromCost(int Item, int Row, QString &FormulaName, QString &FormulaText, double &Divisor,
-                                        bool KeepDecreeShare);
 double ComputeConstructionShareFromCost(const TDataOddilu &Section, int Item, int Row, QString &FormulaName,
                                         QString &FormulaText, double &Divisor, bool KeepDecreeShare);
 
@@ -43,23 +39,19 @@ double ComputeConstructionShareFromCost(const TDataOddilu &Section, int Item, in
 
 double GetConstructionCoefficientK1(int Item);
 double GetAreaCoefficientK2(int Item);
-double GetHeightCoefficientK3(int Item);
 double GetHeightCoefficientK3(const TDataOddilu &Section, int Item);
 
 // Construction numbers (0 to 255) of a flat that are measured by the flat's
 // own floor area, for the flat's location (kFlatLocationIdent).
 using TConstructionCodes = std::bitset<256>;
-TConstructionCodes GetMeasureRuleCodes(int Location);
 TConstructionCodes GetMeasureRuleCodes(const TDataOddilu &Section, int Location);
 
 // The descriptions of the constructions' execution as a report table.
-void WriteConstructionDescriptions();
 void WriteConstructionDescriptions(const TDataOddilu &Section);
 
 // An equipment coefficient entered by the user (outbuildings, garages): the
 // user's description (a stored, possibly compressed text), the attachments
 // and the K line, with the range warning. Returns K.
-double WriteEquipmentCoefficientLine(int Item, const QByteArray &Description, double K);
 double WriteEquipmentCoefficientLine(const TDataOddilu &Section, int Item, const QByteArray &Description, double K);
 
 // Warns about a K4 outside 0.8 to 1.2.

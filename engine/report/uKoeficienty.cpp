@@ -21,6 +21,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -77,8 +78,8 @@ double WriteCompletionTable(const TDataOddilu &Section) {
   Line(QStringLiteral("Pol.\tnázev konstrukce,\t") + ConstructionShareStem(Section) +
            QStringLiteral("ý\tstupeň\tdokončeno\t"),
        headerPrefix);
-  Line(QStringLiteral("{Učíslo\tvybavení\tpodíl upravený\tdok. ") + UnitSuffix(7, true) + QLatin1Char('\t') +
-       UnitSuffix(7, true) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\tvybavení\tpodíl upravený\tdok. ") + UnitSuffix(7, Section, true) + QLatin1Char('\t') +
+       UnitSuffix(7, Section, true) + QStringLiteral("\t}"));
 
   const int p2 = P() + 2;
   TAnalyticTableRows rows(engine);
@@ -93,7 +94,7 @@ double WriteCompletionTable(const TDataOddilu &Section) {
     if (FloatsDiffer(degree, 100))
       incomplete = true;
     if (rows.GroupSize(r) > 1)
-      text += QStringLiteral("x ") + N(part, p2, 2) + U(7);
+      text += QStringLiteral("x ") + N(part, p2, 2) + U(7, Section);
     text += QLatin1Char('\t') + N(degree, p2, 0) + QLatin1Char('\t') + N(done, p2, 2);
     Line(text + QLatin1Char('\t'), rowPrefix);
     total += done;
@@ -103,7 +104,7 @@ double WriteCompletionTable(const TDataOddilu &Section) {
   const double degree = incomplete ? std::min(total, 100.0) : 100.0;
   BeginReportTable(Section, 2, {});
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("Dokončeno celkem\t{B") + N(degree, p2, 2) + U(7) + QStringLiteral("}\t"), totalPrefix);
+  Line(QStringLiteral("Dokončeno celkem\t{B") + N(degree, p2, 2) + U(7, Section) + QStringLiteral("}\t"), totalPrefix);
   EndReportTable();
   Line(QString(), kParStandard);
   return degree;
@@ -115,14 +116,10 @@ void WarnInvalidPositionCoefficientK5(int Item) {
   WarnAboutItem(QStringLiteral("neplatná hodnota polohového koeficientu K5 !"), tzChyba, Item);
 }
 
-void CheckPositionCoefficientK5(int Item, double K5) { CheckPositionCoefficientK5(CurrentSectionSettings(), Item, K5); }
-
 void CheckPositionCoefficientK5(const TDataOddilu &Section, int Item, double K5) {
   if (!K5OdpovidaPoloze(Section, K5))
     WarnInvalidPositionCoefficientK5(Item);
 }
-
-double WritePositionCoefficientK5(double K5) { return WritePositionCoefficientK5(CurrentSectionSettings(), K5); }
 
 double WritePositionCoefficientK5(const TDataOddilu &Section, double K5) {
   if (IsDecreeAtLeast(Section, kDecree441of2013) && Engine().TableTag() == kEngineeringStructureKind &&
@@ -150,8 +147,6 @@ double WritePositionCoefficientK5(const TDataOddilu &Section, double K5) {
   return K5;
 }
 
-double WritePriceChangeCoefficientKi(double Ki) { return WritePriceChangeCoefficientKi(CurrentSectionSettings(), Ki); }
-
 double WritePriceChangeCoefficientKi(const TDataOddilu &Section, double Ki) {
   if (!IsDecreeLaterThan(Section, kDecree295of1995))
     return 1;
@@ -178,10 +173,6 @@ void WarnPriceChangeCoefficientUnset(int Item, bool Always) {
     WarnUnset(QStringLiteral("koeficient změny cen Ki není nastaven !"), Item, Always);
 }
 
-double ClampSaleabilityAdjustment(double Adjustment) {
-  return ClampSaleabilityAdjustment(CurrentSectionSettings(), Adjustment);
-}
-
 double ClampSaleabilityAdjustment(const TDataOddilu &Section, double Adjustment) {
   double low = 0.7, high = 1.3;
   if (IsPrinciplesRegimeInForce(Section)) {
@@ -204,11 +195,6 @@ double ClampSaleabilityAdjustment(const TDataOddilu &Section, double Adjustment)
     high = 1.25;
   }
   return std::clamp((100 + Adjustment) / 100, low, high);
-}
-
-double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
-                                     double Adjustment) {
-  return WriteSaleabilityCoefficientKp(CurrentSectionSettings(), KpText, Justification, Kp, Adjustment);
 }
 
 double WriteSaleabilityCoefficientKp(const TDataOddilu &Section, const QString &KpText, const QByteArray &Justification,
@@ -242,17 +228,9 @@ double WriteSaleabilityCoefficientKp(const TDataOddilu &Section, const QString &
   return result;
 }
 
-void WarnSaleabilityCoefficientUnset(int Item, bool Always) {
-  WarnSaleabilityCoefficientUnset(CurrentSectionSettings(), Item, Always);
-}
-
 void WarnSaleabilityCoefficientUnset(const TDataOddilu &Section, int Item, bool Always) {
   if (Engine().ReadDouble(kKpIdent, 0.0) == 1 && !IsCostValueSectionActive(Section))
     WarnUnset(QStringLiteral("koeficient prodejnosti Kp není nastaven !"), Item, Always);
-}
-
-double ApplyCompletionDegree(int Kind, double Price) {
-  return ApplyCompletionDegree(CurrentSectionSettings(), Kind, Price);
 }
 
 double ApplyCompletionDegree(const TDataOddilu &Section, int Kind, double Price) {
@@ -277,14 +255,14 @@ double ApplyCompletionDegree(const TDataOddilu &Section, int Kind, double Price)
     degree = WriteCompletionTable(Section);
   } else {
     degree = RoundToDecimals(p2, Engine().ReadDouble(kCompletionDegreeIdent, 0.0));
-    Line(QStringLiteral("Stupeň dokončení stavby\t{B") + N(degree, p2, 2) + U(7) + QLatin1Char('}'),
+    Line(QStringLiteral("Stupeň dokončení stavby\t{B") + N(degree, p2, 2) + U(7, Section) + QLatin1Char('}'),
          "\\pard\\qj\\tx3000\\f0 ");
     Line(QString());
   }
 
   const double price = Price * degree / 100;
   Line(QStringLiteral("Cena ") + word + QStringLiteral(" stavby\t") + M(Price, P()) + U(kUnitCrowns, Section) +
-           QStringLiteral(" x ") + N(degree, p2, 2) + U(7) + QStringLiteral(" = {B") + M(price, 2) +
+           QStringLiteral(" x ") + N(degree, p2, 2) + U(7, Section) + QStringLiteral(" = {B") + M(price, 2) +
            U(kUnitCrowns, Section) + QLatin1Char('}'),
        "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
   Line(QString(), kParStandard);

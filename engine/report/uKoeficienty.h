@@ -15,18 +15,15 @@
 struct TDataOddilu;
 
 // Warns when K5 does not fit the position coefficient of the section.
-void CheckPositionCoefficientK5(int Item, double K5);
 void CheckPositionCoefficientK5(const TDataOddilu &Section, int Item, double K5);
 void WarnInvalidPositionCoefficientK5(int Item);
 
 // The K5 line; from decree 441/2013 on a linear engineering structure in a
 // built-up area (kLinearStructureIdent) gets its raised K5, which is returned.
-double WritePositionCoefficientK5(double K5);
 double WritePositionCoefficientK5(const TDataOddilu &Section, double K5);
 
 // The Ki line after decree 295/1995; 1 (and no line) before. A blank Ki in
 // the item (a Ki file the window could not read) stops the price.
-double WritePriceChangeCoefficientKi(double Ki);
 double WritePriceChangeCoefficientKi(const TDataOddilu &Section, double Ki);
 // Warns when Ki (kKiIdent) is still exactly 1; Always also while no report
 // runs (WarnAboutItemAlways).
@@ -36,19 +33,14 @@ void WarnPriceChangeCoefficientUnset(int Item, bool Always = false);
 // applied, adjusted by Adjustment percent within the decree's range, or 1
 // where Kp does not apply. A blank Kp of 0 (left so by a window while the
 // section had no Kp) stops the price.
-double WriteSaleabilityCoefficientKp(const QString &KpText, const QByteArray &Justification, double Kp,
-                                     double Adjustment);
 double WriteSaleabilityCoefficientKp(const TDataOddilu &Section, const QString &KpText, const QByteArray &Justification,
                                      double Kp, double Adjustment);
 // The factor (100 + Adjustment) / 100 bounded by the decree in force.
-double ClampSaleabilityAdjustment(double Adjustment);
 double ClampSaleabilityAdjustment(const TDataOddilu &Section, double Adjustment);
 // Warns when Kp (kKpIdent) is still exactly 1 outside a cost-value section;
 // Always as for Ki.
-void WarnSaleabilityCoefficientUnset(int Item, bool Always = false);
 void WarnSaleabilityCoefficientUnset(const TDataOddilu &Section, int Item, bool Always = false);
 
 // The price of an unfinished building (kUnfinishedIdent) by its completion degree; Price
 // unchanged for a finished one. Raises "Not found" when kUnfinishedIdent is missing.
-double ApplyCompletionDegree(int Kind, double Price);
 double ApplyCompletionDegree(const TDataOddilu &Section, int Kind, double Price);

@@ -89,10 +89,6 @@ void ResetItemHeadingState() {
 
 QString PrefixNoBreakSpace(const QString &Text) { return kNbsp + Text; }
 
-void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol) {
-  GetSaleabilityCoefficientSymbol(CurrentSectionSettings(), Markup, Symbol);
-}
-
 void GetSaleabilityCoefficientSymbol(const TDataOddilu &Section, bool Markup, QString &Symbol) {
   if (IsDecreeEarlierThan(Section, kDecree441of2013))
     Symbol = Markup ? QStringLiteral("K{Dp}") : QStringLiteral("Kp");
@@ -198,8 +194,6 @@ void WriteHeading(bool OnNewPage, const QString &Prefix, bool Nested) {
 
 } // namespace
 
-void WriteItemHeading(const QString &Prefix, bool Nested) { WriteHeading(CurrentItemOnNewPage, Prefix, Nested); }
-
 void WriteItemHeading(const TDataOddilu &Section, const QString &Prefix, bool Nested) {
   WriteHeading(Section.PolozkaNaNoveStrance, Prefix, Nested);
 }
@@ -248,14 +242,10 @@ bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray
 
 int GetAgeFromYearOrAge(const TDataOddilu &Section, double Value) {
   if (!(Value > 999))
-    return GetAgeFromYearOrAge(Value);
+    return GetAgeFromYearOrAge(Value, Section.OceneniKDatu);
   const int year = DayNumberToDate(Section.OceneniKDatu).year();
   const double age = std::trunc(year - RoundToDecimals(0, Value));
   return age < 0 ? 0 : int(age);
-}
-
-void FormatBuildingAge(const QString &Label, QString &Text, double Value) {
-  FormatBuildingAge(CurrentSectionSettings(), Label, Text, Value);
 }
 
 void FormatBuildingAge(const TDataOddilu &Section, const QString &Label, QString &Text, double Value) {

@@ -33,7 +33,6 @@ void ResetItemHeadingState();
 // A no-break space and Text.
 QString PrefixNoBreakSpace(const QString &Text);
 // "K{Dp}" (Markup) or "Kp" before decree 441/2013, "pp" from it on.
-void GetSaleabilityCoefficientSymbol(bool Markup, QString &Symbol);
 void GetSaleabilityCoefficientSymbol(const TDataOddilu &Section, bool Markup, QString &Symbol);
 // While a report runs (and text is not suppressed), a message of Kind about
 // the item whose table is at Position goes to the messages window.
@@ -55,8 +54,7 @@ void InstallDecreeDataWarning();
 // The heading of the current item, its description and the description's
 // pictures. Writers pass an empty prefix and false; comparison samples
 // "Vzorek " and true. A page break goes before it where the section puts
-// each item on a new page (the loaded section without Section).
-void WriteItemHeading(const QString &Prefix, bool Nested);
+// each item on a new page.
 void WriteItemHeading(const TDataOddilu &Section, const QString &Prefix, bool Nested);
 // The justification of an adjusted base price (a red warning when missing).
 void WriteBasePriceJustification(double Coefficient);
@@ -76,5 +74,4 @@ bool FirstUseOrReferComputation(int Block, const QString &What, const QByteArray
 int GetAgeFromYearOrAge(const TDataOddilu &Section, double Value);
 
 // "{B25} let (stavba z roku 1990)"; Label replaces "stavba".
-void FormatBuildingAge(const QString &Label, QString &Text, double Value);
 void FormatBuildingAge(const TDataOddilu &Section, const QString &Label, QString &Text, double Value);

@@ -12,6 +12,7 @@
 #include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -56,8 +57,8 @@ double ReducedPrice(double Price, double Wear) { return RoundToDecimals(2, (100 
 void WriteReducedPriceLine(const TDataOddilu &Section, double Price, double Wear, double Result, int WearDecimals,
                            const QByteArray &After) {
   Line(QStringLiteral("Cena stavby po odpočtu opotřebení\t") + M(Price, P()) + U(0, Section) +
-           QStringLiteral(" x (100") + U(7) + QStringLiteral(" - ") + N(Wear, WearDecimals, 2) + U(7) +
-           QStringLiteral(") = {B") + M(Result, 2) + U(0, Section) + QLatin1Char('}'),
+           QStringLiteral(" x (100") + U(7, Section) + QStringLiteral(" - ") + N(Wear, WearDecimals, 2) +
+           U(7, Section) + QStringLiteral(") = {B") + M(Result, 2) + U(0, Section) + QLatin1Char('}'),
        kParPriceLine);
   Line(QString(), After);
 }
@@ -113,7 +114,7 @@ double WriteLinearWearLine(const TDataOddilu &Section, double B, double F, doubl
     mark = QStringLiteral("{H *)}");
   }
   Line(QStringLiteral("Opotřebení\t") + N(B, 0, 2) + QStringLiteral(" / ") + N(life, 0, 2) + QStringLiteral(" x 100") +
-       U(7) + QStringLiteral(" = {B") + N(wear, P(), 2) + mark + U(7) + QStringLiteral("}\r"));
+       U(7, Section) + QStringLiteral(" = {B") + N(wear, P(), 2) + mark + U(7, Section) + QStringLiteral("}\r"));
   if (!mark.isEmpty())
     Line(QStringLiteral("{H*)} byla použita maximální stanovená hodnota\r"));
   return wear;
@@ -169,10 +170,6 @@ QString TAnalyticTableRows::BeginRow(int Row, double &Share) {
 
 // ---------------------------------------------------------------- the operations
 
-double WriteAnalyticWear(bool WriteResultLine, double Price) {
-  return WriteAnalyticWear(CurrentSectionSettings(), WriteResultLine, Price);
-}
-
 double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, double Price) {
   TVAIOEngine &engine = Engine();
   // Also without wear: the monument writer must not read an earlier item's age.
@@ -194,7 +191,7 @@ double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, doubl
       realTable ? "\\pard\\qj\\tx7600\\tqr\\tx8800\\f0 " : "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
 
   Line(QStringLiteral("Pol.\tnázev konstrukce,\tA\tB\tC\topotřebení\t"), headerPrefix);
-  Line(QStringLiteral("{Učíslo\tvybavení\t\t\t\t") + UnitSuffix(7, true) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{Učíslo\tvybavení\t\t\t\t") + UnitSuffix(7, Section, true) + QStringLiteral("\t}"));
 
   const int p2 = P() + 2;
   TAnalyticTableRows rows(engine);
@@ -219,14 +216,14 @@ double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, doubl
       wear = life != 0 ? age / double(life) * percentOfBuilding : 0;
     }
     if (rows.GroupSize(r) > 1)
-      text += QStringLiteral("x ") + N(part, p2, 0) + U(7);
+      text += QStringLiteral("x ") + N(part, p2, 0) + U(7, Section);
     if (!estimate)
       text += share > 0 ? QLatin1Char('\t') + QString::number(age) + QLatin1Char('\t') + QString::number(life) +
                               QLatin1Char('\t') + N(wear, p2, 2)
                         : QStringLiteral("\t-\t-\t") + N(wear, p2, 2);
     else
       text += share > 0 ? QLatin1Char('\t') + QString::number(age) + QLatin1Char('\t') + N(estimated * 100, P(), 0) +
-                              U(7) + QLatin1Char('\t') + N(wear, P(), 2)
+                              U(7, Section) + QLatin1Char('\t') + N(wear, P(), 2)
                         : QStringLiteral("\t-\t-\t") + N(wear, P(), 2);
     Line(text + QLatin1Char('\t'), rowPrefix);
     total += wear;
@@ -235,7 +232,7 @@ double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, doubl
   const double wear = RoundToDecimals(p2, std::min(total, 100.0));
   BeginReportTable(Section, 2, {});
   Line(QStringLiteral("{U\t}"), "\\pard\\qj\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("Opotřebení celkem\t{B") + N(wear, p2, 2) + U(7) + QStringLiteral("}\t"), totalPrefix);
+  Line(QStringLiteral("Opotřebení celkem\t{B") + N(wear, p2, 2) + U(7, Section) + QStringLiteral("}\t"), totalPrefix);
   EndReportTable();
   Line(QString(), kParStandard);
 
@@ -243,10 +240,6 @@ double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, doubl
   if (WriteResultLine)
     WriteReducedPriceLine(Section, Price, wear, result, p2, kParStandard);
   return result;
-}
-
-double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear) {
-  return WriteLinearWear(CurrentSectionSettings(), Item, WriteResultLine, Price, MaxWear);
 }
 
 double WriteLinearWear(const TDataOddilu &Section, int Item, bool WriteResultLine, double Price, double MaxWear) {
@@ -276,7 +269,7 @@ double WriteLinearWear(const TDataOddilu &Section, int Item, bool WriteResultLin
     wear = std::min(RoundToDecimals(P(), furtherLifeValue) * 100, 100.0);
     WarnExpertWearAboveMaximum(Item, wear, MaxWear);
     Line(QStringLiteral("Stáří stavby\t") + ageText, "\\pard\\qj\\tx3000\\f0 ");
-    Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7) +
+    Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7, Section) +
          QLatin1Char('\r'));
   }
 
@@ -293,10 +286,6 @@ void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear) {
                   tzVarovani, Item);
 }
 
-double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue) {
-  return ApplyMaterialValueFloor(CurrentSectionSettings(), Item, Price, MaxWear, MaterialValue);
-}
-
 double ApplyMaterialValueFloor(const TDataOddilu &Section, int Item, double Price, double MaxWear,
                                double MaterialValue) {
   double result = WriteLinearWear(Section, Item, true, Price, MaxWear);
@@ -310,23 +299,17 @@ double ApplyMaterialValueFloor(const TDataOddilu &Section, int Item, double Pric
   return result;
 }
 
-double WriteExpertWearEstimate(double Price) { return WriteExpertWearEstimate(CurrentSectionSettings(), Price); }
-
 double WriteExpertWearEstimate(const TDataOddilu &Section, double Price) {
   if (PriceWithoutWear)
     return WithoutWear(Price);
   WriteHead();
   const double wear = std::min(Engine().ReadDouble(kExpertWearIdent, 0.0), 100.0);
-  Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7), kParStandard);
+  Line(QStringLiteral("Odborný odhad opotřebení\t{B") + N(wear, P(), 2) + QLatin1Char('}') + U(7, Section),
+       kParStandard);
   Line(QString());
   const double result = ReducedPrice(Price, wear);
   WriteReducedPriceLine(Section, Price, wear, result, 2, kParValues);
   return result;
-}
-
-double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double FurtherLifeOrEstimate,
-                               double MaxWear) {
-  return WriteLinearWearForPonds(CurrentSectionSettings(), IsEstimate, Price, Age, FurtherLifeOrEstimate, MaxWear);
 }
 
 double WriteLinearWearForPonds(const TDataOddilu &Section, bool IsEstimate, double Price, double Age,
@@ -351,7 +334,7 @@ double WriteLinearWearForPonds(const TDataOddilu &Section, bool IsEstimate, doub
   } else {
     wear = std::min(RoundToDecimals(P(), FurtherLifeOrEstimate) * 100, 100.0);
     Line(QStringLiteral("Stáří stavby\t\t") + N(Age, 0, 2) + YearsWordCz(WholeYears(Age)));
-    Line(QStringLiteral("Odborný odhad opotřebení\t") + N(wear, P(), 2) + U(7) + QLatin1Char('\r'));
+    Line(QStringLiteral("Odborný odhad opotřebení\t") + N(wear, P(), 2) + U(7, Section) + QLatin1Char('\r'));
   }
 
   const double result = ReducedPrice(Price, wear);

@@ -3,8 +3,8 @@
 // price is reduced for wear, its computation in the report, and the reduced
 // price. The calling writer has made the item's table the current table of
 // the open document's engine and computed the price before wear. Values are
-// the same with and without report text. The forms with Section follow that
-// section's settings, the others the loaded section's.
+// the same with and without report text. Each follows the settings of the
+// section it is given.
 
 #include <QString>
 #include <QVector>
@@ -20,7 +20,6 @@ extern int CurrentBuildingAge;
 
 // Wear by the analytic table of constructions (kAnalyticTableIdent). WriteResultLine adds
 // the line of the reduced price. Returns the price after wear.
-double WriteAnalyticWear(bool WriteResultLine, double Price);
 double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, double Price);
 
 // Linear wear from age (kAgeIdent) and further life (kFurtherLifeIdent), or the expert estimate
@@ -28,7 +27,6 @@ double WriteAnalyticWear(const TDataOddilu &Section, bool WriteResultLine, doubl
 // percent) is cut to it; an estimate is only warned about. Item is the table
 // position of the item, for warnings. Raises "Not found" when kAgeIdent or kFurtherLifeIdent
 // is missing.
-double WriteLinearWear(int Item, bool WriteResultLine, double Price, double MaxWear);
 double WriteLinearWear(const TDataOddilu &Section, int Item, bool WriteResultLine, double Price, double MaxWear);
 
 // Warns when Estimate (percent) exceeds MaxWear beyond the tolerance.
@@ -36,17 +34,14 @@ void WarnExpertWearAboveMaximum(int Item, double Estimate, double MaxWear);
 
 // Linear wear of a cemetery structure; under decrees before 540/2002 the
 // price does not fall below MaterialValue.
-double ApplyMaterialValueFloor(int Item, double Price, double MaxWear, double MaterialValue);
 double ApplyMaterialValueFloor(const TDataOddilu &Section, int Item, double Price, double MaxWear,
                                double MaterialValue);
 
 // Wear by the expert estimate in percent of kExpertWearIdent.
-double WriteExpertWearEstimate(double Price);
 double WriteExpertWearEstimate(const TDataOddilu &Section, double Price);
 
 // Linear wear of a pond with age and further life given by the caller, or
 // with IsEstimate the expert estimate FurtherLifeOrEstimate as a fraction of 1.
-double WriteLinearWearForPonds(bool IsEstimate, double Price, double Age, double FurtherLifeOrEstimate, double MaxWear);
 double WriteLinearWearForPonds(const TDataOddilu &Section, bool IsEstimate, double Price, double Age,
                                double FurtherLifeOrEstimate, double MaxWear);
 

@@ -4,9 +4,9 @@
 #include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamPredpisu.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 
 #include <climits>
 #include <span>
@@ -565,8 +565,6 @@ QString ProcedureArticle(int Kind, const QString &Paragraph) {
 
 } // namespace
 
-QString GetLegalReferencePrefix() { return GetLegalReferencePrefix(CurrentSectionSettings()); }
-
 QString GetLegalReferencePrefix(const TDataOddilu &Section) {
   switch (Section.Metodika) {
   case dpUredni:
@@ -580,8 +578,6 @@ QString GetLegalReferencePrefix(const TDataOddilu &Section) {
     return QString();
   }
 }
-
-QString GetParagraphNumber(int Kind) { return GetParagraphNumber(CurrentSectionSettings(), Kind); }
 
 QString GetParagraphNumber(const TDataOddilu &Section, int Kind) {
   switch (Section.Metodika) {
@@ -598,15 +594,11 @@ QString GetParagraphNumber(const TDataOddilu &Section, int Kind) {
   }
 }
 
-QString GetRoundingParagraph() { return GetRoundingParagraph(CurrentSectionSettings()); }
-
 QString GetRoundingParagraph(const TDataOddilu &Section) {
   if (HasStatePropertyRegime(Section) && Section.PostupUZSVM == kProcedures1Apr2010)
     return QStringLiteral("25");
   return TextOr(TextForDecreeInForce(Section, kRoundingParagraph), "");
 }
-
-QString GetAnnexNumber(int RefId) { return GetAnnexNumber(CurrentSectionSettings(), RefId); }
 
 QString GetAnnexNumber(const TDataOddilu &Section, int RefId) {
   switch (Section.Metodika) {
@@ -620,10 +612,6 @@ QString GetAnnexNumber(const TDataOddilu &Section, int RefId) {
   }
 }
 
-QString FlatInFamilyHouseRejectedText(int ItemKind) {
-  return FlatInFamilyHouseRejectedText(CurrentSectionSettings(), ItemKind);
-}
-
 QString FlatInFamilyHouseRejectedText(const TDataOddilu &Section, int ItemKind) {
   return QStringLiteral("Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
          GetLegalReferencePrefix(Section) + GetParagraphNumber(Section, ItemKind) + QStringLiteral(" ocenit !");
@@ -635,10 +623,6 @@ constexpr int kAgriculturalLandAnnexRef = 24;
 constexpr int kForestSaleabilityAnnexRef = 18;
 
 } // namespace
-
-void AgriculturalLandSupplementText(int Flags, double &Percent, QString &Text) {
-  AgriculturalLandSupplementText(CurrentSectionSettings(), Flags, Percent, Text);
-}
 
 void AgriculturalLandSupplementText(const TDataOddilu &Section, int Flags, double &Percent, QString &Text) {
   const QString prefix = GetLegalReferencePrefix(Section);
@@ -681,8 +665,6 @@ void AgriculturalLandSupplementText(const TDataOddilu &Section, int Flags, doubl
   if (isolated)
     Percent *= kIsolatedSupplementCoefficient;
 }
-
-QString FormatKpNote() { return FormatKpNote(CurrentSectionSettings()); }
 
 QString FormatKpNote(const TDataOddilu &Section) {
   return QStringLiteral("Koeficient prodejnosti Kp je roven ") + FormatNumber(2, false, 2, 1.0) +

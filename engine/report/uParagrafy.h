@@ -12,25 +12,20 @@
 struct TDataOddilu;
 
 // "§ " or "Čl. " with a no-break space; empty where nothing is cited.
-QString GetLegalReferencePrefix();
 QString GetLegalReferencePrefix(const TDataOddilu &Section);
 
 // Without the prefix; "-" when no paragraph governs the kind.
-QString GetParagraphNumber(int Kind);
 QString GetParagraphNumber(const TDataOddilu &Section, int Kind);
 
 // Without the prefix; meant for official valuations and state property.
-QString GetRoundingParagraph();
 QString GetRoundingParagraph(const TDataOddilu &Section);
 
 // Annex number (for a few ids a paragraph reference) of a kind of citation;
 // empty when the decree has none.
-QString GetAnnexNumber(int RefId);
 QString GetAnnexNumber(const TDataOddilu &Section, int RefId);
 
 // "Ve znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle "
 // + the prefix and paragraph of ItemKind + " ocenit !".
-QString FlatInFamilyHouseRejectedText(int ItemKind);
 QString FlatInFamilyHouseRejectedText(const TDataOddilu &Section, int ItemKind);
 
 // The supplement in percent to the basic prices of agricultural land of a
@@ -38,11 +33,9 @@ QString FlatInFamilyHouseRejectedText(const TDataOddilu &Section, int ItemKind);
 // times 0.65 for an isolated territory) and its justification with the
 // citation. Only official valuations after decree 173/2000 and guideline
 // values have supplements; otherwise Percent is 0 and Text says so.
-void AgriculturalLandSupplementText(int Flags, double &Percent, QString &Text);
 void AgriculturalLandSupplementText(const TDataOddilu &Section, int Flags, double &Percent, QString &Text);
 
 // "Koeficient prodejnosti Kp je roven 1,00 (viz příloha č. N poznámky)."
-QString FormatKpNote();
 QString FormatKpNote(const TDataOddilu &Section);
 
 // The stem of the decree's word for a construction's share of the price:

@@ -22,8 +22,8 @@
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 
@@ -47,7 +47,7 @@ constexpr int kShareColumnWidth = 1600;
 
 TVAIOEngine &Engine() { return DM->IOEngine; }
 
-QString Currency() { return UnitSuffix(0); }
+QString Currency() { return UnitSuffix(0, CurrentSection()); }
 
 QString Currency(const TDataOddilu &Section) { return UnitSuffix(0, Section); }
 
@@ -208,16 +208,8 @@ void RoundPrice(bool WholeCrowns, bool TensOfCrowns, double &Price, QString &Tex
 
 } // namespace
 
-void RoundItemPrice(double &Price, QString &Text, bool RoundToTens) {
-  RoundPrice(RoundPricesToWholeCrowns(), RoundToTens && RoundPricesToTensOfCrowns(), Price, Text);
-}
-
 void RoundItemPrice(const TDataOddilu &Section, double &Price, QString &Text, bool RoundToTens) {
   RoundPrice(RoundPricesToWholeCrowns(Section), RoundToTens && RoundPricesToTensOfCrowns(Section), Price, Text);
-}
-
-QString FormatItemHeading(int Kind, const QString &Name) {
-  return FormatItemHeading(CurrentSectionSettings(), Kind, Name);
 }
 
 QString FormatItemHeading(const TDataOddilu &Section, int Kind, const QString &Name) {
@@ -239,8 +231,6 @@ QString FormatItemHeading(const TDataOddilu &Section, int Kind, const QString &N
   }
   return head + QStringLiteral(" \"") + EscapeMarkupText(Name) + QLatin1Char('"');
 }
-
-QString RealEstateWord() { return RealEstateWord(CurrentSectionSettings()); }
 
 QString RealEstateWord(const TDataOddilu &Section) {
   return IsDecreeAtLeast(Section, kDecree441of2013) ? QStringLiteral("nemovité věci") : QStringLiteral("nemovitosti");
@@ -302,15 +292,15 @@ QString MergeRecapVariants(const QString &Main, const QString &WithoutKp, const 
     return TrimRightBlanks(Main);
 
   QString symbol;
-  GetSaleabilityCoefficientSymbol(true, symbol);
+  GetSaleabilityCoefficientSymbol(CurrentSection(), true, symbol);
   const struct {
     bool On;
     QStringList Lines;
     QString Label;
   } variants[] = {
-      {CurrentShowWithoutKp, SplitLines(WithoutKp), QStringLiteral("bez vlivu ") + symbol},
-      {CurrentShowWithoutWear, SplitLines(WithoutWear), QStringLiteral("bez vlivu opotřebení")},
-      {CurrentShowWithoutKpAndWear, SplitLines(WithoutKpAndWear),
+      {CurrentSection().VypocetBezKp, SplitLines(WithoutKp), QStringLiteral("bez vlivu ") + symbol},
+      {CurrentSection().VypocetBezOpotr, SplitLines(WithoutWear), QStringLiteral("bez vlivu opotřebení")},
+      {CurrentSection().VypocetBezKpAOpotr, SplitLines(WithoutKpAndWear),
        QStringLiteral("bez vlivu ") + symbol + QStringLiteral(" a opotřebení")},
   };
   QStringList lines = SplitLines(Main);
@@ -474,7 +464,7 @@ double GeneralItem(int Position, const TDataOddilu &Section) {
 
 } // namespace
 
-double PriceGeneralItem(int Position) { return GeneralItem(Position, CurrentSectionSettings()); }
+double PriceGeneralItem(int Position) { return GeneralItem(Position, CurrentSection()); }
 
 void RegisterSummaryItemWriters() {
   RegisterItemWriter(TItemWriter::PriceGroup, PriceGroup);
@@ -484,10 +474,6 @@ void RegisterSummaryItemWriters() {
 }
 
 // ---------------------------------------------------------------- owners
-
-void WriteOwnershipSharesOfTitleDeed(int Position, double Price) {
-  WriteOwnershipSharesOfTitleDeed(CurrentSectionSettings(), Position, Price);
-}
 
 void WriteOwnershipSharesOfTitleDeed(const TDataOddilu &Section, int Position, double Price) {
   if (PriceVariantRun || !ReportOwnerList)
@@ -555,9 +541,10 @@ void WriteRecapitulationByOwners() {
   WriteMarkupLine(QStringLiteral("{BZávěrečná rekapitulace dle vlastníků}"),
                   AddKeepWithNext(QByteArrayLiteral("\\pard\\qj\\f0\\fs24 ")));
   WriteMarkupLine(QString(), QByteArrayLiteral("\\pard\\qj\\f0\\fs20 "));
-  BeginReportTableKeepRow(2, {kShareColumnWidth}, false);
+  BeginReportTableKeepRow(CurrentSection(), 2, {kShareColumnWidth}, false);
   WriteMarkupLine(QStringLiteral("Vlastník\tcelková cena"), kPriceLine);
-  WriteMarkupLine(QStringLiteral("{U\tpodílů ") + UnitSuffix(0, true) + QStringLiteral("\t}"), QByteArray());
+  WriteMarkupLine(QStringLiteral("{U\tpodílů ") + UnitSuffix(0, CurrentSection(), true) + QStringLiteral("\t}"),
+                  QByteArray());
   double sum = 0;
   for (const TVlastnik &owner : *ReportOwnerList) {
     if (!owner.Pouzit)
@@ -567,7 +554,7 @@ void WriteRecapitulationByOwners() {
                     kPriceLine);
     sum += owner.CenaCelkem;
   }
-  BeginReportTable(2, {kShareColumnWidth});
+  BeginReportTable(CurrentSection(), 2, {kShareColumnWidth});
   WriteMarkupLine(QStringLiteral("{U\t}"), kTableClosing);
   WriteMarkupLine(QStringLiteral("Celkem\t{B") + FormatMoney(2, sum) + QStringLiteral("}\t"), kPriceLine);
   EndReportTable();

@@ -42,13 +42,10 @@ private:
 // its text; with RoundToTens also to tens of crowns where the section asks.
 // The forms with Section follow the section's settings, the others the
 // loaded section's.
-void RoundItemPrice(double &Price, QString &Text, bool RoundToTens);
 void RoundItemPrice(const TDataOddilu &Section, double &Price, QString &Text, bool RoundToTens);
 // "Cena zjištěná "Name"" and its kin by document type and item kind (markup).
-QString FormatItemHeading(int Kind, const QString &Name);
 QString FormatItemHeading(const TDataOddilu &Section, int Kind, const QString &Name);
 // "nemovité věci" from decree 441/2013 on, else "nemovitosti".
-QString RealEstateWord();
 QString RealEstateWord(const TDataOddilu &Section);
 
 // The recapitulation text of one item: its line of name and price (none for
@@ -80,7 +77,6 @@ void RegisterSummaryItemWriters();
 
 // The table of the owners' shares of the title-deed record at Position whose
 // price is Price; adds the share prices to the owners in ReportOwnerList.
-void WriteOwnershipSharesOfTitleDeed(int Position, double Price);
 void WriteOwnershipSharesOfTitleDeed(const TDataOddilu &Section, int Position, double Price);
 // The final recapitulation of the owners' share prices collected so far.
 void WriteRecapitulationByOwners();

@@ -8,7 +8,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unStrazce.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unSeznamy.h"
 
 using namespace ReportNotation;
@@ -19,10 +19,6 @@ using L = TVymeryNajemRozvrzeni;
 
 } // namespace
 
-double WriteAnnualRentTable(int IdentName, bool Suppress) {
-  return WriteAnnualRentTable(CurrentSectionSettings(), IdentName, Suppress);
-}
-
 double WriteAnnualRentTable(const TDataOddilu &Section, int IdentName, bool Suppress) {
   TValueGuard<bool> suppress(SuppressReportText, Suppress);
   TVAIOEngine &e = DM->IOEngine;
@@ -32,8 +28,8 @@ double WriteAnnualRentTable(const TDataOddilu &Section, int IdentName, bool Supp
   BeginReportTableKeepRow(Section, 2, {1200}, false);
   Line(QStringLiteral("Popis\tpodlaží\tvýměra\tnájemné\troční nájemné\t"),
        "\\pard\\tx2200\\tx3000\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
-  Line(QStringLiteral("{U\t\t") + UB(kUnitSquareMetre) + QStringLiteral("\t") + UB(15, Section) + QStringLiteral("\t") +
-       UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
+  Line(QStringLiteral("{U\t\t") + UB(kUnitSquareMetre, Section) + QStringLiteral("\t") + UB(15, Section) +
+       QStringLiteral("\t") + UB(kUnitCrowns, Section) + QStringLiteral("\t}"));
 
   double total = 0;
   const int rows = StoredListCount(e, IdentName, 0);

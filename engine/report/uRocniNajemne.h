@@ -9,5 +9,4 @@ struct TDataOddilu;
 // IdentName of the current table. Suppress is the text-suppressed state
 // while the table runs; the previous state is back on return, also when an
 // exception passes.
-double WriteAnnualRentTable(int IdentName, bool Suppress);
 double WriteAnnualRentTable(const TDataOddilu &Section, int IdentName, bool Suppress);

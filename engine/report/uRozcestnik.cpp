@@ -112,17 +112,3 @@ double CenaPolozkyTrzni(int Position, int Kind, const TDataOddilu &Section) {
 double CenaPolozkySmerna(int Position, int Kind, const TDataOddilu &Section) {
   return Dispatch(TDispatcher::Guideline, Position, Kind, Section);
 }
-
-double ItemPriceByKind(int Position, int Kind) { return ItemPriceByKind(Position, Kind, CurrentSectionSettings()); }
-
-double CenaPolozkyMajetekStatu(int Position, int Kind) {
-  return CenaPolozkyMajetekStatu(Position, Kind, CurrentSectionSettings());
-}
-
-double CenaPolozkyMajetekStatuNova(int Position, int Kind) {
-  return CenaPolozkyMajetekStatuNova(Position, Kind, CurrentSectionSettings());
-}
-
-double CenaPolozkyTrzni(int Position, int Kind) { return CenaPolozkyTrzni(Position, Kind, CurrentSectionSettings()); }
-
-double CenaPolozkySmerna(int Position, int Kind) { return CenaPolozkySmerna(Position, Kind, CurrentSectionSettings()); }

@@ -6,7 +6,7 @@
 // calls only what has been registered and never makes a price up.
 
 #include "persistence/layout/ItemWriters.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,9 +23,8 @@ using TItemPriceWriter = std::function<double(int Position, const TDataOddilu &S
 // takes the registration back.
 void RegisterItemWriter(TItemWriter Id, TItemPriceWriter Writer);
 
-// A writer of the position alone still reads its section from the
-// current-section globals: the price core loads the item's section into
-// them while it runs.
+// A writer of the position alone still reads its section as the current
+// section: the price core loads the item's section into it while it runs.
 template <class TWriter>
   requires std::is_invocable_r_v<double, const TWriter &, int>
 void RegisterItemWriter(TItemWriter Id, TWriter Writer) {
@@ -49,15 +48,9 @@ TItemWriter WriterOfKind(TDispatcher Dispatcher, int Kind);
 // The dispatchers. Each takes the item's table position and kind and the
 // settings of the item's section, and gives the price of its writer, 0 for
 // a kind it has no writer for. A kind whose writer is not registered raises
-// Exception naming the kind. Without Section they price under the loaded
-// section's settings.
+// Exception naming the kind.
 double ItemPriceByKind(int Position, int Kind, const TDataOddilu &Section);             // document type 1
 double CenaPolozkyMajetekStatu(int Position, int Kind, const TDataOddilu &Section);     // type 2 without a regime
 double CenaPolozkyMajetekStatuNova(int Position, int Kind, const TDataOddilu &Section); // type 2 with a regime
 double CenaPolozkyTrzni(int Position, int Kind, const TDataOddilu &Section);            // types 4 and 5
 double CenaPolozkySmerna(int Position, int Kind, const TDataOddilu &Section);           // type 6
-double ItemPriceByKind(int Position, int Kind);
-double CenaPolozkyMajetekStatu(int Position, int Kind);
-double CenaPolozkyMajetekStatuNova(int Position, int Kind);
-double CenaPolozkyTrzni(int Position, int Kind);
-double CenaPolozkySmerna(int Position, int Kind);

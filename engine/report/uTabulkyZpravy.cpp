@@ -122,25 +122,13 @@ void KeepRow(bool KeepRowIndex) {
 
 } // namespace
 
-void BeginReportTableByTabStops(int HeaderLines) { BeginTable(IsPrinciplesRegimeInForce(), HeaderLines); }
-
 void BeginReportTableByTabStops(const TDataOddilu &Section, int HeaderLines) {
   BeginTable(IsPrinciplesRegimeInForce(Section), HeaderLines);
-}
-
-void BeginReportTable(int HeaderLines, const QVector<int> &Widths) {
-  BeginReportTableByTabStops(HeaderLines);
-  SetCellWidths(Widths);
 }
 
 void BeginReportTable(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths) {
   BeginReportTableByTabStops(Section, HeaderLines);
   SetCellWidths(Widths);
-}
-
-void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex) {
-  BeginReportTable(HeaderLines, Widths);
-  KeepRow(KeepRowIndex);
 }
 
 void BeginReportTableKeepRow(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths,

@@ -32,12 +32,9 @@ extern TStylTabulky StylTabulky;
 
 // A table is written as real rows where the report style asks for it and no
 // principles regime is in force: of the loaded section, or of Section.
-void BeginReportTableKeepRow(int HeaderLines, const QVector<int> &Widths, bool KeepRowIndex);
 void BeginReportTableKeepRow(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths,
                              bool KeepRowIndex);
-void BeginReportTableByTabStops(int HeaderLines);
 void BeginReportTableByTabStops(const TDataOddilu &Section, int HeaderLines);
-void BeginReportTable(int HeaderLines, const QVector<int> &Widths);
 void BeginReportTable(const TDataOddilu &Section, int HeaderLines, const QVector<int> &Widths);
 void EndReportTable();
 // The first column of the table begun holds Texts (parcel numbers), each to

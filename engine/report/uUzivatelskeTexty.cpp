@@ -11,6 +11,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -619,9 +620,9 @@ void WriteUserRichText(const QByteArray &Text, bool NoLeadingParagraph) {
 }
 
 QString ValuationActTitle() {
-  if (CurrentDocumentType != dpUredni && CurrentDocumentType != dpMajetekStatu)
+  if (CurrentSection().Metodika != dpUredni && CurrentSection().Metodika != dpMajetekStatu)
     return {};
-  const int decree = EffectiveDecreeForRegime(CurrentDecreeId, CurrentValuationDate);
+  const int decree = EffectiveDecreeForRegime(CurrentSection().Vyhlaska, CurrentSection().OceneniKDatu);
   if (decree < kDecree279of1997 || decree >= kFirstRegimeId)
     return {};
   QString title = QStringLiteral("Zákon č. 151/1997 Sb., o oceňování majetku a o změně některých zákonů (zákon "
@@ -634,8 +635,8 @@ QString ValuationActTitle() {
 
 void TitulVyhlasky(QString &Title) {
   Title.clear();
-  Title = DecreeInForceTitle(EffectiveDecreeForRegime(CurrentDecreeId, CurrentValuationDate));
-  switch (CurrentDocumentType) {
+  Title = DecreeInForceTitle(EffectiveDecreeForRegime(CurrentSection().Vyhlaska, CurrentSection().OceneniKDatu));
+  switch (CurrentSection().Metodika) {
   case dpTrzni:
     Title = QString::fromUtf8(kMarketValuationTitle);
     break;
@@ -643,7 +644,7 @@ void TitulVyhlasky(QString &Title) {
     Title = QString::fromUtf8(kAcquisitionTaxTitle);
     break;
   case dpMajetekStatu:
-    if (CurrentRegimeId == kProcedures1Apr2010)
+    if (CurrentSection().PostupUZSVM == kProcedures1Apr2010)
       Title = QString::fromUtf8(kStatePropertyProcedureTitle).arg(LowerFirstChar(Title));
     break;
   default:
@@ -794,12 +795,12 @@ QSet<QString> EmptyPlaceholders(const QString &DecreeTitle, const QByteArray &It
   plain("<%zakon%>", ValuationActTitle());
   rich("<%seznampolozek%>", ItemList);
   plain("<%datumvyhotoveni%>", FormatDateText(PreparationDate));
-  plain("<%ku%>", CurrentCadastralAreaName);
-  plain("<%obec%>", CurrentMunicipalityName);
-  plain("<%okres%>", CurrentDistrictName);
+  plain("<%ku%>", CurrentSection().NazevKU);
+  plain("<%obec%>", CurrentSection().NazevObce);
+  plain("<%okres%>", CurrentSection().NazevOkresu);
   plain("<%zarazenikp%>", KpAreaName);
   plain("<%datumprohlidky%>", FormatDateText(InspectionDate));
-  plain("<%ocenenokedni%>", FormatDateText(CurrentValuationDate));
+  plain("<%ocenenokedni%>", FormatDateText(CurrentSection().OceneniKDatu));
   rich("<%prohlaseniportalc%>", ProjectText(PortalDeclarationC));
   rich("<%prohlaseniportald%>", ProjectText(PortalDeclarationD));
   for (auto it = frames.cbegin(); it != frames.cend(); ++it)
@@ -911,12 +912,12 @@ void VyplnSablonu(QTextDocument &Editor, const QString &DecreeTitle, const QByte
       plain("<%datumvyhotoveni%>", [&] { return FormatDateText(PreparationDate); });
       plain("<%datum%>", [&] { return TodayText(); });
       plain("<%valmira%>", [&] { return ProgramVersionText(); });
-      plain("<%ku%>", [&] { return CurrentCadastralAreaName; });
-      plain("<%obec%>", [&] { return CurrentMunicipalityName; });
-      plain("<%okres%>", [&] { return CurrentDistrictName; });
+      plain("<%ku%>", [&] { return CurrentSection().NazevKU; });
+      plain("<%obec%>", [&] { return CurrentSection().NazevObce; });
+      plain("<%okres%>", [&] { return CurrentSection().NazevOkresu; });
       plain("<%zarazenikp%>", [&] { return KpAreaName; });
       plain("<%datumprohlidky%>", [&] { return FormatDateText(InspectionDate); });
-      plain("<%ocenenokedni%>", [&] { return FormatDateText(CurrentValuationDate); });
+      plain("<%ocenenokedni%>", [&] { return FormatDateText(CurrentSection().OceneniKDatu); });
       rich("<%prohlaseniportalc%>", [&] { return ProjectText(PortalDeclarationC); });
       rich("<%prohlaseniportald%>", [&] { return ProjectText(PortalDeclarationD); });
     };

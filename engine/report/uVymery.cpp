@@ -95,7 +95,7 @@ double WriteAreaTable(const TDataOddilu &Section, int Ident, const QString &Head
   const bool text = TextWanted();
   if (text)
     BeginDimensionTable(Section, Heading, QStringLiteral("Popis\tvýměry\t") + Word + u'\t',
-                        QStringLiteral("{U\t\u00a0\tplocha ") + UB(2) + QStringLiteral("\t}"));
+                        QStringLiteral("{U\t\u00a0\tplocha ") + UB(2, Section) + QStringLiteral("\t}"));
   double total = 0;
   const int count = RowCount(Ident);
   for (int row = 1; row < count; ++row) {
@@ -140,28 +140,22 @@ bool HasCoefficientGroup(double Koef) {
 
 } // namespace
 
-QString TextZkoseneProstory() { return TextZkoseneProstory(CurrentSectionSettings()); }
-
 QString TextZkoseneProstory(const TDataOddilu &Section) {
   if (IsPrinciplesRegimeInForce(Section) || IsDecreeEarlierThan(Section, kDecree3of2008))
     return QString();
   if (IsDecreeEarlierThan(Section, kDecree456of2008))
-    return QStringLiteral("Podlahové plochy místností nebo prostorů, pokud mají zkosený strop pod 2") + U(1) +
+    return QStringLiteral("Podlahové plochy místností nebo prostorů, pokud mají zkosený strop pod 2") + U(1, Section) +
            QStringLiteral(" nad podlahou a sklepů pokud jsou místnostmi a podlahová plocha garáží v rodinném domě");
   return QStringLiteral("Podlahové plochy místností se zkoseným stropem, jejichž světlá výška v nejnižším bodě je "
                         "menší než 2") +
-         U(1) + QStringLiteral(", a sklepů, pokud jsou místnostmi,");
+         U(1, Section) + QStringLiteral(", a sklepů, pokud jsou místnostmi,");
 }
-
-QString TextLodzie() { return TextLodzie(CurrentSectionSettings()); }
 
 QString TextLodzie(const TDataOddilu &Section) {
   if (IsDecreeEarlierThan(Section, kDecree441of2013))
     return QString();
   return QStringLiteral("Podlahové plochy nezasklených lodžií");
 }
-
-QString TextBalkony() { return TextBalkony(CurrentSectionSettings()); }
 
 QString TextBalkony(const TDataOddilu &Section) {
   if (IsPrinciplesRegimeInForce(Section))
@@ -172,8 +166,6 @@ QString TextBalkony(const TDataOddilu &Section) {
     return QStringLiteral("Podlahové plochy balkónů");
   return QStringLiteral("Podlahové plochy teras, balkónů a pavlačí");
 }
-
-QString TextSklepy() { return TextSklepy(CurrentSectionSettings()); }
 
 QString TextSklepy(const TDataOddilu &Section) {
   if (IsPrinciplesRegimeInForce(Section))
@@ -191,14 +183,12 @@ QString TextSklepy(const TDataOddilu &Section) {
 
 // ---------------------------------------------------------------- dimension tables
 
-void WriteAverageFloorAreaAndHeight(int Item) { WriteAverageFloorAreaAndHeight(CurrentSectionSettings(), Item); }
-
 void WriteAverageFloorAreaAndHeight(const TDataOddilu &Section, int Item) {
   if (!TextWanted())
     return;
   BeginDimensionTable(Section, QStringLiteral("{BVýpočet průměrné zastavěné plochy a výšky podlaží}"),
                       QStringLiteral("Podlaží\tzastavěná plocha ZP\tvýška podlaží\t"),
-                      QStringLiteral("{U\t") + UB(2) + u'\t' + UB(1) + QStringLiteral("\t}"));
+                      QStringLiteral("{U\t") + UB(2, Section) + u'\t' + UB(1, Section) + QStringLiteral("\t}"));
   double areaSum = 0;
   double weightedSum = 0;
   int count = 0;
@@ -230,29 +220,28 @@ void WriteAverageFloorAreaAndHeight(const TDataOddilu &Section, int Item) {
 
   if (lowHeight)
     WarnAboutItem(QStringLiteral("výška podlaží je nižší než minimální světlá výška podlaží (") +
-                      N(kMinimumFloorHeight, 1, 2) + U(1) + QStringLiteral(") !"),
+                      N(kMinimumFloorHeight, 1, 2) + U(1, Section) + QStringLiteral(") !"),
                   tzChyba, Item);
 
   if (count > 0)
-    Line(QStringLiteral("Průměrná ZP podlaží\t") + N(areaSum, 2, 2) + U(2) + QStringLiteral(" / ") +
-         QString::number(count) + QStringLiteral(" = {B") + N(areaSum / count, 2, 2) + U(2) + u'}');
+    Line(QStringLiteral("Průměrná ZP podlaží\t") + N(areaSum, 2, 2) + U(2, Section) + QStringLiteral(" / ") +
+         QString::number(count) + QStringLiteral(" = {B") + N(areaSum / count, 2, 2) + U(2, Section) + u'}');
   else
-    Line(QStringLiteral("Průměrná ZP podlaží\t{B") + N(0, 2, 2) + U(2) + u'}');
+    Line(QStringLiteral("Průměrná ZP podlaží\t{B") + N(0, 2, 2) + U(2, Section) + u'}');
   if (areaSum > 0)
-    Line(QStringLiteral("Průměrná výška\t") + N(weightedSum, 2, 2) + U(3) + QStringLiteral(" / ") + N(areaSum, 2, 2) +
-         U(2) + QStringLiteral(" = {B") + N(weightedSum / areaSum, 2, 2) + U(1) + u'}');
+    Line(QStringLiteral("Průměrná výška\t") + N(weightedSum, 2, 2) + U(3, Section) + QStringLiteral(" / ") +
+         N(areaSum, 2, 2) + U(2, Section) + QStringLiteral(" = {B") + N(weightedSum / areaSum, 2, 2) + U(1, Section) +
+         u'}');
   else
-    Line(QStringLiteral("Průměrná výška\t{B") + N(0, 2, 2) + U(1) + u'}');
+    Line(QStringLiteral("Průměrná výška\t{B") + N(0, 2, 2) + U(1, Section) + u'}');
   Line(QString(), "\\pard\\tx1200\\tx4000\\f0 ");
 }
-
-double WriteEnclosedSpaceTable() { return WriteEnclosedSpaceTable(CurrentSectionSettings()); }
 
 double WriteEnclosedSpaceTable(const TDataOddilu &Section) {
   const bool text = TextWanted();
   if (text)
     BeginDimensionTable(Section, QStringLiteral("{BObestavěný prostor}"), QStringLiteral("Popis\tvýměry\tobestavěný\t"),
-                        QStringLiteral("{U\t\u00a0\tprostor ") + UB(3) + QStringLiteral("\t}"));
+                        QStringLiteral("{U\t\u00a0\tprostor ") + UB(3, Section) + QStringLiteral("\t}"));
   double total = 0;
   const int count = RowCount(kEnclosedSpaceTableIdent);
   for (int row = 1; row < count; ++row) {
@@ -270,24 +259,14 @@ double WriteEnclosedSpaceTable(const TDataOddilu &Section) {
   return RoundToDecimals(2, total);
 }
 
-double WriteBuiltUpAreaTable() { return WriteBuiltUpAreaTable(CurrentSectionSettings()); }
-
 double WriteBuiltUpAreaTable(const TDataOddilu &Section) {
   return WriteAreaTable(Section, kBuiltUpAreaTableIdent, QStringLiteral("{BZastavěná plocha}"),
                         QStringLiteral("zastavěná"), QStringLiteral("Zastavěná plocha celkem"), -1);
 }
 
-double WriteFloorAreaTable(int Group, const QString &Caption) {
-  return WriteFloorAreaTable(CurrentSectionSettings(), Group, Caption);
-}
-
 double WriteFloorAreaTable(const TDataOddilu &Section, int Group, const QString &Caption) {
   return WriteAreaTable(Section, kFloorAreaTableIdent, QString(), QStringLiteral("podlahová"),
                         Caption + QStringLiteral(" celkem"), Group);
-}
-
-double WriteRoomFloorAreaTable(int Item, int TableAttribute, bool WriteText, const QString &CaptionSuffix) {
-  return WriteRoomFloorAreaTable(CurrentSectionSettings(), Item, TableAttribute, WriteText, CaptionSuffix);
 }
 
 double WriteRoomFloorAreaTable(const TDataOddilu &Section, int Item, int TableAttribute, bool WriteText,
@@ -296,8 +275,8 @@ double WriteRoomFloorAreaTable(const TDataOddilu &Section, int Item, int TableAt
   if (text)
     BeginDimensionTable(Section, QStringLiteral("{BPodlahová plocha") + CaptionSuffix + u'}',
                         QStringLiteral("Místnost,\tpodlahová plocha\tpodlahová plocha\t"),
-                        QStringLiteral("{Uprostor\t") + UB(2) + QStringLiteral("\tzapočtená ") + UB(2) +
-                            QStringLiteral("\t}"));
+                        QStringLiteral("{Uprostor\t") + UB(2, Section) + QStringLiteral("\tzapočtená ") +
+                            UB(2, Section) + QStringLiteral("\t}"));
 
   const QVector<TKoeficient> kinds = ZjistiKoeficienty(Section);
   QVector<double> marked; // coefficients other than 1, by footnote number - 1
@@ -361,10 +340,6 @@ double WriteRoomFloorAreaTable(const TDataOddilu &Section, int Item, int TableAt
   return total;
 }
 
-double GetEnclosedSpaceOrFloorArea(int Item, bool WriteText) {
-  return GetEnclosedSpaceOrFloorArea(CurrentSectionSettings(), Item, WriteText);
-}
-
 double GetEnclosedSpaceOrFloorArea(const TDataOddilu &Section, int Item, bool WriteText) {
   TVAIOEngine &engine = Engine();
   if (engine.TableID() != engine.ReadTableID(Item)) {
@@ -383,28 +358,21 @@ double GetEnclosedSpaceOrFloorArea(const TDataOddilu &Section, int Item, bool Wr
 
 // ---------------------------------------------------------------- price adjustments
 
-double ApplyRadonReduction(bool RadonPresent, double Price) {
-  return ApplyRadonReduction(CurrentSectionSettings(), RadonPresent, Price);
-}
-
 double ApplyRadonReduction(const TDataOddilu &Section, bool RadonPresent, double Price) {
   if (!RadonPresent)
     return Price;
   const double result = RoundToDecimals(2, 0.93 * Price);
   if (TextWanted()) {
     Line(QStringLiteral("Cena stavby při výskytu radonu\t") + M(Price, 2) + U(0, Section) +
-             QStringLiteral(" x 93{H *)}") + U(7) + QStringLiteral(" = {B") + M(result, 2) + U(0, Section) + u'}',
+             QStringLiteral(" x 93{H *)}") + U(7, Section) + QStringLiteral(" = {B") + M(result, 2) + U(0, Section) +
+             u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
     Line(QStringLiteral("{H*)} z důvodu výskytu radonu se cena stavby podle {G") + GetLegalReferencePrefix(Section) +
-         GetAnnexNumber(Section, 1) + QStringLiteral("} snižuje o 7") + U(7));
+         GetAnnexNumber(Section, 1) + QStringLiteral("} snižuje o 7") + U(7, Section));
     Line(QString());
   }
   return result;
-}
-
-double ApplyNoFoundationCoefficient(bool NoFoundation, double Price) {
-  return ApplyNoFoundationCoefficient(CurrentSectionSettings(), NoFoundation, Price);
 }
 
 double ApplyNoFoundationCoefficient(const TDataOddilu &Section, bool NoFoundation, double Price) {
@@ -424,8 +392,6 @@ double ApplyNoFoundationCoefficient(const TDataOddilu &Section, bool NoFoundatio
   return result;
 }
 
-double ApplyMoralWear(double Price) { return ApplyMoralWear(CurrentSectionSettings(), Price); }
-
 double ApplyMoralWear(const TDataOddilu &Section, double Price) {
   TVAIOEngine &engine = Engine();
   if (!IsBuildingDecreeAtLeast441of2013(Section) || !engine.ReadBoolean(kMoralWearIdent, false))
@@ -436,7 +402,7 @@ double ApplyMoralWear(const TDataOddilu &Section, double Price) {
     Line(QString());
     Line(QStringLiteral("{BMorální opotřebení}"), AddKeepWithNext(kParStandard));
     Line(QString());
-    Line(QStringLiteral("Morální opotřebení\t{B") + N(wear, 2, 2) + U(7) + u'}', "\\pard\\qj\\tx2000\\f0 ");
+    Line(QStringLiteral("Morální opotřebení\t{B") + N(wear, 2, 2) + U(7, Section) + u'}', "\\pard\\qj\\tx2000\\f0 ");
     Line(QString(), kParStandard);
     const QByteArray stored = engine.ReadString(kMoralWearJustificationIdent, QByteArray());
     if (!stored.isEmpty()) {
@@ -445,7 +411,7 @@ double ApplyMoralWear(const TDataOddilu &Section, double Price) {
       WriteUserRichText(justification, true);
     }
     Line(QStringLiteral("Cena stavby po odpočtu morálního opotřebení\t") + M(Price, 2) + U(0, Section) +
-             QStringLiteral(" x (100") + U(7) + QStringLiteral(" - ") + N(wear, 2, 2) + U(7) +
+             QStringLiteral(" x (100") + U(7, Section) + QStringLiteral(" - ") + N(wear, 2, 2) + U(7, Section) +
              QStringLiteral(") = {B") + M(result, 2) + U(0, Section) + u'}',
          kParPriceLine);
     Line(QString(), kParStandard);
@@ -476,26 +442,12 @@ double ApplyShare(int Item, const QString &ShareText, double Price, double Share
 
 } // namespace
 
-double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share) {
-  return ApplyShare(Item, ShareText, Price, Share, U(kUnitCrowns));
-}
-
 double ApplyOwnershipShare(int Item, const QString &ShareText, double Price, double Share, const TDataOddilu &Section) {
   return ApplyShare(Item, ShareText, Price, Share, U(kUnitCrowns, Section));
 }
 
-double ApplyItemOwnershipShare(int Position, double Price) {
-  return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil);
-}
-
 double ApplyItemOwnershipShare(const TDataOddilu &Section, int Position, double Price) {
   return ApplyItemOwnershipShare(Position, Price, TStavbaRozvrzeni::Podil, Section);
-}
-
-double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share) {
-  TVAIOEngine &e = DM->IOEngine;
-  const QString text = ReadFieldText(e, Share);
-  return ApplyOwnershipShare(Position, text, Price, ReadFieldNumber(e, Share));
 }
 
 double ApplyItemOwnershipShare(int Position, double Price, const TLayoutEntry &Share, const TDataOddilu &Section) {

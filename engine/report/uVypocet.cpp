@@ -19,6 +19,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unRtfHlavicka.h"
@@ -139,7 +140,7 @@ bool MayPriceEasementFrom(int Position, std::unordered_set<int> &Seen) {
 // The cap as the report sets it: 80 % of the total without easements, from
 // decree 460/2009 on. Base is that total when the caller knows it, else 0.
 void SetEasementCapFor(int Position, double Base) {
-  if (!IsDecreeAtLeast(kDecree460of2009) || !MayPriceEasement(Position)) {
+  if (!IsDecreeAtLeast(CurrentSection(), kDecree460of2009) || !MayPriceEasement(Position)) {
     EasementCap = 0;
     return;
   }
@@ -206,7 +207,7 @@ double ComputeTotalWithoutEasements() {
   double total = 0;
   for (const TPolozkaStromu &node : nodes) {
     const int pos = node.FPozicePolozky;
-    if (IsTopLevelItemNode(node) && IsItemKindAllowed(Engine().TableTag()) && IsItemCounted() &&
+    if (IsTopLevelItemNode(node) && IsItemKindAllowed(Engine().TableTag(), CurrentSection()) && IsItemCounted() &&
         !IsGeneralItemAnnex(pos))
       total += ComputeItemPrice(pos, -1, true);
   }
@@ -271,7 +272,7 @@ void PreviewItemValuation(int Position, bool SetCaption) {
   // Written in full even when the item is excluded from the valuation.
   double price = ComputeItemPrice(Position, -1, false);
   QString priceText;
-  RoundItemPrice(price, priceText, true);
+  RoundItemPrice(CurrentSection(), price, priceText, true);
 
   TVAIOEngine &e = Engine();
   int kind = 0;
@@ -284,9 +285,9 @@ void PreviewItemValuation(int Position, bool SetCaption) {
   const QByteArray itemList =
       RecapTextToRtf(BuildRecapLine(kind, name, priceText, ungrouped, treeWithoutTotal), QByteArray());
 
-  if (IsItemKindAllowed(kind) && !IsGeneralItemAnnex(Position) && !IsGeneralItemTextPart(Position)) {
-    WriteMarkupLine(QStringLiteral("{C{P") + FormatItemHeading(kind, name) + QLatin1Char('\t') + priceText +
-                        UnitSuffix(0) + QStringLiteral("\t}}"),
+  if (IsItemKindAllowed(kind, CurrentSection()) && !IsGeneralItemAnnex(Position) && !IsGeneralItemTextPart(Position)) {
+    WriteMarkupLine(QStringLiteral("{C{P") + FormatItemHeading(CurrentSection(), kind, name) + QLatin1Char('\t') +
+                        priceText + UnitSuffix(0, CurrentSection()) + QStringLiteral("\t}}"),
                     QByteArrayLiteral("\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "));
     WriteMarkupLine(QString(), QByteArrayLiteral("\\pard\\qj\\f0 "));
   }
@@ -312,7 +313,8 @@ double ComputeTotalOfAllItems(bool RefreshTree) {
   if (RefreshTree)
     ProjectTreeWindow->RebuildWithoutPrices(ActiveSectionId);
   TBusyCursor wait;
-  EasementCap = IsDecreeAtLeast(kDecree460of2009) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
+  EasementCap =
+      IsDecreeAtLeast(CurrentSection(), kDecree460of2009) ? kEasementCapShare * ComputeTotalWithoutEasements() : 0;
 
   ResetValuationState();
   TFlagReset suppress(SuppressReportText);
@@ -323,7 +325,7 @@ double ComputeTotalOfAllItems(bool RefreshTree) {
       continue;
     double price = ComputeItemPrice(node.FPozicePolozky, -1, true);
     QString text;
-    RoundItemPrice(price, text, true);
+    RoundItemPrice(CurrentSection(), price, text, true);
     total += price;
   }
   return total;

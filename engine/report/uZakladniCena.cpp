@@ -195,10 +195,6 @@ void WarnBasePriceNotFound(int Item) {
                 tzChyba, Item);
 }
 
-double WriteFamilyHouseBasePrice(bool PerCubicMetre) {
-  return WriteFamilyHouseBasePrice(CurrentSectionSettings(), PerCubicMetre);
-}
-
 double WriteFamilyHouseBasePrice(const TDataOddilu &Section, bool PerCubicMetre) {
   TVAIOEngine &e = Engine();
   const int p = CalcPrecision;
@@ -280,8 +276,6 @@ double WriteFamilyHouseBasePrice(const TDataOddilu &Section, bool PerCubicMetre)
   return zc;
 }
 
-double WriteFlatBasePrice() { return WriteFlatBasePrice(CurrentSectionSettings()); }
-
 double WriteFlatBasePrice(const TDataOddilu &Section) {
   TVAIOEngine &e = Engine();
   const double x = e.ReadDouble(kBuildingTypeIdent);
@@ -306,8 +300,6 @@ double WriteFlatBasePrice(const TDataOddilu &Section) {
     return 0;
   }
 }
-
-double GetItemBasePrice(int Item) { return GetItemBasePrice(CurrentSectionSettings(), Item); }
 
 double GetItemBasePrice(const TDataOddilu &Section, int Item) {
   TVAIOEngine &e = Engine();

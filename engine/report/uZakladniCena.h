@@ -12,10 +12,8 @@ struct TDataOddilu;
 
 // The basic price of a family house of the current item, per m3 when
 // PerCubicMetre; otherwise, for a flat in a family house, converted to m2.
-double WriteFamilyHouseBasePrice(bool PerCubicMetre);
 double WriteFamilyHouseBasePrice(const TDataOddilu &Section, bool PerCubicMetre);
 // The basic price per m2 of the current flat or non-residential space.
-double WriteFlatBasePrice();
 double WriteFlatBasePrice(const TDataOddilu &Section);
 // The basic price per m3 of a cottage, outbuilding or garage (Kind 1004 to
 // 1006) by the row of its construction and its type (0 and 1 the first
@@ -30,5 +28,4 @@ void WarnBasePriceNotFound(int Item);
 
 // The basic price of the item at Item (made the current table when it is
 // not), without text; 0 for the kinds that have none.
-double GetItemBasePrice(int Item);
 double GetItemBasePrice(const TDataOddilu &Section, int Item);

@@ -4,6 +4,7 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "storage/engine/unCodePage.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -49,7 +50,7 @@ QByteArray CurrencyWord(const QString &UnitSuffixOfCodeZero) { return ToCp1250(T
 
 // The currency word stands somewhere from From to the end of the line.
 bool CurrencyFollows(const QByteArray &Text, qsizetype From) {
-  const QByteArray currency = gItemCurrency.isEmpty() ? CurrencyWord(UnitSuffix(0)) : gItemCurrency;
+  const QByteArray currency = gItemCurrency.isEmpty() ? CurrencyWord(UnitSuffix(0, CurrentSection())) : gItemCurrency;
   return !currency.isEmpty() && Text.indexOf(currency, From) >= 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/report/uZapisovac.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 
@@ -25,7 +26,8 @@ const QByteArray kAmountInWords = QByteArrayLiteral("\\pard\\qc\\f0\\fs24 ");
 QString Quoted(const QString &Name) { return QLatin1Char('"') + EscapeMarkupText(Name) + QStringLiteral("\" "); }
 
 QString LegalRounding() {
-  return QStringLiteral("{G") + GetLegalReferencePrefix() + GetRoundingParagraph() + QLatin1Char('}');
+  return QStringLiteral("{G") + GetLegalReferencePrefix(CurrentSection()) + GetRoundingParagraph(CurrentSection()) +
+         QLatin1Char('}');
 }
 
 double RoundToTens(double Value) { return RoundToDecimals(0, Value / 10) * 10; }
@@ -55,9 +57,9 @@ QString TotalPhraseMarketValue(int Mode, const QString &Name) {
 
 double WriteTotalAndPriceInWords(bool WriteTotals, bool WriteFinal, int Mode, const QString &Name, double Total,
                                  double TotalWithoutKp, double TotalWithoutWear, double TotalWithoutKpAndWear) {
-  const int decimals = RoundPricesToWholeCrowns() ? 0 : 2;
-  const QString currency = UnitSuffix(0);
-  const int type = CurrentDocumentType;
+  const int decimals = RoundPricesToWholeCrowns(CurrentSection()) ? 0 : 2;
+  const QString currency = UnitSuffix(0, CurrentSection());
+  const int type = CurrentSection().Metodika;
 
   if (WriteTotals) {
     WriteMarkupLine(QString(), kJustified);
@@ -65,17 +67,17 @@ double WriteTotalAndPriceInWords(bool WriteTotals, bool WriteFinal, int Mode, co
                     kTotalLine);
     if (type == dpUredni) {
       QString symbol;
-      GetSaleabilityCoefficientSymbol(true, symbol);
+      GetSaleabilityCoefficientSymbol(CurrentSection(), true, symbol);
       auto variant = [&](bool On, const QString &Label, double Value) {
         if (On)
           WriteMarkupLine(QStringLiteral("{I") + Label + QLatin1Char('\t') + FormatMoney(decimals, Value) + currency +
                               QLatin1Char('}'),
                           QByteArray());
       };
-      variant(CurrentShowWithoutKp, QStringLiteral("bez vlivu ") + symbol, TotalWithoutKp);
-      variant(CurrentShowWithoutWear, QStringLiteral("bez vlivu opotřebení"), TotalWithoutWear);
-      variant(CurrentShowWithoutKpAndWear, QStringLiteral("bez vlivu ") + symbol + QStringLiteral(" a opotřebení"),
-              TotalWithoutKpAndWear);
+      variant(CurrentSection().VypocetBezKp, QStringLiteral("bez vlivu ") + symbol, TotalWithoutKp);
+      variant(CurrentSection().VypocetBezOpotr, QStringLiteral("bez vlivu opotřebení"), TotalWithoutWear);
+      variant(CurrentSection().VypocetBezKpAOpotr,
+              QStringLiteral("bez vlivu ") + symbol + QStringLiteral(" a opotřebení"), TotalWithoutKpAndWear);
     }
   }
   WriteMarkupLine(QString(), kJustified);
@@ -84,10 +86,10 @@ double WriteTotalAndPriceInWords(bool WriteTotals, bool WriteFinal, int Mode, co
     return Total;
 
   QString sentence;
-  if (type == dpUredni && IsCostValueSectionActive()) {
-    Total = MarketValueRounding(CurrentSectionRounding, Total);
+  if (type == dpUredni && IsCostValueSectionActive(CurrentSection())) {
+    Total = MarketValueRounding(CurrentSection().ZaokrouhleniOddilu, Total);
     sentence = TotalPhraseCostValue(Mode, Name) + QStringLiteral("činí");
-  } else if (type == dpUredni && IsDecreeEarlierThan(kDecree178of1994)) {
+  } else if (type == dpUredni && IsDecreeEarlierThan(CurrentSection(), kDecree178of1994)) {
     sentence = TotalPhrasePrice(Mode, Name) + QStringLiteral("zjištěná podle cenového předpisu je");
   } else if (type == dpUredni) {
     Total = RoundToTens(Total);
@@ -99,7 +101,7 @@ double WriteTotalAndPriceInWords(bool WriteTotals, bool WriteFinal, int Mode, co
                QStringLiteral("zjištěná podle postupů oceňování majetku státu zaokrouhlená podle ") + LegalRounding() +
                QStringLiteral(" je");
   } else if (type == dpTrzni) {
-    Total = MarketValueRounding(CurrentSectionRounding, Total);
+    Total = MarketValueRounding(CurrentSection().ZaokrouhleniOddilu, Total);
     sentence = TotalPhraseMarketValue(Mode, Name) + QStringLiteral("činí");
   } else {
     Total = RoundToDecimals(0, Total);

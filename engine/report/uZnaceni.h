@@ -6,6 +6,7 @@
 #include "decree/uSluzbyOceneni.h"
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uZapisovac.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 
 #include <algorithm>
@@ -33,9 +34,7 @@ inline QString N(double Value, int Decimals, int MinDecimals) {
   return FormatNumber(std::uint8_t(std::clamp(Decimals, 0, 255)), true, MinDecimals, Value);
 }
 inline QString M(double Value, int Decimals) { return FormatMoney(Decimals, Value); }
-inline QString U(int Code) { return UnitSuffix(Code); }
-inline QString UB(int Code) { return UnitSuffix(Code, true); }
-// The same in the currency of the section being priced.
+// The unit in the currency of the section being priced.
 inline QString U(int Code, const TDataOddilu &Section) { return UnitSuffix(Code, Section); }
 inline QString UB(int Code, const TDataOddilu &Section) { return UnitSuffix(Code, Section, true); }
 inline void Line(const QString &Text, const QByteArray &Prefix = QByteArray()) { WriteMarkupLine(Text, Prefix); }

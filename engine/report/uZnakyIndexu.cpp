@@ -226,10 +226,6 @@ double WritePlotBasePrice(const TDataOddilu &Section, bool ExplainOnce, const TP
 
 } // namespace
 
-double WriteBuildingPlotBasePrice(bool ExplainOnce) {
-  return WriteBuildingPlotBasePrice(CurrentSectionSettings(), ExplainOnce);
-}
-
 double WriteBuildingPlotBasePrice(const TDataOddilu &Section, bool ExplainOnce) {
   TPolePorovnavaci table;
   if (Section.PouzitUpravy)
@@ -237,25 +233,15 @@ double WriteBuildingPlotBasePrice(const TDataOddilu &Section, bool ExplainOnce) 
   return WriteBuildingPlotBasePrice(Section, ExplainOnce, table);
 }
 
-double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients) {
-  return WriteBuildingPlotBasePrice(CurrentSectionSettings(), ExplainOnce, Coefficients);
-}
-
 double WriteBuildingPlotBasePrice(const TDataOddilu &Section, bool ExplainOnce, const TPolePorovnavaci &Coefficients) {
   return WritePlotBasePrice(Section, ExplainOnce, Coefficients, false);
 }
-
-double WriteUrbanisedPlotBasePrice() { return WriteUrbanisedPlotBasePrice(CurrentSectionSettings()); }
 
 double WriteUrbanisedPlotBasePrice(const TDataOddilu &Section) {
   TPolePorovnavaci table;
   if (Section.PouzitUpravy)
     BuildMunicipalityIndexBands(table, Section);
   return WriteUrbanisedPlotBasePrice(Section, table);
-}
-
-double WriteUrbanisedPlotBasePrice(const TPolePorovnavaci &Coefficients) {
-  return WriteUrbanisedPlotBasePrice(CurrentSectionSettings(), Coefficients);
 }
 
 double WriteUrbanisedPlotBasePrice(const TDataOddilu &Section, const TPolePorovnavaci &Coefficients) {

@@ -52,17 +52,13 @@ QString NamedLocationLabel(const QString &Name);
 // Writes the derivation of the basic price ZC of a building plot for the
 // loaded section and returns it. With ExplainOnce the table of coefficients
 // is written only at the first use in a report; the result line always.
-double WriteBuildingPlotBasePrice(bool ExplainOnce);
 double WriteBuildingPlotBasePrice(const TDataOddilu &Section, bool ExplainOnce);
 // The same with the table of municipality coefficients given.
-double WriteBuildingPlotBasePrice(bool ExplainOnce, const TPolePorovnavaci &Coefficients);
 double WriteBuildingPlotBasePrice(const TDataOddilu &Section, bool ExplainOnce, const TPolePorovnavaci &Coefficients);
 
 // The base price ZC of an urbanised plot of the guideline value for the loaded
 // section: the listed price, or that price times the municipality
 // coefficients, whose table and formula are written at the first use in a
 // report only; ZC rounded to 2 decimals.
-double WriteUrbanisedPlotBasePrice();
 double WriteUrbanisedPlotBasePrice(const TDataOddilu &Section);
-double WriteUrbanisedPlotBasePrice(const TPolePorovnavaci &Coefficients);
 double WriteUrbanisedPlotBasePrice(const TDataOddilu &Section, const TPolePorovnavaci &Coefficients);

@@ -2,8 +2,8 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 
 #include <cmath>
 

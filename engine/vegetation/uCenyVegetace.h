@@ -4,7 +4,7 @@
 // transcribed with, and the stop when a price needs a row it lacks.
 
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QString>
 

@@ -16,6 +16,7 @@
 #include "persistence/layout/uVysadbyRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <algorithm>
 #include <array>

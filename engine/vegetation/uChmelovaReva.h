@@ -1,10 +1,10 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // Hops (kind 1027): one grid row per hop garden priced per m2 of its area;
 // the base price by the planting material and the age of the stand, in the
 // oldest decrees also of the structure. Each garden has its own table and
 // price line.
-
-#include "storage/helpers/unGlobals.h"
 
 // The parts of ZC of the decrees before 173/2000 (regimes A to C), each
 // rounded to the calculation precision and not below 0.
@@ -20,11 +20,10 @@ THopParts HopBaseParts(int Regime, int Planting, int AgeStand, int AgeStructure)
 double HopBasePriceD(int Planting, int AgeStand, double &MinPrice);
 double HopBasePriceE(int Planting, int AgeStand, double &MinPrice);
 
-// The writers, under the settings of the item's section (the loaded
-// section's without one).
-double PriceHopsByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// The writers, under the settings of the item's section.
+double PriceHopsByDecree(int Position, const TDataOddilu &Section);
 // The older state-property procedures: the tables of 617/2006 with their
 // minimum whatever decree is in force.
-double PriceHopsStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceHopsStateProperty(int Position, const TDataOddilu &Section);
 // "K{DU} = ..." with the adjustment it stands for.
 void WriteHopAdjustmentCoefficientKU(double Factor, const TDataOddilu &Section);

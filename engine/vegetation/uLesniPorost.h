@@ -1,14 +1,13 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // A forest stand on forest land (kind 1023) valued per species group from
 // the timber-yield price, the culture cost and the age-value factor, in the
 // official valuation and under the state-property procedures.
 
-#include "storage/helpers/unGlobals.h"
-
-// The writers, under the settings of the item's section (the loaded
-// section's without one).
-double PriceForestStandByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceForestStandStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// The writers, under the settings of the item's section.
+double PriceForestStandByDecree(int Position, const TDataOddilu &Section);
+double PriceForestStandStateProperty(int Position, const TDataOddilu &Section);
 
 // K_v of a stand of age Age with the rotation Rotation under the section's
 // decree, with its line.

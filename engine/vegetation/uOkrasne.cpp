@@ -17,6 +17,7 @@
 #include "persistence/layout/uOkrasneRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <algorithm>
 #include <cmath>

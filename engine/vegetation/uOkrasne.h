@@ -1,9 +1,9 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // Ornamental plants (kind 1028): trees, shrubs, roses, perennials, lawns and
 // hedges priced per unit by plant group and age class, with the position
 // coefficient K5, the greenery coefficient Kz and a minimum share of ZC.
-
-#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 
@@ -21,7 +21,6 @@ bool IsOrnamentalPlantCountedInPiecesSP(int Group);
 // The share of ZC below which the unit price may not fall.
 double OrnamentalPlantMinimumShare(const TDataOddilu &Section);
 
-// The writers, under the settings of the item's section (the loaded
-// section's without one).
-double PriceOrnamentalPlantsByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
-double PriceOrnamentalPlantsStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// The writers, under the settings of the item's section.
+double PriceOrnamentalPlantsByDecree(int Position, const TDataOddilu &Section);
+double PriceOrnamentalPlantsStateProperty(int Position, const TDataOddilu &Section);

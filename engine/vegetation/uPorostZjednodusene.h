@@ -1,9 +1,9 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // The simplified valuation of the vegetation of a building plot (kind
 // 1037): a share of the plot's price in proportion of the covered area, or
 // from 441/2013 of the plot's unit price times the covered area.
-
-#include "storage/helpers/unGlobals.h"
 
 #include <QString>
 
@@ -13,6 +13,5 @@
 // empty text for another kind.
 double SimplifiedVegetationPercent(int Type, QString &Subsection, const TDataOddilu &Section);
 
-// The writer, under the settings of the item's section (the loaded
-// section's without one).
-double PricePlantsSimplified(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// The writer, under the settings of the item's section.
+double PricePlantsSimplified(int Position, const TDataOddilu &Section);

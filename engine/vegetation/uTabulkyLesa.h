@@ -9,7 +9,7 @@
 // lookup reads the tables of the decree of the section it is given.
 
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <QString>
 

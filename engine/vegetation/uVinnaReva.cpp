@@ -15,6 +15,7 @@
 #include "engine/vegetation/uRadkyVysadeb.h"
 #include "persistence/layout/uVysadbyRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
+
+#include "storage/helpers/unDataOddilu.h"
 // Vine (kind 1026): a grid of vineyard rows priced at the annex base price
 // for the variety type (the growing purpose from 617/2006), the training
 // and the age, adjusted, kept at the annex minimum and multiplied by the
 // count.
-
-#include "storage/helpers/unGlobals.h"
 
 #include <span>
 
@@ -24,9 +24,8 @@ double VineBasePriceD(int VarietyType, int T, int Age, bool Intensive, bool &Lis
 // Purpose: 0 to 3; outside them ZC and MinPrice 0.
 double VineBasePriceE(int Purpose, int Age, double &MinPrice);
 
-// The writers, under the settings of the item's section (the loaded
-// section's without one).
-double PriceVineByDecree(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+// The writers, under the settings of the item's section.
+double PriceVineByDecree(int Position, const TDataOddilu &Section);
 // The older state-property procedures: the tables of 617/2006 with their
 // minimum whatever decree is in force.
-double PriceVineStateProperty(int Position, const TDataOddilu &Section = CurrentSectionSettings());
+double PriceVineStateProperty(int Position, const TDataOddilu &Section);

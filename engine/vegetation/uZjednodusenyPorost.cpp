@@ -15,7 +15,7 @@
 #include "persistence/layout/uLesniPorostRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unSeznamy.h"
 
 #include <cmath>

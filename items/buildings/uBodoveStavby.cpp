@@ -4,6 +4,7 @@
 #include "decree/uPredpisy.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unSystem.h"
@@ -37,7 +38,7 @@ constexpr TDruhBodoveStavby kVedlejsiB{kOldOutbuildingKind,         "Vedlejší 
 constexpr TDruhBodoveStavby kProvozniB{kOldFarmDwellingKind,       "Obytná část",       20, "0.00 x 0.00", 100,
                                        BuildHouseElementPointRows, {100, 130, 120, 165}};
 
-bool Pred316() { return IsDecreeEarlierThan(kDecree316of1990); }
+bool Pred316() { return IsDecreeEarlierThan(CurrentSection(), kDecree316of1990); }
 
 // The area edit of a window that keeps one, its load step and result label.
 template <class W, class R> std::vector<TLoadItem> PolePlochy(TDescriptorBuilder<W> &d) {
@@ -184,7 +185,7 @@ TGarazB::TGarazB(QWidget *parent)
 
 bool TGarazB::CelaStavba() const { return Pred316(); }
 
-void TGarazB::TabulkaBodu(TPoleKonstrukce &Tabulka) const { BuildGarageElementPointRows(Tabulka); }
+void TGarazB::TabulkaBodu(TPoleKonstrukce &Tabulka) const { BuildGarageElementPointRows(Tabulka, CurrentSection()); }
 
 QString TGarazB::KontrolaGarazovani() const {
   if (!Pred316())
@@ -235,9 +236,9 @@ bool TVedlejsiB::CelaStavba() const { return Pred316(); }
 
 void TVedlejsiB::TabulkaBodu(TPoleKonstrukce &Tabulka) const {
   if (Pred316())
-    BuildMinorBuildingElementPointRows(Tabulka);
+    BuildMinorBuildingElementPointRows(Tabulka, CurrentSection());
   else
-    BuildGarageElementPointRows(Tabulka);
+    BuildGarageElementPointRows(Tabulka, CurrentSection());
 }
 
 void TVedlejsiB::ZmenaVyhlasky() {

@@ -27,9 +27,9 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
@@ -133,7 +133,9 @@ QStringList TBudova::NazvyKonstrukci() const {
   return nazvy;
 }
 
-void TBudova::PodilyUziti(int AKod, TObjemy30 &APodily) const { GetBuildingElementShares(AKod, APodily); }
+void TBudova::PodilyUziti(int AKod, TObjemy30 &APodily) const {
+  GetBuildingElementShares(AKod, APodily, CurrentSection());
+}
 
 QStringList TBudova::KiListUziti(int ARezim, int AIndex) const { return KiClassificationEntries(ARezim, AIndex); }
 
@@ -163,7 +165,7 @@ void TBudova::FormCreate() {
   KpBox->InitKp(true);
   KpBox->NastavKp(VychoziKp());
   SetEditNumber(edVybaveni, 3, false, 1);
-  SetEditNumber(edPoloha, 3, false, CurrentK5);
+  SetEditNumber(edPoloha, 3, false, CurrentSection().K5);
   FormularStari->Init(
       0, 100,
       [this](double AHodnota, bool AOdhad, int ASloupec, bool ADotaz) {
@@ -208,20 +210,22 @@ void TBudova::ZmenaVyhlasky() {
     const QSignalBlocker blocker(cbUziti);
     VyplnUziti();
   }
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   laKi->setVisible(po295);
   edKi->parentWidget()->setVisible(po295);
-  KpBox->setVisible(po295 && IsDecreeEarlierThan(kDecree441of2013));
-  KpBox->SetUprava(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree441of2013));
-  const bool vecna = IsCostValueSectionActive();
+  KpBox->setVisible(po295 && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  KpBox->SetUprava(IsDecreeAtLeast(CurrentSection(), kDecree338of2001) &&
+                   IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  const bool vecna = IsCostValueSectionActive(CurrentSection());
   KpBox->SetVecnaHodnota(vecna);
   cbRadon->setVisible(po295);
-  cbZaklady->setVisible(!IsPrinciplesRegimeInForce() &&
-                        (IsDecreeEarlierThan(kDecree452of2003) || IsDecreeLaterThan(kDecree640of2004)));
-  cbNedokoncena->setText(UnfinishedBuildingLabel());
-  btTechZarizeni->setVisible(IsDecreeAtLeast(kDecree364of2010));
+  cbZaklady->setVisible(!IsPrinciplesRegimeInForce(CurrentSection()) &&
+                        (IsDecreeEarlierThan(CurrentSection(), kDecree452of2003) ||
+                         IsDecreeLaterThan(CurrentSection(), kDecree640of2004)));
+  cbNedokoncena->setText(UnfinishedBuildingLabel(CurrentSection()));
+  btTechZarizeni->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree364of2010));
   FormularK4->ZmenaVyhlasky();
-  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(kDecree441of2013));
+  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
   ViditelnostPopisuPasem();
   FormularIndexy->SetVecnaHodnota(vecna);
   MoralniOpotrebeni->ViditelnostKomponent();
@@ -249,7 +253,8 @@ void TBudova::NastavKiUziti(int AIndex) {
 }
 
 void TBudova::ViditelnostPopisuPasem() {
-  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(kDecree441of2013) && !IsCostValueSectionActive() &&
+  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(CurrentSection(), kDecree441of2013) &&
+                                                      !IsCostValueSectionActive(CurrentSection()) &&
                                                       !FormularIndexy->cbPouzitOdkazy->isChecked());
 }
 
@@ -257,15 +262,15 @@ void TBudova::FormularIndexycbPouzitOdkazyClick() { ViditelnostPopisuPasem(); }
 
 void TBudova::DoplnKiList(int AIndex) {
   cbKiList->clear();
-  if (IsPrinciplesRegimeInForce())
-    for (const QString &zaznam : KiListUziti(CurrentDecreeId, AIndex))
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
+    for (const QString &zaznam : KiListUziti(CurrentSection().Vyhlaska, AIndex))
       cbKiList->addItem(zaznam);
   UmistiKiList();
 }
 
 void TBudova::UmistiKiList() {
-  const bool viditelny =
-      IsPrinciplesRegimeInForce() && CurrentDecreeId >= kPrinciples30Jan2009 && cbKiList->count() > 0;
+  const bool viditelny = IsPrinciplesRegimeInForce(CurrentSection()) &&
+                         CurrentSection().Vyhlaska >= kPrinciples30Jan2009 && cbKiList->count() > 0;
   cbKiList->setVisible(viditelny);
   // The list's drop-down button shows beside the narrowed edit.
   const int sirka = cbKiList->width();

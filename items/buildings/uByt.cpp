@@ -27,8 +27,9 @@
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uRozhraniOken.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unBarvy.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
@@ -135,7 +136,7 @@ void TByt::FormCreate() {
   KpBox->InitKp(true);
   NastavKp();
   SetEditNumber(edVybaveni, 3, false, 1);
-  SetEditNumber(edPoloha, 3, false, CurrentK5);
+  SetEditNumber(edPoloha, 3, false, CurrentSection().K5);
   FormularStari->Init(
       0, 100,
       [this](double AHodnota, bool AOdhad, int ASloupec, bool ADotaz) {
@@ -146,7 +147,7 @@ void TByt::FormCreate() {
 
   // Without the decree's table the window opens all the same, without shares.
   TObjemy30 podily{};
-  if (!FChybejiciPodily.Nacti([&] { GetBuildingElementShares(KodUziti(), podily); }))
+  if (!FChybejiciPodily.Nacti([&] { GetBuildingElementShares(KodUziti(), podily, CurrentSection()); }))
     podily.fill(0);
   FormularK4->OnPopisStandardu = [this](QObject *, int AKonstrukce, QString &APopis) {
     ZjistiPopisStandardu(AKonstrukce, APopis);
@@ -182,17 +183,17 @@ int TByt::KodUziti() const { return int(std::trunc(KodUzitiPresne())); }
 // ---------------------------------------------------------------- decree
 
 void TByt::ZmenaVyhlasky() {
-  setWindowTitle(IsDecreeAtLeast(kDecree441of2013) ? QStringLiteral("Jednotka")
-                                                   : QStringLiteral("Byt a nebytový prostor"));
+  setWindowTitle(IsDecreeAtLeast(CurrentSection(), kDecree441of2013) ? QStringLiteral("Jednotka")
+                                                                     : QStringLiteral("Byt a nebytový prostor"));
   const int umisteni = Umisteni();
   const bool budovaNeboHala = umisteni < kVRodinnemDome;
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
-  const bool po640 = IsDecreeLaterThan(kDecree640of2004);
-  const bool vecna = IsCostValueSectionActive();
-  KpBox->setVisible(po295 && IsDecreeEarlierThan(kDecree441of2013));
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
+  const bool po640 = IsDecreeLaterThan(CurrentSection(), kDecree640of2004);
+  const bool vecna = IsCostValueSectionActive(CurrentSection());
+  KpBox->setVisible(po295 && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
   KpBox->SetVecnaHodnota(vecna);
   bool k4;
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(CurrentSection())) {
     k4 = budovaNeboHala;
     PageControl1->setTabVisible(kStrankaAnalytika, cbAnalytika->isChecked() && budovaNeboHala);
     KpBox->SetUprava(true);
@@ -207,9 +208,10 @@ void TByt::ZmenaVyhlasky() {
     k4 = (po295 && budovaNeboHala) || po640;
     if (cbAnalytika->isChecked() && (budovaNeboHala || po640))
       PageControl1->setTabVisible(kStrankaAnalytika, po295);
-    KpBox->SetUprava(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree441of2013));
-    cbZaklady->setVisible(IsDecreeEarlierThan(kDecree452of2003));
-    const bool radovy = umisteni == kVRodinnemDome && po640 && IsDecreeEarlierThan(kDecree3of2008);
+    KpBox->SetUprava(IsDecreeAtLeast(CurrentSection(), kDecree338of2001) &&
+                     IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+    cbZaklady->setVisible(IsDecreeEarlierThan(CurrentSection(), kDecree452of2003));
+    const bool radovy = umisteni == kVRodinnemDome && po640 && IsDecreeEarlierThan(CurrentSection(), kDecree3of2008);
     laRadovy->setVisible(radovy);
     cbRadovy->setVisible(radovy);
     for (QWidget *w : std::initializer_list<QWidget *>{laUziti, cbUziti, laKonstrukce, cbKonstrukce})
@@ -223,20 +225,21 @@ void TByt::ZmenaVyhlasky() {
     a->setVisible(k4);
   cbRadon->setVisible(po295);
   NastavGarazASklep();
-  cbNedokoncena->setText(UnfinishedBuildingLabel());
+  cbNedokoncena->setText(UnfinishedBuildingLabel(CurrentSection()));
   NactiUmisteni(false);
   DoplnKiList(cbUziti->currentIndex());
   PodlahovaPlocha->ZmenaVyhlasky();
-  btTechZarizeni->setVisible(IsDecreeAtLeast(kDecree364of2010));
+  btTechZarizeni->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree364of2010));
   FormularK4->ZmenaVyhlasky();
-  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(kDecree441of2013));
+  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
   ViditelnostPopisuPasem();
   FormularIndexy->SetVecnaHodnota(vecna);
   MoralniOpotrebeni->ViditelnostKomponent();
 }
 
 void TByt::ViditelnostPopisuPasem() {
-  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(kDecree441of2013) && !IsCostValueSectionActive() &&
+  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(CurrentSection(), kDecree441of2013) &&
+                                                      !IsCostValueSectionActive(CurrentSection()) &&
                                                       !FormularIndexy->cbPouzitOdkazy->isChecked());
 }
 
@@ -246,7 +249,8 @@ void TByt::NactiUmisteni(bool ABezOmezeni) {
   cbUmisteni->clear();
   cbUmisteni->addItem(QStringLiteral("v budově"));
   cbUmisteni->addItem(QStringLiteral("v hale"));
-  if (ABezOmezeni || puvodni == kVRodinnemDome || (!IsPrinciplesRegimeInForce() && IsDecreeLaterThan(kDecree640of2004)))
+  if (ABezOmezeni || puvodni == kVRodinnemDome ||
+      (!IsPrinciplesRegimeInForce(CurrentSection()) && IsDecreeLaterThan(CurrentSection(), kDecree640of2004)))
     cbUmisteni->addItem(QStringLiteral("v rodinném domě"));
   // Filling an empty combo would select its first entry.
   cbUmisteni->setCurrentIndex(puvodni < cbUmisteni->count() ? puvodni : -1);
@@ -260,7 +264,7 @@ void TByt::NastavKiUziti() {
   const int uziti = std::max(0, cbUziti->currentIndex());
   switch (Umisteni()) {
   case kVHale:
-    kod = PrvniKod(GetSkpCodeForDecreeHall(cbUziti->currentIndex()));
+    kod = PrvniKod(GetSkpCodeForDecreeHall(CurrentSection(), cbUziti->currentIndex()));
     hledej = [&] { return LookupHallTypeKi(cbUziti->currentIndex()); };
     break;
   case kVRodinnemDome:
@@ -268,7 +272,7 @@ void TByt::NastavKiUziti() {
     hledej = [&] { return std::optional(LookupKiCoefficient(kod)); };
     break;
   default:
-    kod = PrvniKod(GetSkpCodeForDecree(uziti));
+    kod = PrvniKod(GetSkpCodeForDecree(CurrentSection(), uziti));
     hledej = [&] { return LookupBuildingTypeKi(uziti); };
     break;
   }
@@ -287,69 +291,70 @@ void TByt::NastavKp() {
   const bool vicebytovy = IsBuildingCode1950Or2150(KodUzitiPresne());
   const int uziti = cbUziti->currentIndex();
   int index = 11;
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(CurrentSection())) {
     if (Umisteni() == kVBudove)
       index = byt && vicebytovy ? 13 : KpIndexForBuildingUse(uziti);
     else if (Umisteni() == kVHale)
       index = KpIndexForHallUse(uziti);
   } else if (Umisteni() == kVBudove) {
-    if (IsDecreeEarlierThan(kDecree173of2000))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
       index = 7;
-    else if (IsDecreeEarlierThan(kDecree640of2004))
-      index = IsCurrentDecree(kDecree173of2000) && byt ? 13 : KpIndexForBuildingUse(uziti);
-    else if (IsDecreeEarlierThan(kDecree364of2010))
+    else if (IsDecreeEarlierThan(CurrentSection(), kDecree640of2004))
+      index = IsCurrentDecree(CurrentSection(), kDecree173of2000) && byt ? 13 : KpIndexForBuildingUse(uziti);
+    else if (IsDecreeEarlierThan(CurrentSection(), kDecree364of2010))
       index = byt && vicebytovy && cbNedokoncena->isChecked() ? 13 : KpIndexForBuildingUse(uziti);
     else
       index = KpIndexForBuildingUse(uziti);
   } else if (Umisteni() == kVHale) {
-    if (IsDecreeEarlierThan(kDecree173of2000))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
       index = 7;
     else
-      index = IsCurrentDecree(kDecree173of2000) && byt ? 13 : KpIndexForHallUse(uziti);
+      index = IsCurrentDecree(CurrentSection(), kDecree173of2000) && byt ? 13 : KpIndexForHallUse(uziti);
   }
   KpBox->NastavKp(index);
 }
 
 void TByt::DoplnKiList(int AIndex) {
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(CurrentSection())) {
     KiBox->VypnoutAutomatiku = true;
     const QSignalBlocker blocker(cbKiList);
     cbKiList->clear();
     // The building's list of the regimes, with the hall's own entries.
     QStringList zaznamy;
     if (Umisteni() == kVBudove)
-      zaznamy = KiClassificationEntries(CurrentDecreeId, AIndex);
+      zaznamy = KiClassificationEntries(CurrentSection().Vyhlaska, AIndex);
     else if (Umisteni() == kVHale && AIndex == 3 &&
-             (CurrentDecreeId == kPrinciples30Jan2009 || CurrentDecreeId == kPrinciples1Jan2010))
-      zaznamy = {CurrentDecreeId == kPrinciples30Jan2009 ? QStringLiteral("2.065 | Historické nebo kulturní památky")
-                                                         : QStringLiteral("2.091 | Historické nebo kulturní památky"),
-                 CurrentDecreeId == kPrinciples30Jan2009
+             (CurrentSection().Vyhlaska == kPrinciples30Jan2009 || CurrentSection().Vyhlaska == kPrinciples1Jan2010))
+      zaznamy = {CurrentSection().Vyhlaska == kPrinciples30Jan2009
+                     ? QStringLiteral("2.065 | Historické nebo kulturní památky")
+                     : QStringLiteral("2.091 | Historické nebo kulturní památky"),
+                 CurrentSection().Vyhlaska == kPrinciples30Jan2009
                      ? QStringLiteral("2.095 | Budovy nebytové ostatní, jinde neuvedené")
                      : QStringLiteral("2.121 | Budovy nebytové ostatní, jinde neuvedené")};
-    else if (Umisteni() == kVHale && AIndex == 8 && CurrentDecreeId == kPrinciples1Jan2010)
+    else if (Umisteni() == kVHale && AIndex == 8 && CurrentSection().Vyhlaska == kPrinciples1Jan2010)
       zaznamy = {QStringLiteral("2.167 | Garáže"), QStringLiteral("2.163 | Budovy pro obchod, prodejny")};
     cbKiList->addItems(zaznamy);
     cbKiList->setCurrentIndex(-1);
-    cbKiList->setVisible(CurrentDecreeId >= kPrinciples30Jan2009 && cbKiList->count() > 0);
+    cbKiList->setVisible(CurrentSection().Vyhlaska >= kPrinciples30Jan2009 && cbKiList->count() > 0);
   } else {
     KiBox->VypnoutAutomatiku = false;
-    cbKiList->setVisible(IsDecreeAtLeast(kDecree3of2008) && Umisteni() == kVRodinnemDome);
+    cbKiList->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree3of2008) && Umisteni() == kVRodinnemDome);
     VyberKiRodinnehoDomu(*KiBox);
   }
   edKi->setFixedWidth(cbKiList->isVisibleTo(KiBox) ? 58 : 75);
 }
 
 void TByt::KontrolaVicebytove() {
-  if (ItemWindowLoading || !IsCurrentDecree(kDecree540of2002) || cbTyp->currentIndex() != 0 ||
+  if (ItemWindowLoading || !IsCurrentDecree(CurrentSection(), kDecree540of2002) || cbTyp->currentIndex() != 0 ||
       !IsBuildingCode1950Or2150(KodUzitiPresne()))
     return;
   ShowMessageDlg(QStringLiteral("\rByty ve vícebytových domech se oceňují podle §") +
-                     GetParagraphNumber(kFlatByComparisonKind),
+                     GetParagraphNumber(CurrentSection(), kFlatByComparisonKind),
                  mtInformation, MsgButtons({mbOK}));
 }
 
 void TByt::NastavGarazASklep() {
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(CurrentSection())) {
     cbGaraz->setVisible(false);
     cbSklep->setVisible(false);
     return;
@@ -358,9 +363,10 @@ void TByt::NastavGarazASklep() {
   cbGaraz->setText(umisteni < kVRodinnemDome ? QStringLiteral("garážové stání") : QStringLiteral("garáž"));
   const bool nebytovy = cbTyp->currentIndex() == 1;
   const bool vicebytovy = IsBuildingCode1950Or2150(KodUzitiPresne());
-  const bool od441 = IsDecreeAtLeast(kDecree441of2013);
-  cbGaraz->setVisible((IsDecreeLaterThan(kDecree640of2004) && nebytovy && umisteni == kVBudove && vicebytovy) ||
-                      (od441 && nebytovy && umisteni == kVRodinnemDome));
+  const bool od441 = IsDecreeAtLeast(CurrentSection(), kDecree441of2013);
+  cbGaraz->setVisible(
+      (IsDecreeLaterThan(CurrentSection(), kDecree640of2004) && nebytovy && umisteni == kVBudove && vicebytovy) ||
+      (od441 && nebytovy && umisteni == kVRodinnemDome));
   cbSklep->setVisible(od441 && nebytovy && umisteni == kVBudove && vicebytovy);
 }
 
@@ -389,13 +395,13 @@ void TByt::NastavKonstrukceUmisteni() {
   try {
     if (Umisteni() == kVHale) {
       FillHallElementNames(nazvy);
-      GetHallElementShares(KodUziti(), podily);
+      GetHallElementShares(KodUziti(), podily, CurrentSection());
     } else if (Umisteni() == kVRodinnemDome) {
       nazvy = Nazvy(kFamilyHouseElementNames);
-      GetFamilyHouseElementShares(0, podily);
+      GetFamilyHouseElementShares(0, podily, CurrentSection());
     } else {
       nazvy = Nazvy(kBuildingElementNames);
-      GetBuildingElementShares(KodUziti(), podily);
+      GetBuildingElementShares(KodUziti(), podily, CurrentSection());
     }
   } catch (const EMissingShareTable &) {
     // The names change all the same; the store below names the table.
@@ -406,15 +412,16 @@ void TByt::NastavKonstrukceUmisteni() {
 
 void TByt::cbUmisteniChanged(int Puvodni) {
   const int umisteni = Umisteni();
-  if (IsPrinciplesRegimeInForce() && umisteni == kVRodinnemDome) {
+  if (IsPrinciplesRegimeInForce(CurrentSection()) && umisteni == kVRodinnemDome) {
     SetComboIndexSilently(*cbUmisteni, kVHale);
     return;
   }
-  const bool pred617 = IsDecreeEarlierThan(kDecree617of2006);
+  const bool pred617 = IsDecreeEarlierThan(CurrentSection(), kDecree617of2006);
   bool prepocet = false;
   if (umisteni == kVRodinnemDome && pred617) {
     SetComboIndexSilently(*cbUmisteni, Puvodni >= 0 && Puvodni != kVRodinnemDome ? Puvodni : kVBudove);
-    ShowMessageDlg(QStringLiteral("\r") + FlatInFamilyHouseRejectedText(kFlatKind), mtWarning, MsgButtons({mbOK}));
+    ShowMessageDlg(QStringLiteral("\r") + FlatInFamilyHouseRejectedText(CurrentSection(), kFlatKind), mtWarning,
+                   MsgButtons({mbOK}));
   } else if (umisteni != Puvodni || Puvodni < 0) {
     const QSignalBlocker b1(cbUziti);
     const QSignalBlocker b2(cbKonstrukce);
@@ -453,7 +460,7 @@ void TByt::cbUmisteniChanged(int Puvodni) {
 
 void TByt::ViditelnostStranekPoZmene() {
   const bool rd = Umisteni() == kVRodinnemDome;
-  if (IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree617of2006)) {
+  if (IsPrinciplesRegimeInForce(CurrentSection()) || IsDecreeEarlierThan(CurrentSection(), kDecree617of2006)) {
     PageControl1->setTabVisible(kStrankaK4, !rd);
     PageControl1->setTabVisible(kStrankaPopisK4, !rd);
     if (cbAnalytika->isChecked())
@@ -464,7 +471,7 @@ void TByt::ViditelnostStranekPoZmene() {
     PageControl1->setTabVisible(kStrankaPopisK4, true);
     PageControl1->setTabVisible(kStrankaAnalytika, cbAnalytika->isChecked());
     mePrepocet->setVisible(true);
-    const bool radovy = rd && IsDecreeEarlierThan(kDecree3of2008);
+    const bool radovy = rd && IsDecreeEarlierThan(CurrentSection(), kDecree3of2008);
     laRadovy->setVisible(radovy);
     cbRadovy->setVisible(radovy);
     for (QWidget *w : std::initializer_list<QWidget *>{laStrecha, cbStrecha, laPodkrovi, cbPodkrovi})
@@ -493,9 +500,9 @@ void TByt::cbUzitiChanged() {
   const bool doma = umisteni == kVRodinnemDome;
   // The regimes' Ki classifications depend on the use: a list left from the
   // previous use would offer the wrong ones.
-  if (IsPrinciplesRegimeInForce() || !(doma && IsDecreeLaterThan(kDecree640of2004)))
+  if (IsPrinciplesRegimeInForce(CurrentSection()) || !(doma && IsDecreeLaterThan(CurrentSection(), kDecree640of2004)))
     DoplnKiList(cbUziti->currentIndex());
-  if (!doma || (!IsPrinciplesRegimeInForce() && IsDecreeLaterThan(kDecree640of2004)))
+  if (!doma || (!IsPrinciplesRegimeInForce(CurrentSection()) && IsDecreeLaterThan(CurrentSection(), kDecree640of2004)))
     UlozAPrepocti();
 }
 
@@ -512,15 +519,16 @@ void TByt::cbKonstrukceChange() {
     return;
   if (cbStrecha->currentIndex() == 1)
     SetComboIndexSilently(*cbPodkrovi, 0);
-  if (cbStrecha->currentIndex() == 1 && cbKonstrukce->currentIndex() == 3 && IsDecreeEarlierThan(kDecree127of1999))
+  if (cbStrecha->currentIndex() == 1 && cbKonstrukce->currentIndex() == 3 &&
+      IsDecreeEarlierThan(CurrentSection(), kDecree127of1999))
     SetComboIndexSilently(*cbStrecha, 0);
   cbStrechaChange();
   UlozAPrepocti();
 }
 
 void TByt::cbAnalytikaClick(QObject *Sender) {
-  const bool mimoRd =
-      Umisteni() != kVRodinnemDome || (!IsPrinciplesRegimeInForce() && IsDecreeLaterThan(kDecree640of2004));
+  const bool mimoRd = Umisteni() != kVRodinnemDome || (!IsPrinciplesRegimeInForce(CurrentSection()) &&
+                                                       IsDecreeLaterThan(CurrentSection(), kDecree640of2004));
   Tabulky().NastavAnalytiku(cbAnalytika->isChecked() && mimoRd, cbNedokoncena->isChecked() && mimoRd);
   if (cbAnalytika->isChecked() && Sender && !ItemWindowLoading)
     UlozAPrepocti();
@@ -532,7 +540,7 @@ void TByt::cbNedokoncenaClick() {
 }
 
 void TByt::cbZakladyClick() {
-  if (cbZaklady->isChecked() && IsDecreeAtLeast(kDecree617of2006))
+  if (cbZaklady->isChecked() && IsDecreeAtLeast(CurrentSection(), kDecree617of2006))
     WarnMissingFoundationsSetting();
 }
 
@@ -578,9 +586,9 @@ void TByt::PageControl1Change() {
 
 void TByt::ViditelnostK4PoNacteni() {
   PageControl1Change();
-  if (!IsPrinciplesRegimeInForce()) {
-    const bool k4 =
-        IsDecreeLaterThan(kDecree640of2004) || (IsDecreeLaterThan(kDecree295of1995) && Umisteni() < kVRodinnemDome);
+  if (!IsPrinciplesRegimeInForce(CurrentSection())) {
+    const bool k4 = IsDecreeLaterThan(CurrentSection(), kDecree640of2004) ||
+                    (IsDecreeLaterThan(CurrentSection(), kDecree295of1995) && Umisteni() < kVRodinnemDome);
     PageControl1->setTabVisible(kStrankaPopisK4, k4);
     mePrepocet->setVisible(k4);
   } else {
@@ -591,7 +599,7 @@ void TByt::ViditelnostK4PoNacteni() {
 }
 
 void TByt::ObarviKonstrukce() {
-  const TConstructionCodes podleBytu = GetMeasureRuleCodes(std::max(0, Umisteni()));
+  const TConstructionCodes podleBytu = GetMeasureRuleCodes(CurrentSection(), std::max(0, Umisteni()));
   QCheckBox *const boxy[] = {cbPPK1, cbPPK2, cbPPK3, cbPPK4};
   for (TStringGridV *grid : {FormularK4->Tabulka->sgTabulka, FormularAnalytika->Tabulka->sgTabulka}) {
     grid->SetCells(TFormularK4::kSloupecNazev, 0,

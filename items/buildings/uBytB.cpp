@@ -6,6 +6,7 @@
 #include "items/framework/uFormular.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unVstupy.h"
@@ -142,7 +143,7 @@ void TBytB::cbNedokoncenaClick() {
 
 void TBytB::btCenaClick() {
   QString text;
-  BuildFlatCategoryPriceText(text);
+  BuildFlatCategoryPriceText(CurrentSection(), text);
   ShowTextLinesWindow(text, QString::fromUtf8(kFlatPricesTitle));
 }
 

@@ -9,6 +9,7 @@
 #include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uStringGridV.h"
@@ -204,7 +205,7 @@ void TBytPorovnavaci::InitKonstrukce() {
   TObjemy30 podily{};
   const int uziti = cbUziti->currentIndex();
   const int kod = uziti >= 0 ? cbUziti->itemData(uziti).toInt() : 0;
-  FChybejiciPodily.Nacti([&] { GetBuildingElementShares(kod, podily); });
+  FChybejiciPodily.Nacti([&] { GetBuildingElementShares(kod, podily, CurrentSection()); });
   InitRamce(kPocetPrvku, kBuildingElementNames, podily, 4);
 }
 
@@ -222,15 +223,15 @@ QString TBytPorovnavaci::TextZivotnosti(int AKonstrukce) const {
 void TBytPorovnavaci::ZmenaVyhlasky() {
   TPorovnavaci::ZmenaVyhlasky();
   for (const TZmena &z : kZmeny) {
-    const QString text = QString::fromUtf8(IsDecreeEarlierThan(z.Predpis) ? z.Pred : z.Od);
+    const QString text = QString::fromUtf8(IsDecreeEarlierThan(CurrentSection(), z.Predpis) ? z.Pred : z.Od);
     if (z.Volba < 0)
       PrepisTitulek(z.Kriterium, text);
     else
       PrepisVolbu(z.Kriterium, z.Volba, text);
   }
   // The offices have three wordings.
-  PrepisTitulek(kUrady, IsDecreeEarlierThan(kDecree452of2003) ? QStringLiteral("10. Úřady")
-                        : IsDecreeEarlierThan(kDecree640of2004)
+  PrepisTitulek(kUrady, IsDecreeEarlierThan(CurrentSection(), kDecree452of2003) ? QStringLiteral("10. Úřady")
+                        : IsDecreeEarlierThan(CurrentSection(), kDecree640of2004)
                             ? QStringLiteral("10. Úřady v obci")
                             : QStringLiteral("10. Úřady v obci\npříp. v části obce"));
   PodlahovaPlocha->ZmenaVyhlasky();

@@ -5,6 +5,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uStandardyKonstrukci.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
@@ -21,7 +22,7 @@ void TGaraz::VyplnSeznamy() {
 
 QList<double> TGaraz::VychoziPodily() const {
   TObjemy16 podily{};
-  GetGarageElementShares(0, podily);
+  GetGarageElementShares(0, podily, CurrentSection());
   return Podily(podily);
 }
 
@@ -30,7 +31,10 @@ QStringList TGaraz::NazvyKonstrukci() const { return Nazvy(kGarageElementNames);
 int TGaraz::SkupinaKonstrukce() const { return cbKonstrukce->currentIndex() >= 2 ? 1 : 0; }
 
 int TGaraz::Kp() const {
-  return IsDecreeEarlierThan(kDecree540of2002) || IsDecreeLaterThan(kDecree640of2004) ? 10 : -1;
+  return IsDecreeEarlierThan(CurrentSection(), kDecree540of2002) ||
+                 IsDecreeLaterThan(CurrentSection(), kDecree640of2004)
+             ? 10
+             : -1;
 }
 
 void TGaraz::PopisStandardu(int AKonstrukce, QString &APopis) const {

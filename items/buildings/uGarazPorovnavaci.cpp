@@ -5,6 +5,7 @@
 #include "decree/uPredpisy.h"
 #include "decree/uStandardyKonstrukci.h"
 #include "items/buildings/uPorovnavaciPole.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
@@ -81,7 +82,7 @@ void TGarazPorovnavaci::VyplnSeznamy() {
 
 void TGarazPorovnavaci::InitKonstrukce() {
   TObjemy16 podily{};
-  FChybejiciPodily.Nacti([&] { GetGarageElementShares(0, podily); });
+  FChybejiciPodily.Nacti([&] { GetGarageElementShares(0, podily, CurrentSection()); });
   InitRamce(kPocetPrvku, kGarageElementNames, podily, 1);
 }
 
@@ -105,7 +106,7 @@ void TGarazPorovnavaci::cbUzitiChange() {
 void TGarazPorovnavaci::ZmenaVyhlasky() {
   TPorovnavaci::ZmenaVyhlasky();
   // The voltages of the decrees before 3/2008.
-  const bool dive = IsDecreeEarlierThan(kDecree3of2008);
+  const bool dive = IsDecreeEarlierThan(CurrentSection(), kDecree3of2008);
   TComboBoxV *vybaveni = cbKV[kTechnickeVybaveni];
   for (int i = 1; i < vybaveni->count(); ++i) {
     QString text = vybaveni->itemText(i);

@@ -18,9 +18,9 @@
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -79,11 +79,11 @@ QString VysledekPlochy(double Plocha) { return QStringLiteral("= ") + FormatNumb
 
 QStringList GarageComparisonLocations(const QString &Region) {
   if (Region == QStringLiteral("Praha"))
-    return Cislovane("PRAHA", IsDecreeEarlierThan(kDecree364of2010) ? 28 : 21);
+    return Cislovane("PRAHA", IsDecreeEarlierThan(CurrentSection(), kDecree364of2010) ? 28 : 21);
   if (Region == QStringLiteral("Brno"))
-    return Cislovane("BRNO", IsDecreeEarlierThan(kDecree460of2009) ? 12 : 9);
+    return Cislovane("BRNO", IsDecreeEarlierThan(CurrentSection(), kDecree460of2009) ? 12 : 9);
   QStringList seznam;
-  if (Region == QString::fromUtf8(kJihomoravsky) && IsDecreeAtLeast(kDecree460of2009)) {
+  if (Region == QString::fromUtf8(kJihomoravsky) && IsDecreeAtLeast(CurrentSection(), kDecree460of2009)) {
     seznam << QString() << QStringLiteral("nad 10 000 obyvatel") << QStringLiteral("2 001 - 10 000 obyvatel")
            << QStringLiteral("do 2 000 obyvatel");
     return seznam;
@@ -303,14 +303,15 @@ void TGarazPorovnavaci2::FormCreate() {
 
 void TGarazPorovnavaci2::DoporucPolohu(bool PrvniOblast) {
   QString obec = KpAreaName;
-  if (IsDecreeAtLeast(kDecree441of2013)) {
-    obec = CurrentListedMunicipalityName;
-    if (CurrentUseBasePriceAdjustments)
+  if (IsDecreeAtLeast(CurrentSection(), kDecree441of2013)) {
+    obec = CurrentSection().NazevVyjmenovane;
+    if (CurrentSection().PouzitUpravy)
       obec += QStringLiteral(" do 1000000");
   }
   // The region of the section's district stands also where its location
   // (a band of a population the location files do not give) is not known.
-  const TPlaceFound nalezeno = SelectPlaceForMunicipality(obec, CurrentPopulation, *cbPolohaA, *cbPolohaB, true);
+  const TPlaceFound nalezeno =
+      SelectPlaceForMunicipality(obec, CurrentSection().PocetObyvatel, *cbPolohaA, *cbPolohaB, true);
   if (nalezeno == TPlaceFound::None && PrvniOblast) {
     SetComboIndexSilently(*cbPolohaA, 0);
     cbPolohaAChange(nullptr);
@@ -331,8 +332,8 @@ void TGarazPorovnavaci2::NastavPolohuZvolenou(bool Value) {
 }
 
 void TGarazPorovnavaci2::AktualizujDoporuceni() {
-  laBezDoporuceni->setText(
-      PlaceNotFoundNote(PolohaAItemIndex >= 0 ? TPlaceFound::Region : TPlaceFound::None, CurrentPopulation));
+  laBezDoporuceni->setText(PlaceNotFoundNote(PolohaAItemIndex >= 0 ? TPlaceFound::Region : TPlaceFound::None,
+                                             CurrentSection().PocetObyvatel));
   laBezDoporuceni->setVisible(!PolohaZvolena());
 }
 
@@ -351,23 +352,23 @@ int TGarazPorovnavaci2::DruhHlavniStavby() const { return JeGaraz() ? kHlavniSta
 
 void TGarazPorovnavaci2::PasmaPolohy(TPolePorovnavaci &Pole) const {
   if (JeGaraz())
-    BuildGarageLocationIndexBands(Pole);
+    BuildGarageLocationIndexBands(Pole, CurrentSection());
   else
-    BuildCottageLocationIndexBands(Pole);
+    BuildCottageLocationIndexBands(Pole, CurrentSection());
 }
 
 void TGarazPorovnavaci2::PasmaVybaveni(TPolePorovnavaci &Pole) const {
   if (JeGaraz())
-    BuildGarageTypeIndexBands(Pole);
+    BuildGarageTypeIndexBands(Pole, CurrentSection());
   else
-    BuildCottageTypeIndexBands(Pole);
+    BuildCottageTypeIndexBands(Pole, CurrentSection());
 }
 
 QString TGarazPorovnavaci2::TextInformace() const {
   if (JeGaraz())
     return QStringLiteral("Pokud zastavěná plocha stavby, nerozdělená příčkami, přesáhne 100 m2 nebo má "
                           "stavba více než dvě podlaží, zjistí se cena garáže podle § ") +
-           GetParagraphNumber(kBuildingKind) + QLatin1Char('.');
+           GetParagraphNumber(CurrentSection(), kBuildingKind) + QLatin1Char('.');
   return QStringLiteral("Je-li součet výměr zastavěných ploch všech vedlejších staveb tvořících "
                         "příslušenství větší než 25 m2, ocení se tyto stavby samostatně podle části "
                         "druhé.");
@@ -375,7 +376,7 @@ QString TGarazPorovnavaci2::TextInformace() const {
 
 void TGarazPorovnavaci2::ZmenaVyhlasky() {
   TOknoPolozkyOceneni::ZmenaVyhlasky();
-  const bool indexy = IsDecreeAtLeast(kDecree441of2013);
+  const bool indexy = IsDecreeAtLeast(CurrentSection(), kDecree441of2013);
   const int aktivni = PageControl1->currentIndex();
   PageControl1->setTabVisible(PageControl1->indexOf(tsPasma), !indexy);
   PageControl1->setTabVisible(PageControl1->indexOf(tsIndexy), indexy);
@@ -390,16 +391,16 @@ void TGarazPorovnavaci2::ZmenaVyhlasky() {
   PasmaVybaveni(vybaveni);
   VybaveniPorovnavaci->Init(vybaveni);
   FormularIndexy->NastavHlavniStavbu(DruhHlavniStavby());
-  paZastavenaPlocha->setVisible(JeGaraz() && IsDecreeEarlierThan(kDecree460of2009));
-  cbKoefS->setVisible(IsDecreeAtLeast(kDecree460of2009));
-  laTextKoefS->setVisible(IsDecreeAtLeast(kDecree460of2009));
+  paZastavenaPlocha->setVisible(JeGaraz() && IsDecreeEarlierThan(CurrentSection(), kDecree460of2009));
+  cbKoefS->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree460of2009));
+  laTextKoefS->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree460of2009));
   cbKoefSClick();
   ipInformace->SetCaption(TextInformace());
   ipInformace->setVisible(true);
 }
 
 void TGarazPorovnavaci2::UmistiVybaveni() {
-  QLayout *cil = IsDecreeAtLeast(kDecree441of2013) ? FVybaveniVeFormulari : FVybaveniNaTabu;
+  QLayout *cil = IsDecreeAtLeast(CurrentSection(), kDecree441of2013) ? FVybaveniVeFormulari : FVybaveniNaTabu;
   if (VybaveniPorovnavaci->parentWidget() == cil->parentWidget())
     return;
   if (QLayout *l = VybaveniPorovnavaci->parentWidget() ? VybaveniPorovnavaci->parentWidget()->layout() : nullptr)
@@ -449,13 +450,13 @@ void TGarazPorovnavaci2::PoZmenePolohy(QObject *Sender) {
 }
 
 void TGarazPorovnavaci2::cbRekonstrukceClick() {
-  const bool videt = cbRekonstrukce->isChecked() && IsDecreeAtLeast(kDecree460of2009);
+  const bool videt = cbRekonstrukce->isChecked() && IsDecreeAtLeast(CurrentSection(), kDecree460of2009);
   laRekonstrukce->setVisible(videt);
   edRekonstrukce->setVisible(videt);
 }
 
 void TGarazPorovnavaci2::cbKoefSClick() {
-  const bool videt = cbKoefS->isChecked() && IsDecreeAtLeast(kDecree460of2009);
+  const bool videt = cbKoefS->isChecked() && IsDecreeAtLeast(CurrentSection(), kDecree460of2009);
   for (QWidget *w : std::initializer_list<QWidget *>{laKoefS, edKoefS, cbKoefS2})
     w->setVisible(videt);
 }
@@ -484,7 +485,7 @@ void TGarazPorovnavaci2::NaplnHlavniStavbu() {
 }
 
 void TGarazPorovnavaci2::meNazvyPasemClick() {
-  if (IsDecreeAtLeast(kDecree441of2013)) {
+  if (IsDecreeAtLeast(CurrentSection(), kDecree441of2013)) {
     VlozNazvyPasem(*FormularIndexy, *PopisPasma);
     return;
   }

@@ -9,6 +9,7 @@
 #include "engine/report/uParagrafy.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemDescriptor.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -23,7 +24,7 @@ TItemDescriptor THala::MakeDescriptor() { return MakeDescriptorOf<THala>(); }
 
 void THala::FormCreate() {
   FChybaObjemu = QStringLiteral("Není splněna podmínka minimální velikosti obestavěného prostoru (viz ") +
-                 GetAnnexNumber(2) + QStringLiteral(") !");
+                 GetAnnexNumber(CurrentSection(), 2) + QStringLiteral(") !");
   TBudova::FormCreate();
   ObestavenyProstoredCelkovaVymeraChange();
 }
@@ -52,7 +53,9 @@ QStringList THala::NazvyKonstrukci() const {
   return nazvy;
 }
 
-void THala::PodilyUziti(int AKod, std::array<double, 30> &APodily) const { GetHallElementShares(AKod, APodily); }
+void THala::PodilyUziti(int AKod, std::array<double, 30> &APodily) const {
+  GetHallElementShares(AKod, APodily, CurrentSection());
+}
 
 QStringList THala::KiListUziti(int ARezim, int AIndex) const { return HallKiClassificationEntries(ARezim, AIndex); }
 

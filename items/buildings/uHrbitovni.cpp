@@ -4,6 +4,7 @@
 #include "decree/uPevneTexty.h"
 #include "decree/uPredpisy.h"
 #include "items/framework/uFormular.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -119,18 +120,19 @@ void THrbitovni::cbObjektChange() {
     material = kMramor;
   cbMaterial->setCurrentIndex(material);
   SetEditNumber(edCena, 0, true, CemeteryObjectValue(objekt, material));
-  edJednotka->setText(CemeteryObjectUnit(objekt));
+  edJednotka->setText(CemeteryObjectUnit(CurrentSection(), objekt));
 }
 
 void THrbitovni::ZmenaVyhlasky() {
   ZmenaVyhlaskyKoeficienty();
-  const bool k5 = !IsCurrentDecree(kDecree178of1994);
+  const bool k5 = !IsCurrentDecree(CurrentSection(), kDecree178of1994);
   for (QWidget *w : std::initializer_list<QWidget *>{laK5, edPoloha, btPoloha})
     w->setVisible(k5);
-  cbZaklady->setVisible((IsDecreeAtLeast(kDecree178of1994) && IsDecreeEarlierThan(kDecree617of2006)) ||
-                        IsPrinciplesRegimeInForce());
+  cbZaklady->setVisible((IsDecreeAtLeast(CurrentSection(), kDecree178of1994) &&
+                         IsDecreeEarlierThan(CurrentSection(), kDecree617of2006)) ||
+                        IsPrinciplesRegimeInForce(CurrentSection()));
   // The unit of frames follows the decree.
-  edJednotka->setText(CemeteryObjectUnit(cbObjekt->currentIndex()));
+  edJednotka->setText(CemeteryObjectUnit(CurrentSection(), cbObjekt->currentIndex()));
 }
 
 TItemDescriptor THrbitovni::MakeDescriptor() {

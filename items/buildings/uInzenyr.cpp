@@ -15,9 +15,9 @@
 #include "items/framework/uDialogy.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uPravidlaOddilu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
@@ -73,7 +73,7 @@ void TInzenyr::FormCreate() {
   NastavVysledek();
   KpBox->InitKp(true);
   KpBox->NastavKp(9);
-  SetEditNumber(edPoloha, 3, false, CurrentK5);
+  SetEditNumber(edPoloha, 3, false, CurrentSection().K5);
   FormularStari->Init(0, 0, {}, nullptr);
   SetEditNumber(edStupen, 0, true, 100);
   SetEditExpression(edPodil, DefaultOwnershipShare());
@@ -87,7 +87,7 @@ void TInzenyr::FormCreate() {
 bool TInzenyr::NactiKatalog() {
   ChybejiciData->Vymaz();
   TInzenyrske katalog;
-  const bool precteno = ChybejiciData->Nacti([&] { LoadEngineeringStructureCatalogue(katalog); });
+  const bool precteno = ChybejiciData->Nacti([&] { LoadEngineeringStructureCatalogue(katalog, CurrentSection()); });
   // An unreadable file leaves no list of another decree behind.
   InzenyrskeStavby = std::move(katalog);
   return precteno;
@@ -209,21 +209,23 @@ void TInzenyr::cbNedokoncenaClick() {
 }
 
 void TInzenyr::ZmenaVyhlasky() {
-  cbLiniova->setVisible(IsDecreeAtLeast(kDecree441of2013));
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
+  cbLiniova->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   KiBox->setVisible(po295);
-  KpBox->setVisible(po295 && IsDecreeEarlierThan(kDecree441of2013));
-  KpBox->SetUprava(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree441of2013));
-  const bool vecna = IsCostValueSectionActive();
+  KpBox->setVisible(po295 && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  KpBox->SetUprava(IsDecreeAtLeast(CurrentSection(), kDecree338of2001) &&
+                   IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  const bool vecna = IsCostValueSectionActive(CurrentSection());
   KpBox->SetVecnaHodnota(vecna);
   laSKP->setVisible(po295);
   edSKP->setVisible(po295);
   cbRadon->setVisible(po295);
-  const bool czcc = IsDecreeAtLeast3of2008NoRegime();
+  const bool czcc = IsDecreeAtLeast3of2008NoRegime(CurrentSection());
   laCZCC->setVisible(czcc);
   edCZCC->setVisible(czcc);
-  cbNedokoncena->setText(UnfinishedBuildingLabel());
-  cbZaklady->setVisible(IsDecreeEarlierThan(kDecree617of2006) || IsPrinciplesRegimeInForce());
+  cbNedokoncena->setText(UnfinishedBuildingLabel(CurrentSection()));
+  cbZaklady->setVisible(IsDecreeEarlierThan(CurrentSection(), kDecree617of2006) ||
+                        IsPrinciplesRegimeInForce(CurrentSection()));
   if (FVytvoreno) {
     const int index = cbDruh->currentIndex();
     const QString identita =
@@ -234,8 +236,8 @@ void TInzenyr::ZmenaVyhlasky() {
     else
       NactiDruhyStaveb();
   }
-  btTechZarizeni->setVisible(IsDecreeAtLeast(kDecree364of2010));
-  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(kDecree441of2013));
+  btTechZarizeni->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree364of2010));
+  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
   ViditelnostPopisuPasem();
   FormularIndexy->SetVecnaHodnota(vecna);
   MoralniOpotrebeni->ViditelnostKomponent();
@@ -279,7 +281,8 @@ void TInzenyr::VyberDruhPoZmene(const QString &AIdentita, const QString &AVarian
 }
 
 void TInzenyr::ViditelnostPopisuPasem() {
-  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(kDecree441of2013) && !IsCostValueSectionActive() &&
+  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(CurrentSection(), kDecree441of2013) &&
+                                                      !IsCostValueSectionActive(CurrentSection()) &&
                                                       !FormularIndexy->cbPouzitOdkazy->isChecked());
 }
 

@@ -14,6 +14,7 @@
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uPravidlaOddilu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
@@ -131,25 +132,26 @@ void TJina::FormCreate() {
 
 void TJina::ZmenaVyhlasky() {
   ipVarovaniKiKp1->SetCaption(
-      kMezery + (IsDecreeAtLeast(kDecree441of2013)
+      kMezery + (IsDecreeAtLeast(CurrentSection(), kDecree441of2013)
                      ? QStringLiteral("Kč  (cena zjištěná s použitím koeficientu Ki = 1 a bez opotřebení !)")
                      : QStringLiteral("Kč  (s použitím koeficientu Ki = 1, Kp = 1 a bez opotřebení !)")));
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   laZpusob->setVisible(po295);
   cbZpusob->setVisible(po295);
-  KpBox->setVisible(po295 && IsDecreeEarlierThan(kDecree441of2013));
-  KpBox->SetUprava(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree441of2013));
-  KpBox->SetVecnaHodnota(IsCostValueSectionActive());
+  KpBox->setVisible(po295 && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  KpBox->SetUprava(IsDecreeAtLeast(CurrentSection(), kDecree338of2001) &&
+                   IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  KpBox->SetVecnaHodnota(IsCostValueSectionActive(CurrentSection()));
   cbRadon->setVisible(po295);
-  cbZaklady->setVisible(IsDecreeAtLeast(kDecree178of1994));
-  laNakladyB->setText(GetCurrencyName());
-  cbNedokoncena->setText(UnfinishedBuildingLabel());
+  cbZaklady->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree178of1994));
+  laNakladyB->setText(GetCurrencyName(CurrentSection()));
+  cbNedokoncena->setText(UnfinishedBuildingLabel(CurrentSection()));
   MoralniOpotrebeni->ViditelnostKomponent();
   cbZpusobChange();
 }
 
 void TJina::cbZpusobChange() {
-  const bool srovnatelna = cbZpusob->currentIndex() == 1 && IsDecreeLaterThan(kDecree295of1995);
+  const bool srovnatelna = cbZpusob->currentIndex() == 1 && IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   KiBox->setVisible(srovnatelna);
   ipVarovaniKiKp1->setVisible(srovnatelna);
 }

@@ -7,6 +7,7 @@
 #include "items/framework/uFormular.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uInfoPanel.h"
@@ -46,7 +47,7 @@ TKulturni::TKulturni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Kult
   Tabulka = Vytvor<TTabulka>("Tabulka", tsData);
   TStringGridV *grid = Tabulka->sgTabulka;
   grid->SetColCount(4);
-  const QString cena = QStringLiteral("Cena [") + GetCurrencyName() + QLatin1Char(']');
+  const QString cena = QStringLiteral("Cena [") + GetCurrencyName(CurrentSection()) + QLatin1Char(']');
   const int sirky[] = {240, 60, 240, 60};
   const QString titulky[] = {QStringLiteral("Umělecké dílo"), cena, QStringLiteral("Umělecké dílo"), cena};
   for (int c = 0; c < 4; ++c) {
@@ -85,14 +86,14 @@ void TKulturni::cbReferenceChange() {
 }
 
 void TKulturni::ZmenaVyhlasky() {
-  const bool kategorie = IsCurrentDecree(kDecree178of1994);
+  const bool kategorie = IsCurrentDecree(CurrentSection(), kDecree178of1994);
   laKategorie->setVisible(kategorie);
   cbKategorie->setVisible(kategorie);
-  const bool od441 = IsDecreeAtLeast(kDecree441of2013);
-  Tabulka->setVisible(IsDecreeEarlierThan(kDecree127of1999) || od441);
+  const bool od441 = IsDecreeAtLeast(CurrentSection(), kDecree441of2013);
+  Tabulka->setVisible(IsDecreeEarlierThan(CurrentSection(), kDecree127of1999) || od441);
   ipPanel->setVisible(od441);
   ipPanel->SetCaption(
-      IsDecreeAtLeast(kDecree199of2014)
+      IsDecreeAtLeast(CurrentSection(), kDecree199of2014)
           ? QStringLiteral("Je-li umělecké a uměleckořemeslné dílo součástí konstrukce nebo vybavení stavby, jeho cena "
                            "se zpravidla zohlední v koeficientu K4 určením nového cenového podílu této konstrukce, "
                            "pokud není stavba národní kulturní památkou nebo památkou zapsanou na Seznamu světového "

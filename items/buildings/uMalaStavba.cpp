@@ -24,8 +24,8 @@
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
@@ -68,7 +68,7 @@ void TMalaStavba::FormCreate() {
   ObestavenyProstor->PresunPrvky(1);
   KpBox->InitKp(true);
   SetEditNumber(edVybaveni, 3, false, 1);
-  SetEditNumber(edPoloha, 3, false, CurrentK5);
+  SetEditNumber(edPoloha, 3, false, CurrentSection().K5);
   if (edStupen)
     SetEditNumber(edStupen, 0, true, 100);
   SetEditExpression(edPodil, DefaultOwnershipShare());
@@ -119,18 +119,20 @@ void TMalaStavba::NastavKi(const QString &Skp) {
 }
 
 void TMalaStavba::ZmenaVyhlasky() {
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
-  KpBox->setVisible(po295 && IsDecreeEarlierThan(kDecree441of2013));
-  KpBox->SetUprava(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree441of2013));
-  const bool vecna = IsCostValueSectionActive();
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
+  KpBox->setVisible(po295 && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  KpBox->SetUprava(IsDecreeAtLeast(CurrentSection(), kDecree338of2001) &&
+                   IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  const bool vecna = IsCostValueSectionActive(CurrentSection());
   KpBox->SetVecnaHodnota(vecna);
   cbRadon->setVisible(po295);
-  cbZaklady->setVisible(!IsPrinciplesRegimeInForce() &&
-                        (IsDecreeEarlierThan(kDecree452of2003) || IsDecreeLaterThan(kDecree640of2004)));
-  cbNedokoncena->setText(UnfinishedBuildingLabel());
-  btTechZarizeni->setVisible(IsDecreeAtLeast(kDecree364of2010));
+  cbZaklady->setVisible(!IsPrinciplesRegimeInForce(CurrentSection()) &&
+                        (IsDecreeEarlierThan(CurrentSection(), kDecree452of2003) ||
+                         IsDecreeLaterThan(CurrentSection(), kDecree640of2004)));
+  cbNedokoncena->setText(UnfinishedBuildingLabel(CurrentSection()));
+  btTechZarizeni->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree364of2010));
   FormularK4->ZmenaVyhlasky();
-  PageControl1->setTabVisible(IndexStranky(tsIndexy), IsDecreeAtLeast(kDecree441of2013));
+  PageControl1->setTabVisible(IndexStranky(tsIndexy), IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
   ViditelnostPopisuPasem();
   FormularIndexy->SetVecnaHodnota(vecna);
   MoralniOpotrebeni->ViditelnostKomponent();
@@ -143,8 +145,8 @@ void TMalaStavba::ZmenaVyhlasky() {
 int TMalaStavba::IndexStranky(QWidget *Stranka) const { return PageControl1->indexOf(Stranka); }
 
 void TMalaStavba::ViditelnostPopisuPasem() {
-  PageControl1->setTabVisible(IndexStranky(tsPopisPasma), IsDecreeAtLeast(kDecree441of2013) &&
-                                                              !IsCostValueSectionActive() &&
+  PageControl1->setTabVisible(IndexStranky(tsPopisPasma), IsDecreeAtLeast(CurrentSection(), kDecree441of2013) &&
+                                                              !IsCostValueSectionActive(CurrentSection()) &&
                                                               !FormularIndexy->cbPouzitOdkazy->isChecked());
 }
 

@@ -11,7 +11,7 @@
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/framework/uFormular.h"
 #include "storage/document/uPravidlaOddilu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -118,7 +118,7 @@ void TOknoMalehoObjektu::InitKoeficienty(int Kind, int HlavniStavba, const QStri
     NastavKiKodu(KodKi);
   KpBox->InitKp(true);
   KpBox->NastavKp(-1);
-  SetEditNumber(edPoloha, 3, false, CurrentK5);
+  SetEditNumber(edPoloha, 3, false, CurrentSection().K5);
   FormularStari->Init(0, Celkova, {}, nullptr);
   SetEditExpression(edPodil, DefaultOwnershipShare());
   SetEditNumber(edStupen, 0, true, 100);
@@ -142,7 +142,7 @@ void TOknoMalehoObjektu::NastavKiKodu(const QString &Kod) {
 }
 
 void TOknoMalehoObjektu::ZmenaVyhlaskyKoeficienty() {
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   if (KiBox) {
     KiBox->setVisible(po295);
   } else {
@@ -150,21 +150,23 @@ void TOknoMalehoObjektu::ZmenaVyhlaskyKoeficienty() {
     edKi->setVisible(po295);
     ChybejiciData->setVisible(po295 && !ChybejiciData->Oznameni().isEmpty());
   }
-  KpBox->setVisible(po295 && IsDecreeEarlierThan(kDecree441of2013));
-  KpBox->SetUprava(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree441of2013));
-  const bool vecna = IsCostValueSectionActive();
+  KpBox->setVisible(po295 && IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  KpBox->SetUprava(IsDecreeAtLeast(CurrentSection(), kDecree338of2001) &&
+                   IsDecreeEarlierThan(CurrentSection(), kDecree441of2013));
+  const bool vecna = IsCostValueSectionActive(CurrentSection());
   KpBox->SetVecnaHodnota(vecna);
   cbRadon->setVisible(po295);
-  cbNedokoncena->setText(UnfinishedBuildingLabel());
-  btTechZarizeni->setVisible(IsDecreeAtLeast(kDecree364of2010));
-  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(kDecree441of2013));
+  cbNedokoncena->setText(UnfinishedBuildingLabel(CurrentSection()));
+  btTechZarizeni->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree364of2010));
+  PageControl1->setTabVisible(kStrankaIndexy, IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
   ViditelnostPopisuPasem();
   FormularIndexy->SetVecnaHodnota(vecna);
   MoralniOpotrebeni->ViditelnostKomponent();
 }
 
 void TOknoMalehoObjektu::ViditelnostPopisuPasem() {
-  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(kDecree441of2013) && !IsCostValueSectionActive() &&
+  PageControl1->setTabVisible(kStrankaPopisPasma, IsDecreeAtLeast(CurrentSection(), kDecree441of2013) &&
+                                                      !IsCostValueSectionActive(CurrentSection()) &&
                                                       !FormularIndexy->cbPouzitOdkazy->isChecked());
 }
 

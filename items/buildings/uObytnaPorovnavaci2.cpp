@@ -4,6 +4,7 @@
 #include "decree/uPasmaTrhuAStaveb.h"
 #include "items/frames/frIndexy.h"
 #include "items/framework/frTabulkaPorovnavaci.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
@@ -54,20 +55,20 @@ void TObytnaPorovnavaci2::PoZmenePolohy(QObject *) {
 void TObytnaPorovnavaci2::PasmaPolohy(TPolePorovnavaci &Pole) const {
   const QString poloha = cbPolohaB->currentText();
   if (Rekreace())
-    BuildCottageLocationIndexBands(Pole);
+    BuildCottageLocationIndexBands(Pole, CurrentSection());
   else if (poloha == MalaObec())
-    BuildSmallMunicipalityLocationIndexBands(Pole);
+    BuildSmallMunicipalityLocationIndexBands(Pole, CurrentSection());
   else if (poloha == QStringLiteral("2 001 - 10 000 obyvatel") || poloha == QStringLiteral("10 001 - 50 000 obyvatel"))
-    BuildMidMunicipalityLocationIndexBands(Pole);
+    BuildMidMunicipalityLocationIndexBands(Pole, CurrentSection());
   else
-    BuildLargeTownLocationIndexBands(Pole);
+    BuildLargeTownLocationIndexBands(Pole, CurrentSection());
 }
 
 void TObytnaPorovnavaci2::PasmaVybaveni(TPolePorovnavaci &Pole) const {
   if (FDruh == kFlatByPriceIndexKind)
-    BuildFlatTypeIndexBands(Pole);
+    BuildFlatTypeIndexBands(Pole, CurrentSection());
   else
-    BuildFamilyHouseTypeIndexBands(Pole);
+    BuildFamilyHouseTypeIndexBands(Pole, CurrentSection());
 }
 
 int TObytnaPorovnavaci2::DruhHlavniStavby() const {

@@ -8,6 +8,7 @@
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uOstatniStavbyRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/uEditV.h"
@@ -67,14 +68,14 @@ void TOdstraneni::FormCreate() {
 }
 
 void TOdstraneni::ZmenaVyhlasky() {
-  const bool naklady = IsDecreeAtLeast(kDecree178of1994);
+  const bool naklady = IsDecreeAtLeast(CurrentSection(), kDecree178of1994);
   for (QWidget *w :
        {static_cast<QWidget *>(laOdklizeni), static_cast<QWidget *>(edOdklizeni), static_cast<QWidget *>(laOdklizeniB),
         static_cast<QWidget *>(laZbourani), static_cast<QWidget *>(edZbourani), static_cast<QWidget *>(laZbouraniB),
         static_cast<QWidget *>(laUprava), static_cast<QWidget *>(edUprava), static_cast<QWidget *>(laUpravaB)})
     w->setVisible(naklady);
   for (QLabel *mena : {laMaterialB, laOdklizeniB, laZbouraniB, laUpravaB})
-    mena->setText(GetCurrencyName());
+    mena->setText(GetCurrencyName(CurrentSection()));
 }
 
 TItemDescriptor TOdstraneni::MakeDescriptor() {

@@ -12,8 +12,8 @@
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -232,7 +232,7 @@ void TPorovnavaci::FormCreate() {
   {
     const QSignalBlocker blocker(edDalsi);
     edDalsi->clear();
-    if (IsDecreeEarlierThan(kDecree640of2004)) {
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree640of2004)) {
       edDalsi->setEditText(QString::number(kPocetLetBezOdhadu));
       edDalsi->Value = kPocetLetBezOdhadu;
     } else {
@@ -274,8 +274,9 @@ QStringList TPorovnavaci::Polohy(const QString &Region) const {
   if (region == kBrno)
     return Cislovane("BRNO", FVolby.PrvniBrno, 12);
   QStringList tridy;
-  for (const char *t : IsDecreeEarlierThan(kDecree640of2004) ? std::span<const char *const>(kTridyDo640)
-                                                             : std::span<const char *const>(kTridyOd640))
+  for (const char *t : IsDecreeEarlierThan(CurrentSection(), kDecree640of2004)
+                           ? std::span<const char *const>(kTridyDo640)
+                           : std::span<const char *const>(kTridyOd640))
     tridy << QString::fromUtf8(t);
   return tridy;
 }
@@ -295,7 +296,7 @@ void TPorovnavaci::cbPolohaAChange() {
 
 void TPorovnavaci::cbPolohaBChange() {
   // The largest towns of South Moravia are Brno's own region.
-  if (cbPolohaA->currentIndex() == kJihomoravsky && IsDecreeLaterThan(kDecree640of2004) &&
+  if (cbPolohaA->currentIndex() == kJihomoravsky && IsDecreeLaterThan(CurrentSection(), kDecree640of2004) &&
       cbPolohaB->currentIndex() == 0 && cbPolohaB->count() > 1)
     SetComboIndexSilently(*cbPolohaB, 1);
 }

@@ -14,6 +14,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uRozhraniOken.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uPageControlV.h"
@@ -77,9 +78,9 @@ void ZobrazTechnologii(TMyForm &Okno) {
 }
 
 void VyberKiRodinnehoDomu(TKiBox &KiBox) {
-  if (IsDecreeAtLeast(kDecree460of2009))
+  if (IsDecreeAtLeast(CurrentSection(), kDecree460of2009))
     KiBox.VyberKiDleSKP({QStringLiteral("46.21.11.1"), QStringLiteral("46.21.11.2")});
-  else if (IsDecreeAtLeast(kDecree3of2008))
+  else if (IsDecreeAtLeast(CurrentSection(), kDecree3of2008))
     KiBox.VyberKiDleSKP({QStringLiteral("46.21.11.1"), QStringLiteral("46.21.11.2"), QStringLiteral("46.21.12")});
   else
     KiBox.VyberKiDleSKP({QStringLiteral("46.21.11")});

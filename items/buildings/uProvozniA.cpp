@@ -10,6 +10,7 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -126,7 +127,7 @@ void TProvozniA::cbNedokoncenaClick() {
 
 void TProvozniA::ZmenaVyhlasky() {
   FillProductionBuildingKinds(*cbUziti);
-  const bool od393 = !IsDecreeEarlierThan(kDecree393of1991);
+  const bool od393 = !IsDecreeEarlierThan(CurrentSection(), kDecree393of1991);
   laKonstrukce->setVisible(od393);
   cbKonstrukce->setVisible(od393);
 }

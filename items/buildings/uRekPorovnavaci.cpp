@@ -6,6 +6,7 @@
 #include "decree/uStandardyKonstrukci.h"
 #include "items/buildings/uPorovnavaciPole.h"
 #include "items/framework/uFormular.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uPageControlV.h"
@@ -112,7 +113,7 @@ void TRekPorovnavaci::VychoziPasma() {
 
 void TRekPorovnavaci::InitKonstrukce() {
   TObjemy26 podily{};
-  FChybejiciPodily.Nacti([&] { GetRecreationBuildingElementShares(0, podily); });
+  FChybejiciPodily.Nacti([&] { GetRecreationBuildingElementShares(0, podily, CurrentSection()); });
   InitRamce(kPocetPrvku, kRecreationBuildingElementNames, podily, 1);
 }
 
@@ -146,7 +147,7 @@ void TRekPorovnavaci::cbChataChange() {
 
 void TRekPorovnavaci::ZmenaVyhlasky() {
   TPorovnavaci::ZmenaVyhlasky();
-  const bool od640 = !IsDecreeEarlierThan(kDecree640of2004);
+  const bool od640 = !IsDecreeEarlierThan(CurrentSection(), kDecree640of2004);
   PrepisVolbu(kPriroda2, 1,
               od640 ? QStringLiteral("II. les nebo vodní tok či plocha v okruhu nad 1 000 m")
                     : QStringLiteral("II. les ani vodní tok či plocha v okruhu nad 1 000 m"));
@@ -158,7 +159,7 @@ void TRekPorovnavaci::ZmenaVyhlasky() {
                                      "zákoutí)")
                     : QStringLiteral("V. venkovní úpravy výrazně zvyšující cenu chaty"));
   // The type of building counts after 640/2004; without it the rest move up.
-  const bool typ = IsDecreeLaterThan(kDecree640of2004);
+  const bool typ = IsDecreeLaterThan(CurrentSection(), kDecree640of2004);
   laKV[kTypStavby]->setVisible(typ);
   cbKV[kTypStavby]->setVisible(typ);
   for (int i = kTypStavby + 1; i < int(laKV.size()); ++i) {
@@ -167,9 +168,10 @@ void TRekPorovnavaci::ZmenaVyhlasky() {
     PrepisTitulek(i, QString::number(typ ? i + 1 : i) + titulek.mid(tecka));
   }
   PrepisVolbu(kPravni10, 1,
-              IsDecreeEarlierThan(kDecree3of2008) ? QStringLiteral("-")
-                                                  : QStringLiteral("III. spoluvlastnictví nebo částečné vlastnictví "
-                                                                   "pozemku"));
+              IsDecreeEarlierThan(CurrentSection(), kDecree3of2008)
+                  ? QStringLiteral("-")
+                  : QStringLiteral("III. spoluvlastnictví nebo částečné vlastnictví "
+                                   "pozemku"));
 }
 
 TItemDescriptor TRekPorovnavaci::MakeDescriptor() {

@@ -5,6 +5,7 @@
 #include "decree/uStandardyKonstrukci.h"
 #include "items/frames/frKpBox.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -37,7 +38,7 @@ void TRekreacni::VyplnSeznamy() {
 
 QList<double> TRekreacni::VychoziPodily() const {
   TObjemy26 podily{};
-  GetRecreationBuildingElementShares(0, podily);
+  GetRecreationBuildingElementShares(0, podily, CurrentSection());
   return Podily(podily);
 }
 
@@ -55,7 +56,7 @@ QString TRekreacni::TextZivotnosti(int AKonstrukce) const {
 }
 
 void TRekreacni::ZmenaVyhlasky() {
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   laKi->setVisible(po295);
   edKi->setVisible(po295);
   TMalaStavba::ZmenaVyhlasky();

@@ -16,8 +16,8 @@
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -118,7 +118,7 @@ void TRodinny::VyplnSeznamy() {
 
 QList<double> TRodinny::VychoziPodily() const {
   TObjemy30 podily{};
-  GetFamilyHouseElementShares(0, podily);
+  GetFamilyHouseElementShares(0, podily, CurrentSection());
   return Podily(podily);
 }
 
@@ -139,7 +139,7 @@ void TRodinny::PravidlaKonstrukce() {
   if (cbStrecha->currentIndex() != 1)
     return;
   cbPodkrovi->setCurrentIndex(0);
-  if (cbKonstrukce->currentIndex() == 3 && IsDecreeEarlierThan(kDecree127of1999))
+  if (cbKonstrukce->currentIndex() == 3 && IsDecreeEarlierThan(CurrentSection(), kDecree127of1999))
     cbStrecha->setCurrentIndex(0);
 }
 
@@ -165,34 +165,36 @@ void TRodinny::ViditelnostBytu() { PageControl1->setTabVisible(FStrankaByt, !cbB
 
 void TRodinny::cbBytClick() {
   ViditelnostBytu();
-  if (!ItemWindowLoading && !IsPrinciplesRegimeInForce() && IsDecreeLaterThan(kDecree640of2004))
-    ShowMessageDlg(QStringLiteral("\r") + FlatInFamilyHouseRejectedText(kFamilyHouseKind), mtWarning,
+  if (!ItemWindowLoading && !IsPrinciplesRegimeInForce(CurrentSection()) &&
+      IsDecreeLaterThan(CurrentSection(), kDecree640of2004))
+    ShowMessageDlg(QStringLiteral("\r") + FlatInFamilyHouseRejectedText(CurrentSection(), kFamilyHouseKind), mtWarning,
                    MsgButtons({mbOK}));
 }
 
 void TRodinny::ZmenaVyhlasky() {
-  cbRekreace->setVisible(IsDecreeAtLeast(kDecree441of2013));
-  const bool czcc = IsDecreeAtLeast(kDecree460of2009);
+  cbRekreace->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
+  const bool czcc = IsDecreeAtLeast(CurrentSection(), kDecree460of2009);
   laCZCC->setVisible(czcc);
   cbCZCC->setVisible(czcc);
-  KiBox->setVisible(IsDecreeLaterThan(kDecree295of1995));
-  cbStrecha->setItemText(0, IsDecreeEarlierThan(kDecree338of2001) ? QStringLiteral("sklonitá")
-                                                                  : QStringLiteral("šikmá či strmá"));
+  KiBox->setVisible(IsDecreeLaterThan(CurrentSection(), kDecree295of1995));
+  cbStrecha->setItemText(0, IsDecreeEarlierThan(CurrentSection(), kDecree338of2001) ? QStringLiteral("sklonitá")
+                                                                                    : QStringLiteral("šikmá či strmá"));
   if (cbStrecha->currentIndex() < 0)
     cbStrecha->setCurrentIndex(0);
-  const bool zasady = IsPrinciplesRegimeInForce();
-  const bool radovy = IsDecreeEarlierThan(kDecree3of2008) || (zasady && CurrentDecreeId >= 99990801);
+  const bool zasady = IsPrinciplesRegimeInForce(CurrentSection());
+  const bool radovy =
+      IsDecreeEarlierThan(CurrentSection(), kDecree3of2008) || (zasady && CurrentSection().Vyhlaska >= 99990801);
   laRadovy->setVisible(radovy);
   cbRadovy->setVisible(radovy);
-  KiBox->cbKiList->setVisible(IsDecreeAtLeast(kDecree3of2008));
+  KiBox->cbKiList->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree3of2008));
   if (auto *pole = dynamic_cast<TPolePodSeznamem *>(KiBox->cbKiList->parentWidget()))
     pole->Rozmisti();
   VyberKiRodinnehoDomu(*KiBox);
-  const bool varovani = !zasady && IsDecreeAtLeast(kDecree617of2006);
-  cbByt->setVisible(zasady || IsDecreeEarlierThan(kDecree617of2006) || cbByt->isChecked());
+  const bool varovani = !zasady && IsDecreeAtLeast(CurrentSection(), kDecree617of2006);
+  cbByt->setVisible(zasady || IsDecreeEarlierThan(CurrentSection(), kDecree617of2006) || cbByt->isChecked());
   paVarovani->setVisible(varovani);
   if (varovani)
-    laVarovani->setText(FlatInFamilyHouseRejectedText(kFamilyHouseKind));
+    laVarovani->setText(FlatInFamilyHouseRejectedText(CurrentSection(), kFamilyHouseKind));
   ViditelnostBytu();
   PodlahovaPlochaJednotky->ZmenaVyhlasky();
   PodlahovaPlochaCelkova->ZmenaVyhlasky();

@@ -6,6 +6,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/layout/uPorovnavaci2Rozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unSystem.h"
@@ -130,7 +131,7 @@ TTridaPodlaznosti TridaPodlaznosti(const TStringGridV &Grid, const THodnotyPor &
   }
   TTridaPodlaznosti trida;
   double hodnota = 0;
-  GetStoreyCountClass(trida.Text, hodnota, prvni == 0 ? 0 : celkem / prvni);
+  GetStoreyCountClass(CurrentSection(), trida.Text, hodnota, prvni == 0 ? 0 : celkem / prvni);
   for (int i = 0; i < Pasem; ++i)
     if (std::fabs(Hodnoty[size_t(i)] - hodnota) < 1e-9) {
       trida.Pasmo = i;

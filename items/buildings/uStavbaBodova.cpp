@@ -5,6 +5,7 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -188,7 +189,7 @@ void TStavbaBodova::FormCreate() {
   pcMainChange();
 }
 
-void TStavbaBodova::TabulkaBodu(TPoleKonstrukce &Tabulka) const { FDruh.Tabulka(Tabulka); }
+void TStavbaBodova::TabulkaBodu(TPoleKonstrukce &Tabulka) const { FDruh.Tabulka(Tabulka, CurrentSection()); }
 
 void TStavbaBodova::PropojRadky() { Konstrukce->PropojPodlazi(*Tabulka->sgTabulka); }
 

@@ -14,6 +14,7 @@
 #include "persistence/ItemDescriptor.h"
 #include "persistence/layout/uBodoveStavbyRozvrzeni.h"
 #include "persistence/uPolePopisu.h"
+#include "storage/helpers/unDataOddilu.h"
 
 #include <functional>
 #include <initializer_list>
@@ -51,8 +52,8 @@ struct TDruhBodoveStavby {
   // The area column's default expression.
   const char *Vyraz;
   int Zivotnost;
-  // The point table of the decree in force.
-  void (*Tabulka)(TPoleKonstrukce &);
+  // The point table of the decree of a section.
+  void (*Tabulka)(TPoleKonstrukce &, const TDataOddilu &);
   // The widths of columns 0 to 3.
   int Sirky[4];
   // The fence: sections with their lengths instead of floors.

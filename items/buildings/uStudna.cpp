@@ -5,6 +5,7 @@
 #include "items/framework/uBalloonInfo.h"
 #include "items/framework/uFormular.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -109,10 +110,10 @@ void TStudna::edPrumerExit(QWidget *Kde) {
 
 void TStudna::ZmenaVyhlasky() {
   ZmenaVyhlaskyKoeficienty();
-  const bool k5 = IsDecreeLaterThan(kDecree178of1994);
+  const bool k5 = IsDecreeLaterThan(CurrentSection(), kDecree178of1994);
   for (QWidget *w : std::initializer_list<QWidget *>{laK5, edPoloha, btPoloha})
     w->setVisible(k5);
-  const bool elektricka = IsDecreeAtLeast(kDecree178of1994);
+  const bool elektricka = IsDecreeAtLeast(CurrentSection(), kDecree178of1994);
   laCerElekt->setVisible(elektricka);
   edCerElekt->setVisible(elektricka);
 }

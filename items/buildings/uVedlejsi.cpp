@@ -15,8 +15,8 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/layout/uNakladoveStavbyRozvrzeni.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uInfoPanel.h"
@@ -79,7 +79,7 @@ void TVedlejsi::VyplnSeznamy() {
 
 QList<double> TVedlejsi::VychoziPodily() const {
   TObjemy16 podily{};
-  GetMinorBuildingElementShares(0, false, podily);
+  GetMinorBuildingElementShares(0, false, podily, CurrentSection());
   return Podily(podily);
 }
 
@@ -104,10 +104,10 @@ void TVedlejsi::StandardniVybaveni(int AVarianta, TPoleUpravy &ARadky) const {
   BuildMinorBuildingStandardRows(AVarianta, ARadky);
 }
 
-bool TVedlejsi::UkladatZmeny() const { return IsDecreeLaterThan(kDecree325of2002); }
+bool TVedlejsi::UkladatZmeny() const { return IsDecreeLaterThan(CurrentSection(), kDecree325of2002); }
 
 void TVedlejsi::edVybaveniExit() {
-  if (!IsDecreeEarlierThan(kDecree540of2002))
+  if (!IsDecreeEarlierThan(CurrentSection(), kDecree540of2002))
     return;
   const double k4 = edVybaveni->Value;
   if (FloatLess(k4, 0.9) || FloatGreater(k4, 1.1)) {
@@ -124,12 +124,12 @@ void TVedlejsi::btK4Click() {
 }
 
 void TVedlejsi::cbAnalytikaNedokoncenaClick(QObject *Sender) {
-  const bool po173 = IsDecreeLaterThan(kDecree173of2000);
+  const bool po173 = IsDecreeLaterThan(CurrentSection(), kDecree173of2000);
   FormularAnalytika->SetAnalytika(po173 && cbAnalytika->isChecked());
   FormularAnalytika->SetRozestavena(po173 && cbNedokoncena->isChecked());
   PageControl1->setTabVisible(kStrankaAnalytika, cbAnalytika->isChecked() || cbNedokoncena->isChecked());
   PageControl1->setTabText(kStrankaAnalytika, FormularAnalytika->TitulekZalozky());
-  const bool stupen = cbNedokoncena->isChecked() && IsDecreeEarlierThan(kDecree338of2001);
+  const bool stupen = cbNedokoncena->isChecked() && IsDecreeEarlierThan(CurrentSection(), kDecree338of2001);
   for (QWidget *w : std::initializer_list<QWidget *>{laStupen, edStupen, laProcenta})
     w->setVisible(stupen);
   if (!cbAnalytika->isChecked() || !Sender || ItemWindowLoading)
@@ -142,20 +142,20 @@ void TVedlejsi::cbAnalytikaNedokoncenaClick(QObject *Sender) {
 }
 
 void TVedlejsi::ZmenaVyhlasky() {
-  const bool pred279 = IsDecreeEarlierThan(kDecree279of1997);
+  const bool pred279 = IsDecreeEarlierThan(CurrentSection(), kDecree279of1997);
   laVybaveni->setText(pred279 ? QStringLiteral("Koeficient vybavení") : QStringLiteral("Koeficient vybavení K4"));
   PageControl1->setTabText(kStrankaPopisK4, pred279 ? QStringLiteral("Popis vybavení") : QStringLiteral("Popis K4"));
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   laKi->setVisible(po295);
   edKi->setVisible(po295);
   if (ipSoucastiCenyPorovnavaci) {
-    const bool k5 = CurrentDecreeId != kDecree178of1994;
+    const bool k5 = CurrentSection().Vyhlaska != kDecree178of1994;
     for (QWidget *w : std::initializer_list<QWidget *>{laPoloha, edPoloha, btPoloha})
       w->setVisible(k5);
   }
-  cbAnalytika->setVisible(IsDecreeLaterThan(kDecree173of2000));
-  PageControl1->setTabVisible(kStrankaK4, IsDecreeLaterThan(kDecree325of2002));
-  const bool rucne = IsDecreeEarlierThan(kDecree540of2002);
+  cbAnalytika->setVisible(IsDecreeLaterThan(CurrentSection(), kDecree173of2000));
+  PageControl1->setTabVisible(kStrankaK4, IsDecreeLaterThan(CurrentSection(), kDecree325of2002));
+  const bool rucne = IsDecreeEarlierThan(CurrentSection(), kDecree540of2002);
   btK4->setVisible(rucne);
   edVybaveni->setFixedWidth(rucne ? kSirkaK4 - btK4->sizeHint().width() : kSirkaK4);
   edVybaveni->setReadOnly(!rucne);
@@ -163,9 +163,9 @@ void TVedlejsi::ZmenaVyhlasky() {
   edVybaveni->setStyleSheet(rucne ? QStringLiteral("background: palette(base);")
                                   : QStringLiteral("background: palette(button);"));
   for (QAction *a : {mePrepocet, meRozdelit, meZrusit})
-    a->setVisible(IsDecreeLaterThan(kDecree173of2000));
+    a->setVisible(IsDecreeLaterThan(CurrentSection(), kDecree173of2000));
   if (ipSoucastiCenyPorovnavaci)
-    ipSoucastiCenyPorovnavaci->setVisible(IsDecreeAtLeast(kDecree456of2008));
+    ipSoucastiCenyPorovnavaci->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree456of2008));
   TMalaStavba::ZmenaVyhlasky();
 }
 

@@ -12,6 +12,7 @@
 #include "items/framework/uFormular.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -48,11 +49,11 @@ bool ZacinaNekterym(const QString &Text, std::initializer_list<const char *> Zac
 } // namespace
 
 QString TextPodiluZCenyStavby() {
-  if (IsDecreeEarlierThan(kDecree3of2008))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008))
     return QStringLiteral("Cena se stanoví ve výši 2.0 až 3.5 % ze zjištěné ceny stavby oceňované podle § 3 typu J, K "
                           "přílohy č. 2 nebo ve výši 3.5 až 5.0 % ze zjištěné ceny stavby oceňované podle § 5 a z ceny "
                           "stavby nebo staveb tvořící k nim příslušenství.");
-  if (IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
     return QStringLiteral(
         "Cena se stanoví ve výši 2.0 až 3.5 % ze zjištěné ceny stavby oceňované podle §3 typu J, K "
         "přílohy č. 2 nebo ve výši 3.5 až 5.0 % ze zjištěné ceny stavby oceňované podle § 5, "
@@ -230,23 +231,24 @@ void TVenkovni::ZmenaVyhlasky() {
   // decree's prices to choose, and the rest of the change runs all the same.
   TVenkovniUpravy cenik;
   ChybejiciCenik->Vymaz();
-  if (!ChybejiciCenik->Nacti([&] { LoadOutdoorStructuresPriceList(cenik); }))
+  if (!ChybejiciCenik->Nacti([&] { LoadOutdoorStructuresPriceList(CurrentSection(), cenik); }))
     cenik.clear();
   VenkovniUpravy = cenik;
 
   ZmenaVyhlaskyKoeficienty();
-  const bool po295 = IsDecreeLaterThan(kDecree295of1995);
+  const bool po295 = IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   laSKP->setVisible(po295);
   edSKP->setVisible(po295);
-  cbZaklady->setVisible((IsDecreeAtLeast(kDecree178of1994) && IsDecreeEarlierThan(kDecree617of2006)) ||
-                        IsPrinciplesRegimeInForce());
-  const bool k5 = IsDecreeAtLeast(kDecree178of1994);
+  cbZaklady->setVisible((IsDecreeAtLeast(CurrentSection(), kDecree178of1994) &&
+                         IsDecreeEarlierThan(CurrentSection(), kDecree617of2006)) ||
+                        IsPrinciplesRegimeInForce(CurrentSection()));
+  const bool k5 = IsDecreeAtLeast(CurrentSection(), kDecree178of1994);
   for (QWidget *w : std::initializer_list<QWidget *>{laK5, edPoloha, btPoloha})
     w->setVisible(k5);
   NactiDruhyStaveb();
-  if (IsDecreeEarlierThan(kDecree456of2008))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree456of2008))
     InfoPanel->SetCaption(QStringLiteral("CZ-CC pro oplocení se uvažuje podle stavby, kterou oplocuje"));
-  else if (IsDecreeEarlierThan(kDecree441of2013))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
     InfoPanel->SetCaption(QStringLiteral("Kód CZ-CC platí pro samostatné oplocení (bez hlavní stavby), v ostatních "
                                          "případech se kód CZ-CC uvažuje podle stavby, kterou oplocuje."));
   else
@@ -278,18 +280,18 @@ void TVenkovni::cbTypChanged() {
     SetEditNumber(edCena, 2, false, p.Cena);
     edJednotka->setText(p.MJ);
     NastavCZCC(p.CZCC);
-    const bool bezSkp =
-        IsDecreeAtLeast(kDecree456of2008) && ZacinaNekterym(p.Nazev, {"1.", "2.", "3.", "4.", "6.", "7."});
+    const bool bezSkp = IsDecreeAtLeast(CurrentSection(), kDecree456of2008) &&
+                        ZacinaNekterym(p.Nazev, {"1.", "2.", "3.", "4.", "6.", "7."});
     edSKP->setText(bezSkp ? QString() : p.SKP.section(QLatin1Char('/'), 0, 0));
     edPZ->setText(p.Zivotnost);
     KiPodleStavby = false;
     if (!NastavKiOploceni(true, PoziceVSouboru()))
       KiBox->NastavKiStavby([&] { return LookupPrintedKi(OutdoorStructureKiCode(p)); }, p.SKP, QString(), false);
   }
-  cbZjednoduseny->setVisible(CanValueOutdoorWorkAsBuildingShare(cbTyp->currentText()));
+  cbZjednoduseny->setVisible(CanValueOutdoorWorkAsBuildingShare(cbTyp->currentText(), CurrentSection()));
   cbZjednodusenyClick();
   InfoPlot();
-  ipSoucastiCenyPorovnavaci->setVisible(IsOutdoorWorkInComparisonPrice(cbTyp->currentText()));
+  ipSoucastiCenyPorovnavaci->setVisible(IsOutdoorWorkInComparisonPrice(cbTyp->currentText(), CurrentSection()));
 }
 
 bool TVenkovni::Zjednoduseny() const { return !cbZjednoduseny->isHidden() && cbZjednoduseny->isChecked(); }
@@ -302,10 +304,10 @@ void TVenkovni::cbZjednodusenyClick() {
   for (QWidget *w : std::initializer_list<QWidget *>{laTyp, cbTyp, sbHledej, laCena, edCena, laCenaZa, edJednotka,
                                                      laPocet, edPocet, laV, laPZ, edPZ, laPZLet, gbKoeficienty})
     w->setVisible(!z);
-  const bool skp = !z && IsDecreeLaterThan(kDecree295of1995);
+  const bool skp = !z && IsDecreeLaterThan(CurrentSection(), kDecree295of1995);
   laSKP->setVisible(skp);
   edSKP->setVisible(skp);
-  const bool czcc = !z && IsDecreeAtLeast3of2008NoRegime();
+  const bool czcc = !z && IsDecreeAtLeast3of2008NoRegime(CurrentSection());
   laCZCC->setVisible(czcc);
   edCZCC->setVisible(czcc);
 }
@@ -368,10 +370,10 @@ void TVenkovni::sbProcentaClick() {
   ShowTextLinesWindow(TextPodiluZCenyStavby(), QStringLiteral("Podíl z ceny stavby"));
 }
 
-void TVenkovni::InfoPlot() { InfoPanel->setVisible(IsFenceTakingBuildingKi(cbTyp->currentText())); }
+void TVenkovni::InfoPlot() { InfoPanel->setVisible(IsFenceTakingBuildingKi(cbTyp->currentText(), CurrentSection())); }
 
 bool TVenkovni::NastavKiOploceni(bool Automaticky, int Pozice) {
-  if (!IsFenceTakingBuildingKi(cbTyp->currentText())) {
+  if (!IsFenceTakingBuildingKi(cbTyp->currentText(), CurrentSection())) {
     if (KiBox->JinySeznam) {
       KiBox->JinySeznam = {};
       KiBox->InitKi();
@@ -485,7 +487,8 @@ TItemDescriptor TVenkovni::MakeDescriptor() {
                p.PopisPasma,
                d.Handler([](TVenkovni &w, const TLoadContext &c) {
                  FillOutdoorWorksReferenceCombo(*w.cbFunkcniCelek, c.Position);
-                 w.cbZjednoduseny->setVisible(CanValueOutdoorWorkAsBuildingShare(w.cbTyp->currentText()));
+                 w.cbZjednoduseny->setVisible(
+                     CanValueOutdoorWorkAsBuildingShare(w.cbTyp->currentText(), CurrentSection()));
                  w.cbZjednodusenyClick();
                }),
                d.Handler(&TVenkovni::InfoPlot),

@@ -1,6 +1,7 @@
 #include "items/frames/fmOknoUpravy.h"
 
 #include "decree/uSluzbyOceneni.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,7 +101,8 @@ QString TextHodnotyUpravy(double Value, TZobrazeniUprav Mode) {
   case zuKoeficienty:
     return QStringLiteral("  ") + CisloSNulamiVTextu(2, Value);
   case zuCeny:
-    return QStringLiteral("  ") + CeleNeboDveDesetinna(std::fabs(Value)) + QLatin1Char(' ') + GetCurrencyName();
+    return QStringLiteral("  ") + CeleNeboDveDesetinna(std::fabs(Value)) + QLatin1Char(' ') +
+           GetCurrencyName(CurrentSection());
   case zuZadne:
     break;
   }
@@ -297,7 +299,7 @@ void TOknoUpravy::sgUpravyKeyDown(QKeyEvent *Key) {
     if (FZobrazeniUprav == zuProcenta)
       text += QStringLiteral(" %");
     else if (FZobrazeniUprav == zuCeny)
-      text += UnitSuffix(0);
+      text += UnitSuffix(0, CurrentSection());
   }
   QGuiApplication::clipboard()->setText(text);
   Key->accept();

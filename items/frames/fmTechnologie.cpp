@@ -8,6 +8,7 @@
 #include "persistence/ItemStore.h"
 #include "persistence/layout/uTechnologieRozvrzeni.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uPanelV.h"
 #include "ui/controls/uStringGridV.h"
@@ -58,8 +59,10 @@ TTechnologie::TTechnologie(QWidget *parent)
   grid->SetProtect({QString::number(L::kSloupecPopis) + QStringLiteral(",:")});
   SetGridCellText(grid, QStringLiteral("Pol.\r\nčíslo"), L::kSloupecCislo, 0);
   SetGridCellText(grid, QStringLiteral("Technologické zařízení"), L::kSloupecNazev, 0);
-  SetGridCellText(grid, QStringLiteral("Pořizovací\r\nnáklady ") + UnitSuffix(0, true), L::kSloupecNaklady, 0);
-  SetGridCellText(grid, QStringLiteral("Opotřebení\r\n") + UnitSuffix(7, true), L::kSloupecOpotrebeni, 0);
+  SetGridCellText(grid, QStringLiteral("Pořizovací\r\nnáklady ") + UnitSuffix(0, CurrentSection(), true),
+                  L::kSloupecNaklady, 0);
+  SetGridCellText(grid, QStringLiteral("Opotřebení\r\n") + UnitSuffix(7, CurrentSection(), true), L::kSloupecOpotrebeni,
+                  0);
 
   Tabulka->Kontrolni = L::kSloupecNaklady;
   Tabulka->OnInicializaceRadku = [this](QObject *, int) { FZmeneno = true; };

@@ -10,8 +10,8 @@
 #include "persistence/layout/uVymeryNajemRozvrzeni.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -71,9 +71,10 @@ TVymeryNajem::TVymeryNajem(QWidget *parent)
   grid->SetProtect({QString::number(L::kSloupecText) + QLatin1Char(',')});
   SetGridCellText(grid, QStringLiteral("Popis"), L::kSloupecPopis, 0);
   SetGridCellText(grid, QStringLiteral("Podlaží"), L::kSloupecPodlazi, 0);
-  SetGridCellText(grid, QStringLiteral("Výměra\r\n") + UnitSuffix(2, true), L::kSloupecVymera, 0);
-  SetGridCellText(grid, QStringLiteral("Nájemné\r\n") + UnitSuffix(15, true), L::kSloupecNajemM2, 0);
-  SetGridCellText(grid, QStringLiteral("Roční\r\nnájemné ") + UnitSuffix(0, true), L::kSloupecNajem, 0);
+  SetGridCellText(grid, QStringLiteral("Výměra\r\n") + UnitSuffix(2, CurrentSection(), true), L::kSloupecVymera, 0);
+  SetGridCellText(grid, QStringLiteral("Nájemné\r\n") + UnitSuffix(15, CurrentSection(), true), L::kSloupecNajemM2, 0);
+  SetGridCellText(grid, QStringLiteral("Roční\r\nnájemné ") + UnitSuffix(0, CurrentSection(), true), L::kSloupecNajem,
+                  0);
 
   Tabulka->Kontrolni = L::kSloupecVymera;
   Tabulka->laCelkovaVymera->setText(QStringLiteral("Roční nájemné celkem"));

@@ -12,6 +12,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -223,10 +224,10 @@ QString TFormularAnalytika::TitulekZalozky() const {
   if (FAnalytika) {
     QString titulek = QStringLiteral("Anal. metoda opotřebení");
     if (FRozestavena)
-      titulek += QStringLiteral(" a ") + UnfinishedBuildingLabel().toLower();
+      titulek += QStringLiteral(" a ") + UnfinishedBuildingLabel(CurrentSection()).toLower();
     return titulek;
   }
-  return FRozestavena ? UnfinishedBuildingLabel() : QString();
+  return FRozestavena ? UnfinishedBuildingLabel(CurrentSection()) : QString();
 }
 
 void TFormularAnalytika::NastavDalsiACelkovou(int ASloupec, int ARadek) {
@@ -235,7 +236,7 @@ void TFormularAnalytika::NastavDalsiACelkovou(int ASloupec, int ARadek) {
     return;
   const double stari = RoundToDecimals(0, model.Values(kSloupecStari, ARadek));
   NastavCele(model, kSloupecStari, ARadek, stari);
-  const int a = GetAgeFromYearOrAge(stari);
+  const int a = GetAgeFromYearOrAge(stari, CurrentSection().OceneniKDatu);
   const double d = RoundToDecimals(0, model.Values(kSloupecDalsi, ARadek));
   double c = RoundToDecimals(0, model.Values(kSloupecCelkova, ARadek));
   if (c < a)

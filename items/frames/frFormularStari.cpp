@@ -5,6 +5,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -69,7 +70,7 @@ void TFormularStari::edSDCExit(TEditV *Sender) {
   if (HasPercentSign(Sender->text()) && Sender->Value > 1)
     throw Exception(QStringLiteral("Tento odborný odhad opotřebení je neplatný !"));
   Cele(edStari, RoundToDecimals(0, edStari->Value));
-  const int stari = GetAgeFromYearOrAge(edStari->Value);
+  const int stari = GetAgeFromYearOrAge(edStari->Value, CurrentSection().OceneniKDatu);
   const double dalsi = RoundToDecimals(0, edDalsi->Value);
   double celkova = RoundToDecimals(0, edCelkova->Value);
   if (stari > celkova)

@@ -7,6 +7,7 @@
 #include "persistence/layout/uRamceRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -46,7 +47,7 @@ void NactiIndexTrhu(TFormularIndexy &Frame) {
   if (!DM->IOEngine.IdentExists(kMarketIndexIdent, itInteger))
     return;
   TPolePorovnavaci definice;
-  BuildMarketIndexBands(definice);
+  BuildMarketIndexBands(definice, CurrentSection());
   Frame.IndexTrhu->Init(definice);
   ReadComparisonTable(kMarketIndexIdent, *Frame.IndexTrhu);
 }
@@ -109,7 +110,7 @@ TMyForm *TFormularIndexy::Hostitel() const {
 
 void TFormularIndexy::Init(int AHlavniStavba, const QString &ATitulekIndex3) {
   TPolePorovnavaci trh;
-  BuildMarketIndexBands(trh);
+  BuildMarketIndexBands(trh, CurrentSection());
   IndexTrhu->Init(trh);
   IndexPolohy->Init(LandLocationIndexRows(AHlavniStavba));
 

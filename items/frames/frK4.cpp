@@ -16,6 +16,7 @@
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -49,7 +50,7 @@ constexpr TColor kSvetleModra = 0xEBCE87;
 const QString kPrebyvajici = QStringLiteral("Přebývající konstrukce");
 const QString kKlavesyZarazeni = QStringLiteral("PSNXK");
 
-bool Od450() { return IsDecreeAtLeast(kDecree450of2012); }
+bool Od450() { return IsDecreeAtLeast(CurrentSection(), kDecree450of2012); }
 
 } // namespace
 
@@ -300,7 +301,7 @@ void TFormularK4::NastavKc() {
     nabidnout = model.Cells(kSloupecZarazeni, r) == QStringLiteral("Kč");
   const bool je = cbProvedeni->count() > kPodleNakladu;
   if (nabidnout && !je)
-    cbProvedeni->addItem(UnitSuffix(0).trimmed());
+    cbProvedeni->addItem(UnitSuffix(0, CurrentSection()).trimmed());
   else if (!nabidnout && je)
     cbProvedeni->removeItem(kPodleNakladu);
 }
@@ -333,7 +334,7 @@ double TFormularK4::Delitel(int ARow) const {
   OpenItemTable(okno->PoziceVSouboru(), kind, id);
   QString text, text2;
   double delitel = 0;
-  ComputeConstructionShareFromCost(okno->PoziceVSouboru(), ARow, false, text, delitel, text2);
+  ComputeConstructionShareFromCost(CurrentSection(), okno->PoziceVSouboru(), ARow, false, text, delitel, text2);
   return delitel;
 }
 
@@ -602,7 +603,7 @@ void TFormularK4::btMinCenaClick() {
   const int prvni = PrvniRadekPrvku(model, radek);
   const double c = std::nearbyint(
       model.Values(kSloupecObjem, prvni) * model.Values(kSloupecCast, radek) / 100 * Delitel(radek) + 0.49);
-  const QString jednotka = UnitSuffix(0);
+  const QString jednotka = UnitSuffix(0, CurrentSection());
   const QString text = QStringLiteral("\r\nDvojnásobek nákladů na pořízení konstrukce \"") +
                        model.Cells(kSloupecNazev, prvni) +
                        QStringLiteral("\" standardního provedení činí:\r\n\r\n2 x ") + FormatNumber(0, false, 0, c) +

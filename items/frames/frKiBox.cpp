@@ -8,7 +8,7 @@
 #include "persistence/layout/uRamceRozvrzeni.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -66,7 +66,7 @@ QString BezTecekNaKonci(QString Kod) {
 
 } // namespace
 
-QString KiBoxFileName() { return KiListFileName(); }
+QString KiBoxFileName() { return KiListFileName(CurrentSection()); }
 
 void NactiKiZaznamy(const std::function<void(const TKiZaznam &)> &Pridej) {
   ReadDecreeDataFile(KiBoxFileName(), [&](QIODevice &F) {

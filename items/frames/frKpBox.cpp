@@ -11,8 +11,8 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/frPopis.h"
@@ -54,9 +54,9 @@ QStringList KpNazvyDruhu() {
 // The items' own limits of the older decrees; the box allows 30 % from
 // 364/2010 and under the later principles regimes.
 double KpBoxLimitUpravy() {
-  if (IsPrinciplesRegimeInForce())
-    return CurrentDecreeId < kPrinciples30Jan2009 ? 25 : 30;
-  return IsDecreeEarlierThan(kDecree364of2010) ? KpAdjustmentLimit() : 30;
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
+    return CurrentSection().Vyhlaska < kPrinciples30Jan2009 ? 25 : 30;
+  return IsDecreeEarlierThan(CurrentSection(), kDecree364of2010) ? KpAdjustmentLimit(CurrentSection()) : 30;
 }
 
 QString TextKoeficientu(double Value) { return FormatNumber(3, false, 2, Value); }
@@ -139,7 +139,7 @@ TKpBox::TKpBox(QWidget *parent) : QWidget(parent) {
 }
 
 void TKpBox::InitKp(bool AUprava) {
-  const int pocet = IsDecreeEarlierThan(kDecree364of2010) ? 13 : 12;
+  const int pocet = IsDecreeEarlierThan(CurrentSection(), kDecree364of2010) ? 13 : 12;
   {
     const QSignalBlocker blocker(cbKpList);
     cbKpList->clear();

@@ -7,6 +7,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/uComboBoxV.h"
@@ -103,10 +104,10 @@ void TMoralniOpotrebeni::resizeEvent(QResizeEvent *event) {
   RozmistiHodnotu();
 }
 
-int TMoralniOpotrebeni::Maximum() { return IsDecreeAtLeast(kDecree345of2015) ? 5 : 10; }
+int TMoralniOpotrebeni::Maximum() { return IsDecreeAtLeast(CurrentSection(), kDecree345of2015) ? 5 : 10; }
 
 void TMoralniOpotrebeni::ViditelnostKomponent() {
-  setVisible(IsDecreeAtLeast(kDecree441of2013));
+  setVisible(IsDecreeAtLeast(CurrentSection(), kDecree441of2013));
   edHodnota->setText(ApplyDecimalSeparator(edHodnota->text()));
   const bool zaskrtnuto = cbMoralniOpotrebeni->isChecked();
   for (QWidget *w : std::initializer_list<QWidget *>{edHodnota, cbHodnota, laProcenta, btZduvodneni})

@@ -2,6 +2,7 @@
 
 #include "items/framework/uTabulka.h"
 #include "items/framework/uTabulkaModel.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uStringGridV.h"

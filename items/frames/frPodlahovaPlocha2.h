@@ -5,6 +5,7 @@
 // under a decree where it may no longer be chosen keeps its row and counts 0.
 
 #include "engine/report/uVymery.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QString>
 #include <QVector>
@@ -32,11 +33,11 @@ public:
 
   // What the report code also asks for: the kinds of the decree in force and
   // the captions of the coefficient groups.
-  static QVector<TKoeficient> ZjistiKoeficienty() { return ::ZjistiKoeficienty(); }
-  static QString TextBalkony() { return ::TextBalkony(); }
-  static QString TextSklepy() { return ::TextSklepy(); }
-  static QString TextZkoseneProstory() { return ::TextZkoseneProstory(); }
-  static QString TextLodzie() { return ::TextLodzie(); }
+  static QVector<TKoeficient> ZjistiKoeficienty() { return ::ZjistiKoeficienty(CurrentSection()); }
+  static QString TextBalkony() { return ::TextBalkony(CurrentSection()); }
+  static QString TextSklepy() { return ::TextSklepy(CurrentSection()); }
+  static QString TextZkoseneProstory() { return ::TextZkoseneProstory(CurrentSection()); }
+  static QString TextLodzie() { return ::TextLodzie(CurrentSection()); }
 
   // Handlers installed on the grid and the combo.
   void TabulkasgTabulkaSelectCell(QObject *Sender, int ACol, int ARow, bool &CanSelect);

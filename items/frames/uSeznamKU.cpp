@@ -4,6 +4,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
 #include "storage/helpers/unSystem.h"
@@ -101,7 +102,7 @@ void TSeznamKU::NactiData(const TOddilyZUJ &AOddilyZUJ) {
       for (const TOddilPosudku &oddil : Sections) {
         TDataOddilu data;
         ReadSectionSettings(oddil.IDOddilu, data);
-        if (data.Metodika != CurrentDocumentType || data.Vyhlaska != CurrentDecreeId)
+        if (data.Metodika != CurrentSection().Metodika || data.Vyhlaska != CurrentSection().Vyhlaska)
           continue;
         auto *radek = new QTreeWidgetItem(lvSeznamKU);
         radek->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);

@@ -2,12 +2,13 @@
 
 #include "decree/uPevneTexty.h"
 #include "persistence/ItemStore.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QString>
 
 void WarnMissingFoundationsSetting() {
-  if (!ItemWindowLoading && MissingFoundationsWarningApplies())
+  if (!ItemWindowLoading && MissingFoundationsWarningApplies(CurrentSection()))
     ShowMessageDlg(QString::fromUtf8(kMissingFoundationsSettingMessage), mtInformation, MsgButtons({mbOK}));
 }
 

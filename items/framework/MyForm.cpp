@@ -13,6 +13,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
@@ -175,7 +176,7 @@ bool DruhTabulky4(int Druh) { return Druh >= kPrvniDruhTabulky4; }
 } // namespace
 
 TPolePorovnavaci LandLocationIndexRows(int Kind) {
-  return RadkyPasem([Kind](TPolePorovnavaci &Pole) { BuildLandLocationIndexBands(Kind, Pole); });
+  return RadkyPasem([Kind](TPolePorovnavaci &Pole) { BuildLandLocationIndexBands(Kind, Pole, CurrentSection()); });
 }
 
 TPolePorovnavaci GuidelineLocationIndexRows(int Kind, bool Nezastaveny) {

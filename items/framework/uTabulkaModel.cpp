@@ -2,6 +2,7 @@
 
 #include "decree/uSluzbyOceneni.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/uStringGridVModel.h"
@@ -89,7 +90,7 @@ void TRadkyTabulky::ZapisPodily(int Sloupec, double Celkem, int Desetiny) {
   auto zapis = [&](int r, double podil) {
     FModel.SetCells(Sloupec, r,
                     FormatNumber(desetiny, true, 2, FModel.Values(Sloupec, r)) + QStringLiteral(" (") +
-                        FormatNumber(0, true, 0, podil) + UnitSuffix(7) + QStringLiteral(")"));
+                        FormatNumber(0, true, 0, podil) + UnitSuffix(7, CurrentSection()) + QStringLiteral(")"));
   };
   struct TPodil {
     int Radek;

@@ -1,7 +1,7 @@
 #include "items/land/fmDialogZC.h"
 
 #include "items/framework/uDialogy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unVstupyWidgets.h"
@@ -33,7 +33,7 @@ TDialogZC::TDialogZC(QWidget *parent)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TDialogZC::LoadData() { SetEditNumber(edObyv, 0, true, CurrentPopulation); }
+void TDialogZC::LoadData() { SetEditNumber(edObyv, 0, true, CurrentSection().PocetObyvatel); }
 
 void TDialogZC::OKClick() {
   if (edObyv->hasFocus()) {

@@ -10,6 +10,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
@@ -137,7 +138,7 @@ TFormularZCStavebniho::TFormularZCStavebniho(QWidget *parent) : QWidget(parent) 
 
 void TFormularZCStavebniho::Init() {
   FUpravyZCStavebniho = {};
-  BuildMunicipalityIndexBands(FUpravyZCStavebniho);
+  BuildMunicipalityIndexBands(FUpravyZCStavebniho, CurrentSection());
   TabulkaUpravy->Init(FUpravyZCStavebniho);
   for (size_t r = 0; r < TabulkaUpravy->Vstupy.size(); ++r) {
     TVstupPorovnavaci &vstup = TabulkaUpravy->Vstupy[r];
@@ -207,7 +208,7 @@ double TFormularZCStavebniho::ZjistiZCUpravenou() const {
                 ? TabulkaUpravy->PoleHodnoty[r][size_t(pasmo)]
                 : 0;
   }
-  return RoundToDecimals(IsDecreeEarlierThan(kDecree345of2015) ? 2 : 0, cena);
+  return RoundToDecimals(IsDecreeEarlierThan(CurrentSection(), kDecree345of2015) ? 2 : 0, cena);
 }
 
 void TFormularZCStavebniho::ZmenaPasma() { SetEditNumber(edZCUpravena, 2, false, ZjistiZCUpravenou()); }
@@ -404,7 +405,7 @@ std::unique_ptr<TDialogZCStavebniho> TDialogZCStavebniho::Priprav(QWidget *Paren
   }
   dialog->cbOverenoClick();
   if (OblastiUzemi())
-    dialog->NastavOblasti(OblastiUzemi()(CurrentCadastralAreaCode));
+    dialog->NastavOblasti(OblastiUzemi()(CurrentSection().KodKU));
   dialog->ObarviZnaky();
   return dialog;
 }
@@ -423,28 +424,30 @@ double TDialogZCStavebniho::ZobrazDialog(QWidget *Parent, const QString &AObec, 
   const double cena = dialog.ZCStavebniho->ZjistiZCUpravenou();
   AOvereno = APouzitUpravy ? dialog.cbOvereno->isChecked() : true;
   if (AUlozitDoSouboru) {
-    CurrentBasePriceAdjustments = AUpravy;
-    CurrentBuildingLandBasePrice = cena;
-    CurrentVerified = AOvereno;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.UpravyZCStavebnich = AUpravy;
+      s.ZCStavebnich = cena;
+      s.Overeno = AOvereno;
+    });
     if (LoadedSectionId >= 0)
-      WriteSectionSettings(CurrentSectionSettings(), LoadedSectionId);
+      WriteSectionSettings(CurrentSection(), LoadedSectionId);
   }
   return cena;
 }
 
 std::unique_ptr<TDialogZCStavebniho> DialogZCStavebnichOddilu(QWidget *Parent) {
-  return TDialogZCStavebniho::Priprav(Parent, CurrentMunicipalityName, CurrentListedMunicipalityName,
-                                      CurrentListedMunicipalityBasePrice, CurrentUseBasePriceAdjustments,
-                                      CurrentBasePriceAdjustments, CurrentVerified);
+  return TDialogZCStavebniho::Priprav(Parent, CurrentSection().NazevObce, CurrentSection().NazevVyjmenovane,
+                                      CurrentSection().ZCVyjmenovane, CurrentSection().PouzitUpravy,
+                                      CurrentSection().UpravyZCStavebnich, CurrentSection().Overeno);
 }
 
 bool ZobrazZCStavebnichOddilu(QWidget *Parent, double &Cena) {
-  if (CurrentListedMunicipalityBasePrice == 0)
+  if (CurrentSection().ZCVyjmenovane == 0)
     return false;
-  QString upravy = CurrentBasePriceAdjustments;
-  bool overeno = CurrentVerified;
-  Cena = TDialogZCStavebniho::ZobrazDialog(Parent, CurrentMunicipalityName, CurrentListedMunicipalityName,
-                                           CurrentListedMunicipalityBasePrice, CurrentUseBasePriceAdjustments, upravy,
-                                           true, overeno);
+  QString upravy = CurrentSection().UpravyZCStavebnich;
+  bool overeno = CurrentSection().Overeno;
+  Cena = TDialogZCStavebniho::ZobrazDialog(Parent, CurrentSection().NazevObce, CurrentSection().NazevVyjmenovane,
+                                           CurrentSection().ZCVyjmenovane, CurrentSection().PouzitUpravy, upravy, true,
+                                           overeno);
   return true;
 }

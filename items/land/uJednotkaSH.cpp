@@ -10,6 +10,7 @@
 #include "items/land/uPoleTabulkyPozemku.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -223,7 +224,7 @@ void TJednotkaSH::ZmenaPolohy() {
     over(region, location, J::kByt);
   if (p.Garaz) {
     int garazA = 0, garazB = 0;
-    GuidelineGaragePlace(region, garazA, garazB);
+    GuidelineGaragePlace(region, CurrentSection(), garazA, garazB);
     over(garazA, garazB, J::kGaraz);
   }
 }

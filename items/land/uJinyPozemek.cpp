@@ -20,8 +20,8 @@
 #include "persistence/uPoleBunek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uPravidlaOddilu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -55,12 +55,12 @@ std::vector<int> KodyStavebnich(int Kod) {
   if (Kod == kOdstavecZemedelsky)
     return {};
   const bool ctyri = Kod == 3 || Kod == 4;
-  if (IsDecreeLaterThan(kDecree76of2007) || IsPrinciplesRegimeInForce())
+  if (IsDecreeLaterThan(CurrentSection(), kDecree76of2007) || IsPrinciplesRegimeInForce(CurrentSection()))
     return Kod == 0   ? std::vector<int>{0, 20, 21, 22}
            : Kod == 1 ? std::vector<int>{0}
            : ctyri    ? std::vector<int>{16}
                       : std::vector<int>{};
-  if (IsDecreeLaterThan(kDecree640of2004))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree640of2004))
     return Kod == 0            ? std::vector<int>{0, 18, 19}
            : Kod == 1          ? std::vector<int>{0}
            : ctyri || Kod == 5 ? std::vector<int>{16}
@@ -71,7 +71,8 @@ std::vector<int> KodyStavebnich(int Kod) {
     return {16};
   if (Kod != 0)
     return {};
-  return IsDecreeLaterThan(kDecree452of2003) ? std::vector<int>{16, 0, 17, 3, 7} : std::vector<int>{16, 0, 3, 7, 8};
+  return IsDecreeLaterThan(CurrentSection(), kDecree452of2003) ? std::vector<int>{16, 0, 17, 3, 7}
+                                                               : std::vector<int>{16, 0, 3, 7, 8};
 }
 
 } // namespace
@@ -170,23 +171,23 @@ int TJinyPozemek::OcenitPodle() const { return ::OcenitPodle(*cbOdstavec); }
 
 bool TJinyPozemek::StavebniZpusob() const {
   const int c = OcenitPodle();
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     return c != kOdstavecZemedelsky;
-  return c != kOdstavecZemedelsky && IsDecreeLaterThan(kDecree325of2002);
+  return c != kOdstavecZemedelsky && IsDecreeLaterThan(CurrentSection(), kDecree325of2002);
 }
 
 void TJinyPozemek::ZmenaVyhlasky() {
-  KpBox->SetVecnaHodnota(IsCostValueSectionActive());
-  KpInfoPanel->setText(FormatKpNote());
+  KpBox->SetVecnaHodnota(IsCostValueSectionActive(CurrentSection()));
+  KpInfoPanel->setText(FormatKpNote(CurrentSection()));
   const bool bezVolby = cbOdstavec->currentIndex() < 0;
   RefillBuildingLandSubsectionCombo(*cbOdstavec, false);
   NeplatnyOdstavec.PoObnoveni(*cbOdstavec, bezVolby);
   RefillBuildingLandSubsectionCombo(*cbOdstavecMinimum, true);
-  const bool odstavec = IsDecreeLaterThan(kDecree325of2002);
+  const bool odstavec = IsDecreeLaterThan(CurrentSection(), kDecree325of2002);
   laOdstavec->setVisible(odstavec);
   cbOdstavec->setVisible(odstavec);
   OdstavceStavebni.Clear();
-  FillBuildingLandParagraphItems(OdstavceStavebni);
+  FillBuildingLandParagraphItems(OdstavceStavebni, CurrentSection());
   cbOdstavecChange();
 }
 
@@ -195,13 +196,15 @@ void TJinyPozemek::cbOdstavecChange() {
   const bool stavebni = StavebniZpusob();
   TabStav->setVisible(stavebni);
   TabZem->setVisible(!stavebni);
-  btOdstavec->setVisible(IsDecreeAtLeast(kDecree364of2010));
+  btOdstavec->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree364of2010));
   const bool odstavec = !cbOdstavec->isHidden();
   laOdstavecStavebni->setVisible(stavebni && odstavec);
   cbOdstavecStavebni->setVisible(stavebni && odstavec);
-  btOdstavecStavebni->setVisible(stavebni && odstavec &&
-                                 (IsDecreeAtLeast(kDecree3of2008) || IsPrinciplesRegimeInForce()));
-  const bool minimum = stavebni && c < 2 && IsDecreeAtLeast(kDecree540of2002) && IsDecreeEarlierThan(kDecree640of2004);
+  btOdstavecStavebni->setVisible(
+      stavebni && odstavec &&
+      (IsDecreeAtLeast(CurrentSection(), kDecree3of2008) || IsPrinciplesRegimeInForce(CurrentSection())));
+  const bool minimum = stavebni && c < 2 && IsDecreeAtLeast(CurrentSection(), kDecree540of2002) &&
+                       IsDecreeEarlierThan(CurrentSection(), kDecree640of2004);
   laOdstavecMinimum->setVisible(minimum);
   cbOdstavecMinimum->setVisible(minimum);
 
@@ -217,24 +220,26 @@ void TJinyPozemek::NastavTabStav() {
   const int c = OcenitPodle();
   bool sady[4] = {false, false, false, true};
   bool ki = false, kp = false, kpUprava = false;
-  if (!IsPrinciplesRegimeInForce() && c < 2) {
-    GetBuildingPlotVariantFields(::OcenitPodle(*cbOdstavecStavebni), sady[0], sady[1], sady[2], ki, kp, kpUprava);
+  if (!IsPrinciplesRegimeInForce(CurrentSection()) && c < 2) {
+    GetBuildingPlotVariantFields(::OcenitPodle(*cbOdstavecStavebni), CurrentSection(), sady[0], sady[1], sady[2], ki,
+                                 kp, kpUprava);
     sady[3] = false;
   }
   UkazSloupceUprav(*TabStav, L::kSloupecUprava1, sady, kSirka);
   KiBox->setVisible(ki);
   KpBox->setVisible(kp);
-  KpInfoPanel->setVisible(!kp && IsDecreeLaterThan(kDecree295of1995));
+  KpInfoPanel->setVisible(!kp && IsDecreeLaterThan(CurrentSection(), kDecree295of1995));
   KpBox->SetUprava(kpUprava);
 }
 
 void TJinyPozemek::NastavTabZem() {
-  UkazUpravyZem(IsDecreeAtLeast(kDecree540of2002));
+  UkazUpravyZem(IsDecreeAtLeast(CurrentSection(), kDecree540of2002));
   KpBox->SetUprava(false);
   KiBox->setVisible(false);
-  const bool kp = !IsPrinciplesRegimeInForce() && IsDecreeAtLeast(kDecree460of2009) && OcenitPodle() < 2;
+  const bool kp = !IsPrinciplesRegimeInForce(CurrentSection()) && IsDecreeAtLeast(CurrentSection(), kDecree460of2009) &&
+                  OcenitPodle() < 2;
   KpBox->setVisible(kp);
-  KpInfoPanel->setVisible(!kp && IsDecreeLaterThan(kDecree295of1995));
+  KpInfoPanel->setVisible(!kp && IsDecreeLaterThan(CurrentSection(), kDecree295of1995));
 }
 
 void TJinyPozemek::btCenaStavClick() { PickBuildingLandPrice(TabStav->sgTabulka, L::kSloupecCena, PoleVypocty); }

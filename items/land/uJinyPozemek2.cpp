@@ -11,6 +11,7 @@
 #include "items/framework/uTabulka.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/uPoleMrizek.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unVstupy.h"
@@ -98,11 +99,12 @@ void TJinyPozemek2::ZmenaVyhlasky() {
 
 void TJinyPozemek2::ViditelnostKomponent() {
   const int c = OcenitPodle();
-  const bool od199 = IsDecreeAtLeast(kDecree199of2014);
+  const bool od199 = IsDecreeAtLeast(CurrentSection(), kDecree199of2014);
   const bool stavebni = c != kOdstavecZemedelsky;
   UkazZpusob(stavebni);
 
-  const bool sOdstavcemStavebnim = c == 3 || (IsDecreeAtLeast(kDecree345of2015) && (c == 31 || c == 32));
+  const bool sOdstavcemStavebnim =
+      c == 3 || (IsDecreeAtLeast(CurrentSection(), kDecree345of2015) && (c == 31 || c == 32));
   for (QWidget *w : std::initializer_list<QWidget *>{laOdstavecStavebni, cbOdstavecStavebni, btOdstavecStavebni})
     w->setVisible(sOdstavcemStavebnim && !od199);
 
@@ -124,7 +126,7 @@ void TJinyPozemek2::ViditelnostKomponent() {
       stranky = TStrankyIndexu::Komunikace;
   } else if (od199 && (c == 21 || c == kOdstavecTezby)) {
     stranky = TStrankyIndexu::Poloha;
-    if (IsDecreeEarlierThan(kDecree345of2015))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree345of2015))
       pevna = c == 21 ? 8 : 6;
   }
   UkazIndexy(stranky, pevna);
@@ -134,7 +136,7 @@ void TJinyPozemek2::ViditelnostKomponent() {
 void TJinyPozemek2::cbOdstavecChanged() {
   ViditelnostKomponent();
   const int c = OcenitPodle();
-  if (!IsDecreeAtLeast(kDecree199of2014) || (c != 21 && c != kOdstavecTezby))
+  if (!IsDecreeAtLeast(CurrentSection(), kDecree199of2014) || (c != 21 && c != kOdstavecTezby))
     return;
   // The paragraph prescribes the kind of main building of the location.
   const int varianta = c == 21 ? 8 : 6;

@@ -13,9 +13,9 @@
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -101,8 +101,8 @@ TLesniPozemek::TLesniPozemek(QWidget *parent) : TOknoPolozkyOceneni(QStringLiter
 
 void TLesniPozemek::FormCreate() {
   TMyForm::FormCreate();
-  setWindowTitle(CurrentDocumentType == dpSmernaHodnota ? QStringLiteral("Vybraný lesní pozemek")
-                                                        : QStringLiteral("Lesní pozemek"));
+  setWindowTitle(CurrentSection().Metodika == dpSmernaHodnota ? QStringLiteral("Vybraný lesní pozemek")
+                                                              : QStringLiteral("Lesní pozemek"));
   NavrhniNazev();
   PripravPopis(kForestLandKind);
   SetEditExpression(edPodil, QStringLiteral("1/1"));
@@ -111,11 +111,11 @@ void TLesniPozemek::FormCreate() {
 
 void TLesniPozemek::ZmenaVyhlasky() {
   TStringGridV *grid = Tabulka->sgTabulka;
-  if (CurrentDocumentType == dpUredni || CurrentDocumentType == dpMajetekStatu) {
+  if (CurrentSection().Metodika == dpUredni || CurrentSection().Metodika == dpMajetekStatu) {
     grid->SetColWidths(L::kSloupecPopis, 248);
     grid->SetColWidths(L::kSloupecUprava, 70);
     grid->SetProtect({});
-  } else if (CurrentDocumentType == dpSmernaHodnota) {
+  } else if (CurrentSection().Metodika == dpSmernaHodnota) {
     grid->SetColWidths(L::kSloupecPopis, 318);
     grid->SetColWidths(L::kSloupecUprava, -1);
     grid->SetProtect(
@@ -168,7 +168,7 @@ void TLesniPozemek::InicializaceRadku(int AR) {
 
 void TLesniPozemek::btUpravyClick() {
   TPoleUpravy radky;
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     BuildForestLandAdjustmentRowsPrinciples(radky);
   else
     BuildForestLandAdjustmentRows(radky);

@@ -10,6 +10,7 @@
 #include "items/land/uPoleParcel.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/uPolePopisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
@@ -24,8 +25,8 @@
 #include <QVBoxLayout>
 
 QString TitulekNahrady() {
-  return IsDecreeEarlierThan(kDecree611of1992) ? QStringLiteral("Náhrada za dočasné užívání pozemku")
-                                               : QStringLiteral("Sjednané nájemné za nájem pozemku");
+  return IsDecreeEarlierThan(CurrentSection(), kDecree611of1992) ? QStringLiteral("Náhrada za dočasné užívání pozemku")
+                                                                 : QStringLiteral("Sjednané nájemné za nájem pozemku");
 }
 
 TNahrada::TNahrada(QWidget *parent)
@@ -61,13 +62,13 @@ void TNahrada::ZmenaVyhlasky() {
   const QString titulek = TitulekNahrady();
   setWindowTitle(titulek);
   PageControl1->setTabText(0, titulek);
-  Tabulka->sgTabulka->SetCells(L::kSloupecSazba, 0, UnitSuffix(5, true));
+  Tabulka->sgTabulka->SetCells(L::kSloupecSazba, 0, UnitSuffix(5, CurrentSection(), true));
 }
 
 void TNahrada::btCenaClick() {
   Tabulka->sgTabulka->setFocus();
   QString text;
-  BuildTemporaryUseCompensationText(text);
+  BuildTemporaryUseCompensationText(CurrentSection(), text);
   ShowTextLinesWindow(text, QString::fromUtf8(kTemporaryUseCompensationTitle));
 }
 

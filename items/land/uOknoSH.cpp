@@ -5,8 +5,8 @@
 #include "items/framework/uFormular.h"
 #include "items/land/uUrbanizovany.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -150,7 +150,7 @@ void TOknoSH::PripravPopisy(int Druh) {
 
 void TOknoSH::PripravPozemek() {
   NaplnFunkcniCelek(false);
-  SetEditNumber(edZC, 2, false, CurrentBuildingLandBasePrice);
+  SetEditNumber(edZC, 2, false, CurrentSection().ZCStavebnich);
   SetEditNumber(edJFC, 0, true, 0);
   SetEditNumber(edZCCenovaMapa, 2, false, 0);
   Koeficienty->Init(GuidelineLocationIndexRows(0, false));
@@ -159,7 +159,7 @@ void TOknoSH::PripravPozemek() {
   ZmenaKoeficientu();
 }
 
-void TOknoSH::ZmenaNastaveni() { SetEditNumber(edZC, 2, false, CurrentBuildingLandBasePrice); }
+void TOknoSH::ZmenaNastaveni() { SetEditNumber(edZC, 2, false, CurrentSection().ZCStavebnich); }
 
 bool TOknoSH::NezastavenyPozemek() const { return cbNezastaveny->isChecked(); }
 
@@ -180,12 +180,13 @@ void TOknoSH::ViditelnostPozemku() {
 }
 
 void TOknoSH::DoporucPolohu() {
-  QString obec = CurrentListedMunicipalityName;
-  if (CurrentUseBasePriceAdjustments)
+  QString obec = CurrentSection().NazevVyjmenovane;
+  if (CurrentSection().PouzitUpravy)
     obec += QStringLiteral(" do 1000000");
   // The region of the section's district stands also where its location is
   // not known.
-  const TPlaceFound nalezeno = SelectPlaceForMunicipality(obec, CurrentPopulation, *cbPolohaA, *cbPolohaB, true);
+  const TPlaceFound nalezeno =
+      SelectPlaceForMunicipality(obec, CurrentSection().PocetObyvatel, *cbPolohaA, *cbPolohaB, true);
   if (nalezeno == TPlaceFound::None) {
     SetComboIndexSilently(*cbPolohaA, 0);
     cbPolohaAChange(nullptr);
@@ -193,7 +194,7 @@ void TOknoSH::DoporucPolohu() {
   PolohaAItemIndex = nalezeno == TPlaceFound::None ? -1 : cbPolohaA->currentIndex();
   PolohaBItemIndex = nalezeno == TPlaceFound::Location ? cbPolohaB->currentIndex() : -1;
   // "Praha" then is no recommendation: the user is told to choose.
-  laBezDoporuceni->setText(PlaceNotFoundNote(nalezeno, CurrentPopulation));
+  laBezDoporuceni->setText(PlaceNotFoundNote(nalezeno, CurrentSection().PocetObyvatel));
   laBezDoporuceni->setVisible(nalezeno != TPlaceFound::Location);
 }
 

@@ -2,7 +2,6 @@
 
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
-#include "storage/helpers/unGlobals.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unPevneSeznamyWidgets.h"
 

@@ -15,7 +15,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/fmZCStavebniho.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -64,7 +64,7 @@ TStrankyIndexu StrankyIndexuStavebniho(int Kod) {
   case 31:
     return TStrankyIndexu::Komunikace;
   default:
-    return IsDecreeAtLeast(kDecree199of2014) ? TStrankyIndexu::Poloha : TStrankyIndexu::Zadne;
+    return IsDecreeAtLeast(CurrentSection(), kDecree199of2014) ? TStrankyIndexu::Poloha : TStrankyIndexu::Zadne;
   }
 }
 
@@ -158,18 +158,19 @@ void TPozemekSIndexy::PripravPozemek(int Druh, int HlavniStavba) {
 }
 
 void TPozemekSIndexy::ZobrazZC() {
-  SetEditNumber(edZC, 2, false, IsDecreeAtLeast(kDecree441of2013) ? CurrentBuildingLandBasePrice : 0);
+  SetEditNumber(edZC, 2, false,
+                IsDecreeAtLeast(CurrentSection(), kDecree441of2013) ? CurrentSection().ZCStavebnich : 0);
 }
 
 void TPozemekSIndexy::ObnovTabulkyIndexu() {
   TPolePorovnavaci pole;
-  BuildMarketIndexBands(pole);
+  BuildMarketIndexBands(pole, CurrentSection());
   FormularIndexy->IndexTrhu->Init(pole);
   pole = {};
-  BuildLandLimitingInfluenceBands(pole);
+  BuildLandLimitingInfluenceBands(pole, CurrentSection());
   IndexVlivu->Init(pole);
   pole = {};
-  BuildRoadLandIndexBands(pole);
+  BuildRoadLandIndexBands(pole, CurrentSection());
   Komunikace->Init(pole);
 }
 
@@ -233,14 +234,14 @@ void TPozemekSIndexy::AktualizujChybejiciPasma() {
   const int druh = FormularIndexy->IndexPolohy->TableID;
   try {
     TPolePorovnavaci pole;
-    BuildLandLocationIndexBands(IsLandLocationKind(druh) ? druh : 0, pole);
+    BuildLandLocationIndexBands(IsLandLocationKind(druh) ? druh : 0, pole, CurrentSection());
   } catch (const EMissingBandValues &e) {
     ChybejiciPasma->Pridej(e.Message());
   }
 }
 
 void TPozemekSIndexy::btZCStavebnihoClick() {
-  if (IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
     return;
   double cena = 0;
   if (ZobrazZCStavebnichOddilu(this, cena))

@@ -21,6 +21,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -63,7 +64,7 @@ struct TVolbaKr {
   void (*Radky)(TPoleUpravy &);
 };
 constexpr TVolbaKr kVolby[] = {
-    {1, "Koeficient vodohospodářského významu", BuildPondKr2Rows},
+    {1, "Koeficient vodohospodářského významu", [](TPoleUpravy &Rows) { BuildPondKr2Rows(Rows, CurrentSection()); }},
     {5, "Koeficient začlenění do soustav", BuildPondKr6Rows},
     {6, "Koeficient přístupnosti rybníku", BuildPondKr7Rows},
     {7, "Koeficient zabahnění", BuildPondKr8Rows},
@@ -333,7 +334,7 @@ void TRybnik1::FormCreate() {
     NastavCislo(edit, 0);
   SetEditNumber(edStari, 0, true, 0);
   for (int i = 0; i < 9; ++i)
-    NastavCislo(edKr[i], i == 1 && IsDecreeEarlierThan(kDecree338of2001) ? 0.8 : 1.0);
+    NastavCislo(edKr[i], i == 1 && IsDecreeEarlierThan(CurrentSection(), kDecree338of2001) ? 0.8 : 1.0);
   NastavCislo(edKoefKz, 0.75);
   SetEditExpression(edPodil, QStringLiteral("1/1"));
   Tabulka->PresunPrvky(1);
@@ -356,28 +357,29 @@ void TRybnik1::FormActivate() {
 }
 
 void TRybnik1::ZmenaVyhlasky() {
-  const bool rezim = HasStatePropertyRegime();
-  KpInfoPanel->setText(FormatKpNote());
-  KpInfoPanel->setVisible(IsDecreeLaterThan295of1995() && !IsDecreeAtLeast441of2013());
-  KiBox->setVisible(rezim || IsDecreeLaterThan295of1995());
+  const bool rezim = HasStatePropertyRegime(CurrentSection());
+  KpInfoPanel->setText(FormatKpNote(CurrentSection()));
+  KpInfoPanel->setVisible(IsDecreeLaterThan295of1995(CurrentSection()) && !IsDecreeAtLeast441of2013(CurrentSection()));
+  KiBox->setVisible(rezim || IsDecreeLaterThan295of1995(CurrentSection()));
   cbUmisteni->setText(rezim ? QStringLiteral("Pozemek rybníku v souvisle zastavěné části obce")
                             : QStringLiteral("Pozemek rybníku do 200 m od souvisle zastavěné části obce"));
-  const bool kr3 = !rezim && IsDecreeEarlierThan(kDecree338of2001);
+  const bool kr3 = !rezim && IsDecreeEarlierThan(CurrentSection(), kDecree338of2001);
   laKr[kKr3]->setVisible(kr3);
   edKr[kKr3]->setVisible(kr3);
-  const bool posunuto = rezim || IsDecreeLaterThan(kDecree325of2002);
+  const bool posunuto = rezim || IsDecreeLaterThan(CurrentSection(), kDecree325of2002);
   for (int i = kKr4; i < 9; ++i)
     laKr[i]->setText(QStringLiteral("Kr") + QString::number(posunuto ? i : i + 1));
 
-  const bool pozemek = rezim || IsDecreeEarlierThan(kDecree3of2008);
-  const bool odkaz = pozemek && (rezim || IsDecreeLaterThan(kDecree173of2000)) && FloatsEqual(edNadrz->Value, 0);
+  const bool pozemek = rezim || IsDecreeEarlierThan(CurrentSection(), kDecree3of2008);
+  const bool odkaz =
+      pozemek && (rezim || IsDecreeLaterThan(CurrentSection(), kDecree173of2000)) && FloatsEqual(edNadrz->Value, 0);
   laPlocha->setVisible(pozemek);
   laPlocha->setText(odkaz ? QStringLiteral("Odkaz na\npozemek rybníku") : QStringLiteral("Výměra\npozemku"));
   edPlocha->setVisible(pozemek && !odkaz);
   laPlochaM2->setVisible(pozemek && !odkaz);
   cbReference->setVisible(odkaz);
   cbUmisteni->setVisible(odkaz);
-  const bool cena = pozemek && !odkaz && (rezim || IsDecreeLaterThan(kDecree173of2000));
+  const bool cena = pozemek && !odkaz && (rezim || IsDecreeLaterThan(CurrentSection(), kDecree173of2000));
   for (QWidget *w : std::initializer_list<QWidget *>{laNadrz, edNadrz, laNadrzKc})
     w->setVisible(cena);
 }
@@ -412,7 +414,7 @@ double TRybnik1::UpravyKr1(double Stari) const {
 
 void TRybnik1::DopocitejKoeficienty() {
   const double stari = edStari->Value;
-  NastavCislo(edKr[0], PondKr1(stari, UpravyKr1(stari)));
+  NastavCislo(edKr[0], PondKr1(stari, UpravyKr1(stari), CurrentSection()));
   const double hraz = ObjemHraze();
   const double voda = ObjemVody();
   NastavCislo(edKr[kKr3], PondDamCubatureByRatio(std::abs(hraz) < 1e-6 ? 0 : voda / hraz));
@@ -448,8 +450,9 @@ void TRybnik1::cbReferenceChange() {
   OpenItemTable(pozice, kind, id);
   const int odstavec = e.ReadInteger(kParagraphIdent, -1);
   const QString nazev = e.ReadText(kItemNameIdent, QString());
-  const bool spatne =
-      IsDecreeLaterThan(kDecree325of2002) ? odstavec != 16 : IsDecreeLaterThan295of1995() && odstavec != 0;
+  const bool spatne = IsDecreeLaterThan(CurrentSection(), kDecree325of2002)
+                          ? odstavec != 16
+                          : IsDecreeLaterThan295of1995(CurrentSection()) && odstavec != 0;
   if (spatne)
     ShowMessageDlg(QStringLiteral("\rPro správný výpočet ceny pozemku musíte v položce \"") + nazev +
                        QStringLiteral("\" nastavit ocenění podle odst. 1 !"),
@@ -459,7 +462,8 @@ void TRybnik1::cbReferenceChange() {
 void TRybnik1::btPrutokClick() {
   if (!UrceniPrutoku(this, PlochaPovodiText, PlochaPovodi, NadmorskaVyskaText, NadmorskaVyska))
     return;
-  SetEditNumber(edPrutok, std::uint8_t(CalcPrecision), false, PondAnnualFlow(true, PlochaPovodi, NadmorskaVyska));
+  SetEditNumber(edPrutok, std::uint8_t(CalcPrecision), false,
+                PondAnnualFlow(true, PlochaPovodi, NadmorskaVyska, CurrentSection()));
   DopocitejKoeficienty();
 }
 
@@ -599,7 +603,8 @@ TRybnik2::TRybnik2(QWidget *parent) : TRybnik1(QStringLiteral("Malá vodní nád
 void TRybnik2::ZmenaVyhlasky() {
   TRybnik1::ZmenaVyhlasky();
   // Kr3 of the dam cubature, and what it is derived from, only before 338/2001.
-  const bool kubatura = !HasStatePropertyRegime() && IsDecreeEarlierThan(kDecree338of2001);
+  const bool kubatura =
+      !HasStatePropertyRegime(CurrentSection()) && IsDecreeEarlierThan(CurrentSection(), kDecree338of2001);
   for (QWidget *w : std::initializer_list<QWidget *>{laKatastralniPlocha, edKatastralniPlocha, laKatastralniPlochaHa,
                                                      laKoefKz, edKoefKz, btKoefKz})
     w->setVisible(kubatura);

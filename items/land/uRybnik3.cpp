@@ -16,6 +16,7 @@
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -54,7 +55,8 @@ bool Mezi(int Kod, std::initializer_list<int> Kody) { return std::find(Kody.begi
 // The building-land paragraphs offered with the water-area paragraph Kod.
 std::vector<int> KodyStavebnich(int Kod) {
   // The land priced by the state-property procedures as by the older decrees.
-  if (IsPrinciplesRegimeInForce() || IsDecreeAtLeast(kDecree450of2012) || IsDecreeEarlierThan(kDecree3of2008))
+  if (IsPrinciplesRegimeInForce(CurrentSection()) || IsDecreeAtLeast(CurrentSection(), kDecree450of2012) ||
+      IsDecreeEarlierThan(CurrentSection(), kDecree3of2008))
     return {16};
   if (Kod == 0 || Kod == 2)
     return {0};
@@ -225,9 +227,10 @@ void TRybnik3::ObnovOdkazy(int Position, bool Varovat) {
 }
 
 void TRybnik3::NastavTitulek() {
-  const QString titulek = IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree3of2008)
-                              ? QStringLiteral("Velká vodní nádrž")
-                              : QStringLiteral("Pozemek vodní plochy");
+  const QString titulek =
+      IsPrinciplesRegimeInForce(CurrentSection()) || IsDecreeEarlierThan(CurrentSection(), kDecree3of2008)
+          ? QStringLiteral("Velká vodní nádrž")
+          : QStringLiteral("Pozemek vodní plochy");
   setWindowTitle(titulek);
   PageControl1->setTabText(PageControl1->indexOf(tsData), titulek);
 }
@@ -235,27 +238,28 @@ void TRybnik3::NastavTitulek() {
 int TRybnik3::OcenitPodle() const { return ::OcenitPodle(*cbOdstavec); }
 
 bool TRybnik3::StavebniZpusob() const {
-  return IsPrinciplesRegimeInForce() || IsDecreeEarlierThan(kDecree3of2008) || OcenitPodle() != L::kOdstavecZemedelsky;
+  return IsPrinciplesRegimeInForce(CurrentSection()) || IsDecreeEarlierThan(CurrentSection(), kDecree3of2008) ||
+         OcenitPodle() != L::kOdstavecZemedelsky;
 }
 
 bool TRybnik3::StaraCena() const { return FloatsDiffer(edNadrz->Value, 0); }
 
 void TRybnik3::ZmenaVyhlasky() {
   NastavTitulek();
-  KpBox->SetVecnaHodnota(IsCostValueSectionActive());
-  KpInfoPanel->setText(FormatKpNote());
+  KpBox->SetVecnaHodnota(IsCostValueSectionActive(CurrentSection()));
+  KpInfoPanel->setText(FormatKpNote(CurrentSection()));
   const bool bezVolby = cbOdstavec->currentIndex() < 0;
   RefillWaterAreaParagraphCombo(*cbOdstavec);
   NeplatnyOdstavec.PoObnoveni(*cbOdstavec, bezVolby);
   OdstavceStavebni.Clear();
-  FillBuildingLandParagraphItems(OdstavceStavebni);
+  FillBuildingLandParagraphItems(OdstavceStavebni, CurrentSection());
 
   // A unit price of the unbuilt part is shown only where an older item
   // holds one: new items refer to the plots instead.
-  const bool rezim = IsPrinciplesRegimeInForce();
+  const bool rezim = IsPrinciplesRegimeInForce(CurrentSection());
   const bool stara = StaraCena();
-  const bool po173 = IsDecreeLaterThan(kDecree173of2000);
-  const bool pred540 = IsDecreeEarlierThan(kDecree540of2002);
+  const bool po173 = IsDecreeLaterThan(CurrentSection(), kDecree173of2000);
+  const bool pred540 = IsDecreeEarlierThan(CurrentSection(), kDecree540of2002);
   const QString zastavena = QStringLiteral("Odkaz na zastavěnou\nčást pozemku");
   Label5->setText(stara || (!rezim && pred540) ? zastavena : QStringLiteral("Odkaz na pozemek\nnádrže"));
   Label3->setText(!stara && (rezim || po173) ? QStringLiteral("Odkaz na nezastavěnou\nčást pozemku")
@@ -264,7 +268,7 @@ void TRybnik3::ZmenaVyhlasky() {
   const bool cena = stara && (rezim || po173);
   for (QWidget *w : std::initializer_list<QWidget *>{Label27, edNadrz, Label29})
     w->setVisible(cena);
-  const bool plocha = stara || (!rezim && IsDecreeEarlierThan(kDecree338of2001));
+  const bool plocha = stara || (!rezim && IsDecreeEarlierThan(CurrentSection(), kDecree338of2001));
   edPlocha->setVisible(plocha);
   Label4->setVisible(plocha);
   const bool nezastavena = !rezim && po173 && pred540 && !stara;
@@ -274,7 +278,7 @@ void TRybnik3::ZmenaVyhlasky() {
   paStavPoz->setVisible(pozemky);
   Label5->setVisible(!pozemky);
   cbReference2->setVisible(!pozemky);
-  const bool stavba = rezim || IsDecreeEarlierThan(kDecree3of2008);
+  const bool stavba = rezim || IsDecreeEarlierThan(CurrentSection(), kDecree3of2008);
   laReference->setVisible(stavba);
   cbReference->setVisible(stavba);
   laOdstavec->setVisible(!stavba);
@@ -292,16 +296,17 @@ void TRybnik3::cbOdstavecChange() {
   const bool odstavec = !cbOdstavec->isHidden() && stavebni;
   laOdstavecStavebni->setVisible(odstavec);
   cbOdstavecStavebni->setVisible(odstavec);
-  btOdstavce->setVisible(odstavec && (IsDecreeAtLeast(kDecree3of2008) || IsPrinciplesRegimeInForce()));
+  btOdstavce->setVisible(
+      odstavec && (IsDecreeAtLeast(CurrentSection(), kDecree3of2008) || IsPrinciplesRegimeInForce(CurrentSection())));
   NaplnOdstavceStavebni(*cbOdstavecStavebni, OdstavceStavebni, KodyStavebnich(OcenitPodle()), NeplatnyOdstavecStavebni);
   if (stavebni) {
     NastavTabStav();
   } else {
-    UkazUpravyZem(IsDecreeAtLeast(kDecree540of2002));
+    UkazUpravyZem(IsDecreeAtLeast(CurrentSection(), kDecree540of2002));
     KpBox->SetUprava(false);
     KiBox->setVisible(false);
     KpBox->setVisible(false);
-    KpInfoPanel->setVisible(IsDecreeLaterThan(kDecree295of1995));
+    KpInfoPanel->setVisible(IsDecreeLaterThan(CurrentSection(), kDecree295of1995));
   }
   // Without the land's grids Ki and Kp price nothing: the referenced items carry their own.
   if (paStavPoz->isHidden())
@@ -313,13 +318,15 @@ void TRybnik3::NastavTabStav() {
   const int c = OcenitPodle();
   bool sady[3] = {false, false, false};
   bool ki = false, kp = false, kpUprava = false;
-  GetBuildingPlotVariantFields(std::max(::OcenitPodle(*cbOdstavecStavebni), 0), sady[0], sady[1], sady[2], ki, kp,
-                               kpUprava);
+  GetBuildingPlotVariantFields(std::max(::OcenitPodle(*cbOdstavecStavebni), 0), CurrentSection(), sady[0], sady[1],
+                               sady[2], ki, kp, kpUprava);
   // The paragraph itself multiplies by both adjustments and Ki.
-  if (!IsPrinciplesRegimeInForce() && IsDecreeAtLeast(kDecree450of2012) && Mezi(c, {0, 1, 2, 7, 8}))
+  if (!IsPrinciplesRegimeInForce(CurrentSection()) && IsDecreeAtLeast(CurrentSection(), kDecree450of2012) &&
+      Mezi(c, {0, 1, 2, 7, 8}))
     sady[0] = sady[1] = ki = true;
   kp = kp && c < 2;
-  if (!IsPrinciplesRegimeInForce() && IsDecreeAtLeast(kDecree460of2009) && (c == 3 || c == 4)) {
+  if (!IsPrinciplesRegimeInForce(CurrentSection()) && IsDecreeAtLeast(CurrentSection(), kDecree460of2009) &&
+      (c == 3 || c == 4)) {
     kp = false;
     ki = true;
   }
@@ -327,7 +334,7 @@ void TRybnik3::NastavTabStav() {
   KiBox->setVisible(ki);
   KpBox->setVisible(kp);
   KpBox->SetUprava(kpUprava);
-  KpInfoPanel->setVisible(!kp && IsDecreeLaterThan(kDecree295of1995));
+  KpInfoPanel->setVisible(!kp && IsDecreeLaterThan(CurrentSection(), kDecree295of1995));
 }
 
 void TRybnik3::btCenaStavClick() { PickBuildingLandPrice(TabStav->sgTabulka, L::kSloupecCena, PoleVypocty); }

@@ -8,7 +8,6 @@
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"

@@ -21,9 +21,9 @@
 #include "storage/document/uPravidlaOddilu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -52,7 +52,9 @@ namespace {
 
 constexpr int kSirkaCeny = 70;
 
-bool Predpis393Az178() { return IsDecreeAtLeast(kDecree393of1991) && IsDecreeEarlierThan(kDecree178of1994); }
+bool Predpis393Az178() {
+  return IsDecreeAtLeast(CurrentSection(), kDecree393of1991) && IsDecreeEarlierThan(CurrentSection(), kDecree178of1994);
+}
 
 // The minimum-price subsection in the item table: its text and the code of
 // its line, -1 for none. A code that no line carries any more selects the
@@ -193,8 +195,8 @@ TStavebni::TStavebni(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("Stav
 
 void TStavebni::FormCreate() {
   TMyForm::FormCreate();
-  setWindowTitle(IsDecreeEarlierThan(kDecree178of1994) ? QStringLiteral("Pozemek")
-                                                       : QStringLiteral("Stavební pozemek"));
+  setWindowTitle(IsDecreeEarlierThan(CurrentSection(), kDecree178of1994) ? QStringLiteral("Pozemek")
+                                                                         : QStringLiteral("Stavební pozemek"));
   NavrhniNazev();
   PripravPopis(kBuildingLandKind);
   RefillBuildingLandParagraphCombo(*cbOdstavec);
@@ -220,13 +222,14 @@ void TStavebni::ZmenaVyhlasky() {
   NeplatnyOdstavec.PoObnoveni(*cbOdstavec, bezVolby);
   // The minimum price is fixed by one of the subsections after the first three.
   RefillBuildingLandSubsectionCombo(*cbOdstavecMinimum, true);
-  KpBox->setVisible(IsDecreeLaterThan(kDecree295of1995));
-  KpBox->SetVecnaHodnota(IsCostValueSectionActive());
-  KiBox->setVisible(IsDecreeLaterThan(kDecree295of1995));
-  const bool minimum = IsCurrentDecree(kDecree540of2002);
+  KpBox->setVisible(IsDecreeLaterThan(CurrentSection(), kDecree295of1995));
+  KpBox->SetVecnaHodnota(IsCostValueSectionActive(CurrentSection()));
+  KiBox->setVisible(IsDecreeLaterThan(CurrentSection(), kDecree295of1995));
+  const bool minimum = IsCurrentDecree(CurrentSection(), kDecree540of2002);
   laOdstavecMinimum->setVisible(minimum);
   cbOdstavecMinimum->setVisible(minimum);
-  btOdstavce->setVisible(IsDecreeAtLeast(kDecree3of2008) || IsPrinciplesRegimeInForce());
+  btOdstavce->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree3of2008) ||
+                         IsPrinciplesRegimeInForce(CurrentSection()));
   cbOdstavecChange();
 }
 
@@ -235,11 +238,11 @@ void TStavebni::cbOdstavecChange() {
   bool cena = true;
   if (Predpis393Az178())
     cena = c < 3;
-  else if (IsDecreeEarlierThan(kDecree393of1991))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree393of1991))
     cena = c == 0 || c == 1 || c == 5;
   bool sady[3] = {false, false, false};
   bool ki = false, kp = false, kpUprava = false;
-  GetBuildingPlotVariantFields(c, sady[0], sady[1], sady[2], ki, kp, kpUprava);
+  GetBuildingPlotVariantFields(c, CurrentSection(), sady[0], sady[1], sady[2], ki, kp, kpUprava);
 
   const bool minimum = Predpis393Az178() && c == 1;
   for (QWidget *w : std::initializer_list<QWidget *>{laMinim, edMinim, btMinim, laMinimB})

@@ -19,8 +19,8 @@
 #include "items/land/uPoleParcel.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -134,7 +134,7 @@ void TStavebni2::ZmenaVyhlasky() {
 }
 
 void TStavebni2::ZmenaNastaveni() {
-  if (!IsDecreeAtLeast(kDecree441of2013))
+  if (!IsDecreeAtLeast(CurrentSection(), kDecree441of2013))
     return;
   ZobrazZC();
   ViditelnostKomponent();
@@ -146,7 +146,8 @@ void TStavebni2::ViditelnostKomponent() {
   // A water work and paragraph 5 are valued at the location of kind 8.
   UkazIndexy(stranky, stranky == TStrankyIndexu::Poloha ? kVariantaVodniDilo : -1);
 
-  btZCStavebniho->setVisible(IsDecreeAtLeast(kDecree441of2013) && CurrentListedMunicipalityBasePrice != 0);
+  btZCStavebniho->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree441of2013) &&
+                             CurrentSection().ZCVyjmenovane != 0);
 
   // The ways of use whose minimum price the price assessment 1/2016 sets.
   std::span<const TZpusob> zpusoby;
@@ -154,7 +155,7 @@ void TStavebni2::ViditelnostKomponent() {
     zpusoby = kZpusobyProtipovodnove;
   else if (c == 3 || c == 31)
     zpusoby = kZpusobyKomunikace;
-  const bool vymer = IsDecreeAtLeast(kDecree345of2015) && !zpusoby.empty();
+  const bool vymer = IsDecreeAtLeast(CurrentSection(), kDecree345of2015) && !zpusoby.empty();
   {
     const QSignalBlocker blocker(cbVymerMF);
     cbVymerMF->clear();
@@ -177,7 +178,7 @@ void TStavebni2::ViditelnostKomponent() {
   FZpusobVyuziti = vymer ? ComboObject(*cbVymerMF, cbVymerMF->currentIndex()) : 0;
   PageControl1->setTabVisible(PageControl1->indexOf(tsVymerMF), vymer);
 
-  laJFC->setText(IsDecreeEarlierThan(kDecree199of2014)
+  laJFC->setText(IsDecreeEarlierThan(CurrentSection(), kDecree199of2014)
                      ? QStringLiteral("Součet výměr všech pozemků ve funkčním celku se stavbou rodinného domu,\n"
                                       "rekreační chalupy a rekreačního domku (§ 13 a 35) a rekreační chaty\n"
                                       "a zahrádkářské chaty (§ 14 a 36), popřípadě s jejich příslušenstvím")
@@ -190,7 +191,7 @@ void TStavebni2::cbOdstavecChanged() {
   NeplatnyOdstavec.Zrus();
   ViditelnostKomponent();
   const int c = OcenitPodle();
-  if (IsDecreeAtLeast(kDecree199of2014) && VodniDiloNeboOdstavec5(c) &&
+  if (IsDecreeAtLeast(CurrentSection(), kDecree199of2014) && VodniDiloNeboOdstavec5(c) &&
       FormularIndexy->IndexPolohy->TableID != kVariantaVodniDilo)
     NastavIndexPolohy(kVariantaVodniDilo, true);
 }

@@ -9,14 +9,14 @@
 #include "decree/uPredpisy.h"
 #include "engine/land/uPozemkyPravidla.h"
 #include "items/framework/uTabulka.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unVstupyWidgets.h"
 #include "ui/helpers/unVyberUpravWidgets.h"
 
 void UpravyStavebnihoPozemku(int N, bool Odst2, bool BezZasad, TPoleUpravy &Radky) {
   Radky.clear();
-  if (IsPrinciplesRegimeInForce()) {
+  if (IsPrinciplesRegimeInForce(CurrentSection())) {
     if (BezZasad)
       return;
     if (N == 1)
@@ -25,7 +25,7 @@ void UpravyStavebnihoPozemku(int N, bool Odst2, bool BezZasad, TPoleUpravy &Radk
       BuildBuildingLandAdjustments2Principles(Radky);
     else
       BuildBuildingLandAdjustments3Principles(Radky);
-  } else if (IsDecreeAtLeast(kDecree3of2008)) {
+  } else if (IsDecreeAtLeast(CurrentSection(), kDecree3of2008)) {
     if (N == 1)
       BuildBuildingLandAdjustments1(Radky);
     else if (N == 2)
@@ -44,9 +44,10 @@ void UpravyStavebnihoPozemku(int N, bool Odst2, bool BezZasad, TPoleUpravy &Radk
 void CenaStavebnihoPodlePoctuObyvatel(TTabulka &Tabulka, int Sloupec, int AR, TPolePoznamky &Pole) {
   double cena = 0;
   QString text;
-  BuildingPlotBasePriceByPopulation(CurrentTerritoryHasReducedPriceFlag(), CurrentBasePriceFromPopulation,
-                                    CurrentPopulation, CurrentBuildingLandBasePrice, CurrentBuildingLandCoefficient,
-                                    CurrentBuildingLandLetter, cena, text);
+  BuildingPlotBasePriceByPopulation(CurrentSection(), CurrentTerritoryHasReducedPriceFlag(),
+                                    CurrentSection().ZCZObyvatel, CurrentSection().PocetObyvatel,
+                                    CurrentSection().ZCStavebnich, CurrentSection().ZCKoeficient,
+                                    CurrentSection().ZCPismeno, cena, text);
   SetGridNumber(Tabulka.sgTabulka, 2, Sloupec, AR, cena);
   const int id = Tabulka.sgTabulka->GetRowID(AR);
   if (id < 0)
@@ -58,7 +59,7 @@ void CenaStavebnihoPodlePoctuObyvatel(TTabulka &Tabulka, int Sloupec, int AR, TP
 
 void ZobrazOdstavceStavebnich() {
   TPoleUpravy radky;
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     BuildBuildingLandParagraphRowsPrinciples(radky);
   else
     BuildBuildingLandParagraphRows(radky);

@@ -12,8 +12,8 @@
 #include "items/land/uPoleTabulkyPozemku.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -166,7 +166,7 @@ void TUrbanizovany::FormCreate() {
   AddBandNamesMenuItem(pasma, [this](QObject *) { meNazvyPasemClick(); });
   PopisPasma->edPopis->SetPopupMenu(pasma);
 
-  SetEditNumber(edZC, 2, false, CurrentBuildingLandBasePrice);
+  SetEditNumber(edZC, 2, false, CurrentSection().ZCStavebnich);
   TabStav->PresunPrvky(1);
   SetEditNumber(edJFC, 0, true, 0);
   SetEditExpression(edPodil, QStringLiteral("1/1"));
@@ -182,7 +182,7 @@ void TUrbanizovany::FormActivate() {
   btZCStavebniho->setVisible(bool(DialogZCStavebniho()));
 }
 
-void TUrbanizovany::ZmenaNastaveni() { SetEditNumber(edZC, 2, false, CurrentBuildingLandBasePrice); }
+void TUrbanizovany::ZmenaNastaveni() { SetEditNumber(edZC, 2, false, CurrentSection().ZCStavebnich); }
 
 void TUrbanizovany::btZCStavebnihoClick() {
   if (DialogZCStavebniho() && DialogZCStavebniho()())

@@ -7,6 +7,7 @@
 #include "items/framework/uFormular.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uUpravyRadku.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uStringGridV.h"
@@ -76,7 +77,7 @@ void TVodniPlocha::ViditelnostKomponent() {
       stranky = TStrankyIndexu::Plne;
     else if (b == 3 || b == 4 || b == 31)
       stranky = TStrankyIndexu::Komunikace;
-    else if (IsDecreeAtLeast(kDecree199of2014))
+    else if (IsDecreeAtLeast(CurrentSection(), kDecree199of2014))
       stranky = TStrankyIndexu::Poloha;
   }
   UkazIndexy(stranky, kVariantaVodniDilo);

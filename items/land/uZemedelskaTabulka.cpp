@@ -12,8 +12,8 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uStringGridV.h"
@@ -58,7 +58,7 @@ void PridejPopisVypoctuPrirazek(TRichEditEx &Editor) {
   AddSupplementCalculationMenuItem(Editor.PopupMenu(), [&Editor](QObject *) {
     double procenta = 0;
     QString text;
-    AgriculturalLandSupplementText(CurrentCadastralAreaFlags, procenta, text);
+    AgriculturalLandSupplementText(CurrentSection(), CurrentSection().PriznakyKU, procenta, text);
     QGuiApplication::clipboard()->setText(text);
     Editor.paste();
   });
@@ -110,7 +110,7 @@ TTabulka *TZemedelskaTabulka::VytvorTabulkuZem(TMyForm &Okno, const TNastaveni &
 
 void TZemedelskaTabulka::UrciPrirazkuZem() {
   QString kod;
-  AgriculturalSupplementCategory(CurrentCadastralAreaFlags, kod, PolozkaKoef);
+  AgriculturalSupplementCategory(CurrentSection(), CurrentSection().PriznakyKU, kod, PolozkaKoef);
   PolozkaUpravy = kod;
 }
 
@@ -124,8 +124,8 @@ TPoznamka &TZemedelskaTabulka::Poznamka(int AR) {
 void TZemedelskaTabulka::InicializaceRadkuZem(int AR) {
   TStringGridV *grid = TabZem->sgTabulka;
   TPoleUpravy ceny;
-  BuildFarmLandBasePriceRows(CurrentCadastralAreaName, ceny, CurrentAgriculturalBasePrice);
-  double cena = CurrentAgriculturalBasePrice;
+  BuildFarmLandBasePriceRows(CurrentSection().NazevKU, ceny, CurrentSection().PrumZCZem);
+  double cena = CurrentSection().PrumZCZem;
   for (const TUprava &r : ceny)
     if (r.Typ == utHodnota) {
       cena = r.Hodnota;
@@ -143,7 +143,7 @@ void TZemedelskaTabulka::InicializaceRadkuZem(int AR) {
     if (koef < 0 && PolozkaKoef && radky[size_t(i)].Typ == utKoef)
       koef = i;
   }
-  const double prirazka = CurrentAgriculturalSurcharge;
+  const double prirazka = CurrentSection().PrirazkaZem;
   grid->SetCells(L::kSloupecPrirazka, AR, Procenta(prirazka));
   grid->SetValues(L::kSloupecPrirazka, AR, prirazka);
   Poznamka(AR) = {Vysvetleni(radky, radek, koef, true), prirazka};
@@ -182,7 +182,7 @@ void TZemedelskaTabulka::KontrolaSnizeni(int, int, bool &CanSelect) {
 
 void TZemedelskaTabulka::btCenaClick() {
   TPoleUpravy radky;
-  BuildFarmLandBasePriceRows(CurrentCadastralAreaName, radky, CurrentAgriculturalBasePrice);
+  BuildFarmLandBasePriceRows(CurrentSection().NazevKU, radky, CurrentSection().PrumZCZem);
   double cena = 0;
   if (PickAdjustment(radky, zuCeny, QStringLiteral("Průměrná ZC zemědělských pozemků"), cena))
     SetGridNumber(TabZem->sgTabulka, 2, L::kSloupecCena, TabZem->sgTabulka->Row(), cena);
@@ -200,8 +200,8 @@ void TZemedelskaTabulka::btUpravy1Click() {
   double hodnota = radky[size_t(radek)].Hodnota;
   if (koef >= 0)
     hodnota *= radky[size_t(koef)].Hodnota;
-  const bool doporucena = FloatsEqual(grid->Values(L::kSloupecPrirazka, r), CurrentAgriculturalSurcharge);
-  if (CurrentCadastralAreaCode != 0 && doporucena && FloatsDiffer(hodnota, CurrentAgriculturalSurcharge) &&
+  const bool doporucena = FloatsEqual(grid->Values(L::kSloupecPrirazka, r), CurrentSection().PrirazkaZem);
+  if (CurrentSection().KodKU != 0 && doporucena && FloatsDiffer(hodnota, CurrentSection().PrirazkaZem) &&
       ShowMessageDlg(QStringLiteral("Opravdu chcete změnit hodnotu doporučenou systémem ?"), mtConfirmation,
                      MsgButtons({mbYes, mbNo})) != mrYes)
     return;

@@ -23,9 +23,9 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -164,7 +164,7 @@ TZemedelsky::TZemedelsky(QWidget *parent) : TOknoPolozkyOceneni(QStringLiteral("
   grid->OnDrawCell = [this, kresli](QObject *Sender, int ACol, int ARow, const QRect &Rect, QPainter &Canvas) {
     if (kresli)
       kresli(Sender, ACol, ARow, Rect, Canvas);
-    if (ACol == L::kSloupecCena && ARow > 0 && CurrentDocumentType == dpUredni && CenaMimoSeznam(ARow)) {
+    if (ACol == L::kSloupecCena && ARow > 0 && CurrentSection().Metodika == dpUredni && CenaMimoSeznam(ARow)) {
       const QPixmap ikona = style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(12, 12);
       Canvas.drawPixmap(Rect.right() - 17, Rect.top() + (Rect.height() - 12) / 2, ikona);
     }
@@ -181,16 +181,16 @@ TZemedelsky::~TZemedelsky() = default;
 
 void TZemedelsky::FormCreate() {
   TMyForm::FormCreate();
-  if (CurrentDocumentType == dpSmernaHodnota)
+  if (CurrentSection().Metodika == dpSmernaHodnota)
     setWindowTitle(QStringLiteral("Vybraný zemědělský pozemek"));
   else
-    setWindowTitle(IsDecreeEarlierThan(kDecree178of1994) ? QStringLiteral("Pozemek")
-                                                         : QStringLiteral("Zemědělský pozemek"));
+    setWindowTitle(IsDecreeEarlierThan(CurrentSection(), kDecree178of1994) ? QStringLiteral("Pozemek")
+                                                                           : QStringLiteral("Zemědělský pozemek"));
   NavrhniNazev();
   PripravPopis(kAgriculturalLandKind);
   PridejPopisVypoctuPrirazek(*PopisPolozky->edPopis);
   QString kod;
-  AgriculturalSupplementCategory(CurrentCadastralAreaFlags, kod, PolozkaKoef);
+  AgriculturalSupplementCategory(CurrentSection(), CurrentSection().PriznakyKU, kod, PolozkaKoef);
   PolozkaUpravy = kod;
   NactiData();
   SetEditExpression(edPodil, QStringLiteral("1/1"));
@@ -205,7 +205,8 @@ int TZemedelsky::OcenitPodle() const {
 void TZemedelsky::NactiData() {
   ChybejiciData->Vymaz();
   Ceny = TStringList();
-  ChybejiciData->Nacti([this] { LoadCodeValueListFile(Ceny, ReadableSoilUnitPriceFile(cbTab2->isChecked())); });
+  ChybejiciData->Nacti(
+      [this] { LoadCodeValueListFile(Ceny, ReadableSoilUnitPriceFile(CurrentSection(), cbTab2->isChecked())); });
   VyplnBPEJ();
 }
 
@@ -221,21 +222,22 @@ void TZemedelsky::VyplnBPEJ() {
 
 void TZemedelsky::ZmenaVyhlasky() {
   TStringGridV *grid = Tabulka->sgTabulka;
-  if (CurrentDocumentType == dpUredni || CurrentDocumentType == dpMajetekStatu) {
-    cbTab2->setVisible(IsCurrentDecree(kDecree178of1994));
-    const bool odstavec = IsDecreeEarlierThan(kDecree393of1991);
+  if (CurrentSection().Metodika == dpUredni || CurrentSection().Metodika == dpMajetekStatu) {
+    cbTab2->setVisible(IsCurrentDecree(CurrentSection(), kDecree178of1994));
+    const bool odstavec = IsDecreeEarlierThan(CurrentSection(), kDecree393of1991);
     laOdstavec->setVisible(odstavec);
     cbOdstavec->setVisible(odstavec);
-    const bool kp = IsDecreeLaterThan(kDecree295of1995) && IsDecreeEarlierThan(kDecree441of2013);
+    const bool kp = IsDecreeLaterThan(CurrentSection(), kDecree295of1995) &&
+                    IsDecreeEarlierThan(CurrentSection(), kDecree441of2013);
     KpInfoPanel->setVisible(kp);
     if (kp)
-      KpInfoPanel->setText(FormatKpNote());
+      KpInfoPanel->setText(FormatKpNote(CurrentSection()));
     grid->SetColWidths(L::kSloupecPopis, kSirkaPopisu);
-    const bool uprava = IsDecreeAtLeast(kDecree178of1994);
+    const bool uprava = IsDecreeAtLeast(CurrentSection(), kDecree178of1994);
     grid->SetColWidths(L::kSloupecUprava, uprava ? 60 : -1);
     grid->SetProtect(uprava ? QStringList() : QStringList{QString::number(L::kSloupecUprava) + QLatin1Char(',')});
-    ZCInfoPanel->setVisible(IsDecreeAtLeast(kDecree178of1994));
-  } else if (CurrentDocumentType == dpSmernaHodnota) {
+    ZCInfoPanel->setVisible(IsDecreeAtLeast(CurrentSection(), kDecree178of1994));
+  } else if (CurrentSection().Metodika == dpSmernaHodnota) {
     for (QWidget *w : std::initializer_list<QWidget *>{cbTab2, laOdstavec, cbOdstavec, KpInfoPanel})
       w->setVisible(false);
     grid->SetColWidths(L::kSloupecPopis, kSirkaPopisuBezUpravy);
@@ -269,8 +271,8 @@ void TZemedelsky::NastavCenu(int AR) {
     grid->SetCells(L::kSloupecCena, AR, Cena2(cena));
     grid->SetValues(L::kSloupecCena, AR, cena);
   } else if (kod == kHvezdicka) {
-    grid->SetCells(L::kSloupecCena, AR, Cena2(CurrentAgriculturalBasePrice));
-    grid->SetValues(L::kSloupecCena, AR, CurrentAgriculturalBasePrice);
+    grid->SetCells(L::kSloupecCena, AR, Cena2(CurrentSection().PrumZCZem));
+    grid->SetValues(L::kSloupecCena, AR, CurrentSection().PrumZCZem);
   }
   grid->Repaint();
 }
@@ -303,7 +305,7 @@ bool TZemedelsky::CenaMimoSeznam(int AR) const {
     return false;
   const double cena = grid->Values(L::kSloupecCena, AR);
   if (kod == kHvezdicka)
-    return FloatsDiffer(cena, CurrentAgriculturalBasePrice);
+    return FloatsDiffer(cena, CurrentSection().PrumZCZem);
   bool nalezen = false;
   const double seznam = CenaKodu(Ceny, kod, nalezen);
   return !nalezen || FloatsDiffer(cena, seznam);

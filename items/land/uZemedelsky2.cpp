@@ -13,8 +13,8 @@
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
@@ -90,7 +90,7 @@ void TZemedelsky2::FormCreate() {
 void TZemedelsky2::ZmenaVyhlasky() {
   TStringGridV *grid = Tabulka->sgTabulka;
   // From 364/2010 on the decree fixes the coefficient; the column keeps its values.
-  const bool koeficient = IsDecreeEarlierThan(kDecree364of2010);
+  const bool koeficient = IsDecreeEarlierThan(CurrentSection(), kDecree364of2010);
   grid->SetColWidths(L::kSloupecPopis, koeficient ? 299 : 370);
   grid->SetColWidths(L::kSloupecKoeficient, koeficient ? 70 : -1);
   grid->SetProtect(koeficient ? QStringList() : QStringList{QString::number(L::kSloupecKoeficient) + QLatin1Char(',')});
@@ -100,9 +100,10 @@ void TZemedelsky2::ZmenaVyhlasky() {
 void TZemedelsky2::InicializaceRadku(int AR) {
   double cena = 0;
   QString text;
-  BuildingPlotBasePriceByPopulation(CurrentTerritoryHasReducedPriceFlag(), CurrentBasePriceFromPopulation,
-                                    CurrentPopulation, CurrentBuildingLandBasePrice, CurrentBuildingLandCoefficient,
-                                    CurrentBuildingLandLetter, cena, text);
+  BuildingPlotBasePriceByPopulation(CurrentSection(), CurrentTerritoryHasReducedPriceFlag(),
+                                    CurrentSection().ZCZObyvatel, CurrentSection().PocetObyvatel,
+                                    CurrentSection().ZCStavebnich, CurrentSection().ZCKoeficient,
+                                    CurrentSection().ZCPismeno, cena, text);
   SetGridNumber(Tabulka->sgTabulka, 2, L::kSloupecCena, AR, cena);
   const int id = Tabulka->sgTabulka->GetRowID(AR);
   if (id < 0)

@@ -13,6 +13,7 @@
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unVstupy.h"
@@ -265,13 +266,13 @@ void TNajemni::ZmenaVyhlasky() { ViditelnostKomponent(); }
 
 void TNajemni::ViditelnostKomponent() {
   const bool sada = ParagrafID == kRentalHouseAndLandKind;
-  const bool predC = IsDecreeEarlierThan(kDecree338of2001);
-  const bool poC = IsDecreeLaterThan(kDecree325of2002);
-  const bool poD = IsDecreeLaterThan(kDecree640of2004);
-  const bool rezim = HasStatePropertyRegime();
+  const bool predC = IsDecreeEarlierThan(CurrentSection(), kDecree338of2001);
+  const bool poC = IsDecreeLaterThan(CurrentSection(), kDecree325of2002);
+  const bool poD = IsDecreeLaterThan(CurrentSection(), kDecree640of2004);
+  const bool rezim = HasStatePropertyRegime(CurrentSection());
   for (QWidget *w : std::initializer_list<QWidget *>{laReference, cbReference, cbVypocetOddilu})
     w->setVisible(!rezim && (predC || poC));
-  cbSouborStaveb->setVisible(!rezim && poD && IsDecreeEarlierThan(kDecree450of2012) && !sada);
+  cbSouborStaveb->setVisible(!rezim && poD && IsDecreeEarlierThan(CurrentSection(), kDecree450of2012) && !sada);
   paDanPozemek->setVisible(!rezim && !sada);
   if (!poC)
     SetComboIndexSilently(*cbDanPozemek, L::kKc);
@@ -281,9 +282,9 @@ void TNajemni::ViditelnostKomponent() {
   edProcentoPozemek->setVisible(procenta);
   for (QWidget *w : std::initializer_list<QWidget *>{laReferencePozemek, cbReferencePozemek, cbVypocetPozemku})
     w->setVisible(procenta);
-  paDaneAPojistne->setVisible(!rezim && (predC || (poC && IsDecreeEarlierThan(kDecree617of2006))));
+  paDaneAPojistne->setVisible(!rezim && (predC || (poC && IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))));
   paOdpisy->setVisible(!rezim && predC);
-  paZOS->setVisible(!rezim && poC && IsDecreeEarlierThan(kDecree617of2006));
+  paZOS->setVisible(!rezim && poC && IsDecreeEarlierThan(CurrentSection(), kDecree617of2006));
   paSnizeni->setVisible(rezim);
   for (QWidget *w : std::initializer_list<QWidget *>{laAnalyza, cbAnalyza, btPopisAnalyza})
     w->setVisible(!rezim && poD);

@@ -9,6 +9,7 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -138,7 +139,7 @@ const TDruhOknaObvykle kByt{kFlatUsualPriceKind,
                             "bytu",
                             "Počet m2 podlahové plochy\r\nobdobného bytu",
                             false,
-                            PriceFactorsTextFlat,
+                            [] { return PriceFactorsTextFlat(CurrentSection()); },
                             false,
                             TLimity::Rezim,
                             kFlatUsualPriceKind};
@@ -181,7 +182,8 @@ constexpr double kTolerance = 0.000001;
 constexpr int kMaximumUpravy = 20;
 
 QString Titulek(const TDruhOknaObvykle &Druh) {
-  return QString::fromUtf8(Druh.CaptionRezim && HasStatePropertyRegime() ? Druh.CaptionRezim : Druh.Caption);
+  return QString::fromUtf8(Druh.CaptionRezim && HasStatePropertyRegime(CurrentSection()) ? Druh.CaptionRezim
+                                                                                         : Druh.Caption);
 }
 
 void VlozDoPopisu(TPopis &Popis, const QString &Text) {
@@ -354,7 +356,7 @@ void TOknoObvykleCeny::NastavSipky() {
 
 void TOknoObvykleCeny::ZmenaVyhlasky() {
   TOknoPolozkyOceneni::ZmenaVyhlasky();
-  const bool rezim = FDruh.Limity == TLimity::Stale || HasStatePropertyRegime();
+  const bool rezim = FDruh.Limity == TLimity::Stale || HasStatePropertyRegime(CurrentSection());
   NastavLimity(rezim ? 0.7 : 0.8, FDruh.Limity == TLimity::Pozemek || !rezim ? -20 : -30);
 }
 

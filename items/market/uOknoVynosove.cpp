@@ -9,6 +9,7 @@
 #include "items/framework/uKomentarOkno.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unVstupy.h"
@@ -154,11 +155,11 @@ double TOknoVynosove::SpocitejVysledek() {
   TValueGuard<bool> suppress(SuppressReportText, true);
   switch (FDruh) {
   case kMarketLeaseYieldKind:
-    return WriteYieldValueForLeaseTerm(PoziceVSouboru());
+    return WriteYieldValueForLeaseTerm(PoziceVSouboru(), CurrentSection());
   case kEconomicRentKind:
-    return WriteEconomicRent(PoziceVSouboru());
+    return WriteEconomicRent(PoziceVSouboru(), CurrentSection());
   default:
-    return WriteYieldValue(PoziceVSouboru());
+    return WriteYieldValue(PoziceVSouboru(), CurrentSection());
   }
 }
 

@@ -18,8 +18,9 @@
 #include "storage/engine/unStrazce.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unBarvy.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
@@ -383,7 +384,7 @@ TOknoTrzniPorovnavaci::~TOknoTrzniPorovnavaci() = default;
 
 void TOknoTrzniPorovnavaci::FormCreate() {
   TOknoPolozkyOceneni::FormCreate();
-  if (FClen.TitulekMakler && IsBrokerDocument())
+  if (FClen.TitulekMakler && IsBrokerDocument(CurrentSection()))
     setWindowTitle(QString::fromUtf8(FClen.TitulekMakler));
   NavrhniNazev();
   PripravPopis(FClen.Druh);
@@ -448,7 +449,7 @@ void TOknoTrzniPorovnavaci::FormCreate() {
   sgCeny->SetCells(1, 0,
                    FClen.Najem ? QStringLiteral("Dílčí odhad obv. nájemného dle vzorku")
                                : QStringLiteral("Dílčí odhad tržní hodnoty dle vzorku"));
-  cbPodrobne->setVisible(TrzniPorovnani() && IsBrokerDocument());
+  cbPodrobne->setVisible(TrzniPorovnani() && IsBrokerDocument(CurrentSection()));
   ipTrzniHodnota->setVisible(TrzniPorovnani());
   ipVarovani->setVisible(TrzniPorovnani());
   ObnovOvladaniVzorku(-1);
@@ -459,7 +460,7 @@ void TOknoTrzniPorovnavaci::FormCreate() {
 void TOknoTrzniPorovnavaci::ZmenaMetodiky() {
   if (!TrzniPorovnani())
     return;
-  cbPodrobne->setVisible(IsBrokerDocument());
+  cbPodrobne->setVisible(IsBrokerDocument(CurrentSection()));
   NastavPanelyStranky();
 }
 
@@ -731,7 +732,7 @@ void TOknoTrzniPorovnavaci::pcFormularChange(bool OdUzivatele) {
 void TOknoTrzniPorovnavaci::NastavPanelyStranky() {
   QWidget *stranka = PageControl1->currentWidget();
   bool faktory = stranka == tsData || (stranka == tsVzorek && PocetVzorku() > 0);
-  if (TrzniPorovnani() && IsBrokerDocument())
+  if (TrzniPorovnani() && IsBrokerDocument(CurrentSection()))
     faktory = faktory && cbPodrobne->isChecked();
   paFaktory->setVisible(faktory);
   ipTrzniHodnota->setVisible(TrzniPorovnani() && faktory);
@@ -956,7 +957,8 @@ void TOknoTrzniPorovnavaci::CenyVzorku(bool AUlozitPolozku) {
   TMarketGridCells faktory(TabulkaFaktory->sgTabulka->Model());
   TMarketGridCells ceny(sgCeny->Model());
   // The writer prices the item by the same estimate.
-  const TMarketEstimate odhad = EstimateMarketItem(FClen.Druh, *this, faktory, ceny, TrzniHodnota->Operace(), ulozit);
+  const TMarketEstimate odhad =
+      EstimateMarketItem(FClen.Druh, *this, faktory, ceny, TrzniHodnota->Operace(), ulozit, CurrentSection());
   FPrumer = odhad.Evaluation.Mean;
   FVazenyPrumer = odhad.Evaluation.WeightedMean;
   if (odhad.Estimate)

@@ -7,6 +7,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
@@ -218,7 +219,7 @@ void TKontejner::btOdebratClick() {
 }
 
 QString TKontejner::TextSlovniRekapitulace() {
-  if (CurrentDocumentType == dpUredni || CurrentDocumentType == dpMajetekStatu)
+  if (CurrentSection().Metodika == dpUredni || CurrentSection().Metodika == dpMajetekStatu)
     return QStringLiteral("V ocenění udádět samostatnou slovní rekapitulaci se zaokrouhlením");
   return QStringLiteral("V ocenění udádět samostatnou slovní rekapitulaci");
 }

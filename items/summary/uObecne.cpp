@@ -6,6 +6,7 @@
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uDruhyPolozek.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
@@ -127,7 +128,7 @@ void TObecne::ViditelnostPolozek() {
     w->setVisible(cena);
 }
 
-void TObecne::ZmenaVyhlasky() { laCena2->setText(GetCurrencyName()); }
+void TObecne::ZmenaVyhlasky() { laCena2->setText(GetCurrencyName(CurrentSection())); }
 
 void TObecne::FormActivate() {
   AktualizujReference(PoziceVSouboru());

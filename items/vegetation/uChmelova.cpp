@@ -6,6 +6,7 @@
 #include "decree/uVysadby.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uUpravyRadku.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/controls/uStringGridVModel.h"
@@ -61,7 +62,8 @@ void TChmelova::ZmenaVyhlasky() {
     const QSignalBlocker blocker(cbVysadba);
     FillHopPlantingItems(*cbVysadba);
   }
-  const bool stare = !IsPrinciplesRegimeInForce() && IsDecreeEarlierThan(kDecree173of2000);
+  const bool stare =
+      !IsPrinciplesRegimeInForce(CurrentSection()) && IsDecreeEarlierThan(CurrentSection(), kDecree173of2000);
   grid->SetColWidths(L::kSloupecStariPorostu, stare ? kSirkaStari : 110);
   grid->SetColWidths(L::kSloupecStariZarizeni, stare ? kSirkaStari : -1);
   grid->SetColWidths(L::kSloupecUprava, stare ? -1 : 60);

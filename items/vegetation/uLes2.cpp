@@ -9,6 +9,7 @@
 #include "items/vegetation/uRadkyDrevin.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -128,7 +129,7 @@ void TLes2::FormCreate() {
 
 void TLes2::ZmenaVyhlasky() {
   TStringGridV *grid = Tabulka->sgTabulka;
-  if (IsDecreeLaterThan(kDecree325of2002)) {
+  if (IsDecreeLaterThan(CurrentSection(), kDecree325of2002)) {
     grid->SetProtect({});
     grid->SetColWidths(L::kSloupecObmyti, 50);
     grid->SetColWidths(L::kSloupecVymera, 76);
@@ -137,12 +138,12 @@ void TLes2::ZmenaVyhlasky() {
     grid->SetProtect({QString::number(L::kSloupecObmyti) + QLatin1Char(',')});
     grid->SetColWidths(L::kSloupecVymera, 130);
   }
-  cbTrvaly->setVisible(IsDecreeAtLeast3of2008NoRegime());
+  cbTrvaly->setVisible(IsDecreeAtLeast3of2008NoRegime(CurrentSection()));
   cbTrvalyClick();
 }
 
 void TLes2::cbTrvalyClick() {
-  const bool ukaz = IsDecreeAtLeast3of2008NoRegime() && cbTrvaly->isChecked();
+  const bool ukaz = IsDecreeAtLeast3of2008NoRegime(CurrentSection()) && cbTrvaly->isChecked();
   laKsv->setVisible(ukaz);
   cbKsv->setVisible(ukaz);
 }

@@ -9,6 +9,7 @@
 #include "items/vegetation/uRadkyDrevin.h"
 #include "persistence/uPoleMrizek.h"
 #include "persistence/uPolePopisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/uComboBoxV.h"
@@ -34,7 +35,7 @@ using L = TLesniZjed2Rozvrzeni;
 // Species per group by the lists' positions; from 441/2013 hornbeam is one
 // of the beech species.
 std::vector<int> DrevinySkupin() {
-  if (IsDecreeEarlierThan(kDecree441of2013))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree441of2013))
     return {7, 6, 1, 7, 2, 6, 5, 19, 4, 7, 1, 1, 5, 1, 6};
   return {7, 6, 1, 7, 2, 7, 5, 19, 4, 7, 1, 5, 1, 6};
 }

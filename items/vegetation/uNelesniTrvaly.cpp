@@ -14,9 +14,9 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "storage/helpers/unVstupy.h"
 #include "ui/controls/frPopis.h"
@@ -134,7 +134,7 @@ void TNelesniTrvaly::FormCreate() {
   NavrhniNazev();
   PripravPopis(kNonForestStandKind);
   SetEditExpression(edPodil, QStringLiteral("1/1"));
-  SetEditNumber(edPoloha, 3, false, CurrentK5);
+  SetEditNumber(edPoloha, 3, false, CurrentSection().K5);
   SetEditExpression(edKp, QStringLiteral("1.000"));
   cbKsv->setCurrentIndex(0);
   cbKsvChanged();
@@ -149,7 +149,7 @@ void TNelesniTrvaly::ZmenaVyhlasky() {
 }
 
 void TNelesniTrvaly::ViditelnostKomponent() {
-  const bool pred441 = IsDecreeEarlierThan(kDecree441of2013);
+  const bool pred441 = IsDecreeEarlierThan(CurrentSection(), kDecree441of2013);
   laPoloha->setVisible(pred441);
   edPoloha->setVisible(pred441);
   btPoloha->setVisible(pred441);
@@ -196,7 +196,7 @@ void TNelesniTrvaly::btPokrytiClick() {
   TPoleUpravy radky;
   BuildCanopyCoverageRows(radky);
   double hodnota = 0;
-  const QString titulek = IsDecreeEarlierThan(kDecree460of2009)
+  const QString titulek = IsDecreeEarlierThan(CurrentSection(), kDecree460of2009)
                               ? QStringLiteral("Pokrytí povrchu pozemku korunami dřevin v %")
                               : QStringLiteral("Pokryvnost pozemku dřevinami v %");
   if (r < 1 || !PickAdjustment(radky, zuKoeficienty, titulek, hodnota))

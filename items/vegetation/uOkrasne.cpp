@@ -11,8 +11,8 @@
 #include "items/land/uPoleParcel.h"
 #include "items/land/uUpravyRadku.h"
 #include "persistence/uPolePopisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
 #include "ui/controls/uStringGridV.h"
@@ -139,19 +139,19 @@ TOkrasne::TOkrasne(QWidget *parent)
 
 void TOkrasne::FormCreate() {
   PoleZelen.resize(Tabulka->sgTabulka->RowCount());
-  SetEditNumber(edPoloha, 3, false, CurrentK5);
+  SetEditNumber(edPoloha, 3, false, CurrentSection().K5);
   TOknoVysadby::FormCreate();
 }
 
 void TOkrasne::RadkyUprav(TPoleUpravy &Radky) const {
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     BuildOrnamentalPlantQualityRows(Radky);
   else
     BuildOrnamentalPlantReductionRows(Radky);
 }
 
 void TOkrasne::ZeleneRadky(TPoleUpravy &Radky) const {
-  if (IsDecreeLaterThan(kDecree127of1999))
+  if (IsDecreeLaterThan(CurrentSection(), kDecree127of1999))
     BuildGreeneryCoefficientRows(Radky);
   else
     BuildNaturalGrowthRow(Radky);
@@ -171,13 +171,13 @@ QString TOkrasne::Jednotka(int Skupina) const {
   static constexpr int kPred2006M[] = {19, 20}, kPred2006M2[] = {14, 21, 22};
   static constexpr int kOd2006M[] = {30, 31, 32, 33, 34, 35}, kOd2006M2[] = {13, 17, 26, 27, 28, 29, 36, 37, 38};
   TJednotkySkupin j;
-  if (IsPrinciplesRegimeInForce())
+  if (IsPrinciplesRegimeInForce(CurrentSection()))
     j = {kRezimM, kRezimM2, {}};
-  else if (IsDecreeEarlierThan(kDecree178of1994))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994))
     j = {{}, {}, kPred1994Bm};
-  else if (IsDecreeEarlierThan(kDecree173of2000))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     j = {kPred2000M, kPred2000M2, {}};
-  else if (IsDecreeEarlierThan(kDecree617of2006))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree617of2006))
     j = {kPred2006M, kPred2006M2, {}};
   else
     j = {kOd2006M, kOd2006M2, {}};
@@ -243,7 +243,7 @@ void TOkrasne::cbNazevChange() {
   // they read: there a plant keeps the row's group.
   const int skupina = ComboIndexOfObject(*cbDruh, ComboObject(*cbNazev, index));
   if (ComboObject(*cbNazev, index) != 0 && skupina >= 0 && skupina != cbDruh->currentIndex() &&
-      !IsPrinciplesRegimeInForce()) {
+      !IsPrinciplesRegimeInForce(CurrentSection())) {
     SetComboIndexSilently(*cbDruh, skupina);
     ZapisSkupinu(r, skupina);
   }
@@ -257,8 +257,8 @@ void TOkrasne::btPolohaClick() {
   TPoleUpravy radky;
   ZeleneRadky(radky);
   int radek = -1, koeficient = -1;
-  const QString titulek =
-      IsDecreeLaterThan(kDecree127of1999) ? QStringLiteral("Koeficient zeleně Kz") : QStringLiteral("Náletové porosty");
+  const QString titulek = IsDecreeLaterThan(CurrentSection(), kDecree127of1999) ? QStringLiteral("Koeficient zeleně Kz")
+                                                                                : QStringLiteral("Náletové porosty");
   if (!ZobrazOknoUprav(radky, nullptr, radek, koeficient, zuKoeficienty, titulek, true) || radek < 0)
     return;
   const TUprava &volba = radky[size_t(radek)];
@@ -330,16 +330,18 @@ void TOkrasne::ZmenaVyhlasky() {
       // Without the decree's plant file the names are typed.
     }
   }
-  const bool rezim = IsPrinciplesRegimeInForce();
-  const bool sloupecK = !rezim && (IsDecreeEarlierThan(kDecree178of1994) || IsDecreeLaterThan(kDecree127of1999));
+  const bool rezim = IsPrinciplesRegimeInForce(CurrentSection());
+  const bool sloupecK = !rezim && (IsDecreeEarlierThan(CurrentSection(), kDecree178of1994) ||
+                                   IsDecreeLaterThan(CurrentSection(), kDecree127of1999));
   grid->SetColWidths(L::kSloupecK, sloupecK ? 60 : -1);
   grid->SetProtect(sloupecK ? QStringList{} : QStringList{QStringLiteral("5,")});
   grid->SetCells(L::kSloupecK, 0,
-                 IsDecreeAtLeast(kDecree617of2006)   ? QStringLiteral("Koef. Kz")
-                 : IsDecreeAtLeast(kDecree178of1994) ? QStringLiteral("Polohový\nkoef.")
-                                                     : QStringLiteral("Koef.\nzaložení"));
-  btPoloha->setEnabled(rezim || IsDecreeEarlierThan(kDecree178of1994) || IsDecreeLaterThan(kDecree127of1999));
-  const bool poloha = !rezim && IsDecreeLaterThan(kDecree640of2004);
+                 IsDecreeAtLeast(CurrentSection(), kDecree617of2006)   ? QStringLiteral("Koef. Kz")
+                 : IsDecreeAtLeast(CurrentSection(), kDecree178of1994) ? QStringLiteral("Polohový\nkoef.")
+                                                                       : QStringLiteral("Koef.\nzaložení"));
+  btPoloha->setEnabled(rezim || IsDecreeEarlierThan(CurrentSection(), kDecree178of1994) ||
+                       IsDecreeLaterThan(CurrentSection(), kDecree127of1999));
+  const bool poloha = !rezim && IsDecreeLaterThan(CurrentSection(), kDecree640of2004);
   laPoloha->setVisible(poloha);
   edPoloha->setVisible(poloha);
   btK5->setVisible(poloha);

@@ -5,6 +5,7 @@
 #include "decree/uPredpisy.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uUpravyRadku.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/controls/uStringGridVModel.h"
@@ -66,9 +67,9 @@ void TOvocne::NaplnSeznamTvaru(QComboBox &Combo, int Druh, bool Intenzivni) cons
 // are counted in m2.
 QString TOvocne::Jednotka(int Druh, bool Intenzivni) const {
   bool m2;
-  if (IsDecreeEarlierThan(kDecree393of1991))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree393of1991))
     m2 = Druh == 18 || Druh == 19;
-  else if (IsDecreeEarlierThan(kDecree173of2000))
+  else if (IsDecreeEarlierThan(CurrentSection(), kDecree173of2000))
     m2 = Druh == 16 || Druh == 17;
   else
     m2 = Intenzivni || Druh == 20 || Druh == 21;
@@ -78,7 +79,8 @@ QString TOvocne::Jednotka(int Druh, bool Intenzivni) const {
 void TOvocne::ZmenaVyhlasky() {
   TStringGridV *grid = Tabulka->sgTabulka;
   ZobrazKp(false, false);
-  const bool skryta = !IsPrinciplesRegimeInForce() && IsDecreeEarlierThan(kDecree173of2000);
+  const bool skryta =
+      !IsPrinciplesRegimeInForce(CurrentSection()) && IsDecreeEarlierThan(CurrentSection(), kDecree173of2000);
   grid->SetColWidths(L::kSloupecVysadba, skryta ? -1 : 98);
   grid->SetProtect(skryta ? QStringList{QStringLiteral("1,")} : QStringList{});
   Tabulka->PresunPrvky(TableEditorsRow(grid->Model()));

@@ -10,6 +10,7 @@
 #include "persistence/uPolePopisu.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -34,8 +35,9 @@ using L = TOvocneZjedRozvrzeni;
 constexpr double kNejvetsiPokryvnaPlocha = 1500;
 
 QString PrvniTyp() {
-  return IsDecreeAtLeast(kDecree441of2013) ? QStringLiteral("Ovocné dřeviny nebo vinná réva do 1\u00a0500 m2")
-                                           : QStringLiteral("Ovocné dřeviny do 1\u00a0500 m2");
+  return IsDecreeAtLeast(CurrentSection(), kDecree441of2013)
+             ? QStringLiteral("Ovocné dřeviny nebo vinná réva do 1\u00a0500 m2")
+             : QStringLiteral("Ovocné dřeviny do 1\u00a0500 m2");
 }
 
 // What the plot's paragraph leaves the simplified valuation, or an empty
@@ -51,7 +53,7 @@ QString VarovaniPozemku(int Position) {
            QStringLiteral("\" nastavit ocenění podle ") + Odstavce + QStringLiteral("\u00a0!");
   };
   if (druh == kBuildingLandKind) {
-    if (IsDecreeEarlierThan(kDecree3of2008))
+    if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008))
       return odstavec == 0 || odstavec == 5 ? QString() : nastavit(QStringLiteral("odst.\u00a02 nebo\u00a05"));
     return odstavec == 5 ? QString() : nastavit(QStringLiteral("odst.\u00a05"));
   }
@@ -134,7 +136,7 @@ void TOvocneZjed::FormCreate() {
 
 void TOvocneZjed::ZmenaVyhlasky() {
   cbTyp->setItemText(0, PrvniTyp());
-  const bool podil = IsDecreeAtLeast(kDecree441of2013);
+  const bool podil = IsDecreeAtLeast(CurrentSection(), kDecree441of2013);
   laPodil->setVisible(podil);
   edPodil->setVisible(podil);
 }

@@ -6,6 +6,7 @@
 #include "decree/uVysadby.h"
 #include "items/framework/uTabulka.h"
 #include "items/land/uUpravyRadku.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/controls/uStringGridVModel.h"
@@ -62,26 +63,28 @@ void TVinna::NaplnSeznamTvaru(QComboBox &Combo, int Druh, bool) const { FillVine
 // as bushes.
 QString TVinna::Jednotka(int Druh, bool Intenzivni) const {
   const QString ker = QStringLiteral("keř"), m2 = QStringLiteral("m2");
-  if (IsPrinciplesRegimeInForce() || IsDecreeAtLeast(kDecree617of2006))
+  if (IsPrinciplesRegimeInForce(CurrentSection()) || IsDecreeAtLeast(CurrentSection(), kDecree617of2006))
     return Druh >= 3 ? ker : m2;
-  if (IsDecreeEarlierThan(kDecree338of2001))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree338of2001))
     return QStringLiteral("ks");
   return Intenzivni ? m2 : ker;
 }
 
 void TVinna::ZmenaVyhlasky() {
   TStringGridV *grid = Tabulka->sgTabulka;
-  const bool rezim = IsPrinciplesRegimeInForce();
-  ZobrazKp(!rezim && IsDecreeLaterThan(kDecree295of1995) && IsDecreeEarlierThan(kDecree3of2008),
-           !rezim && IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree452of2003));
+  const bool rezim = IsPrinciplesRegimeInForce(CurrentSection());
+  ZobrazKp(!rezim && IsDecreeLaterThan(CurrentSection(), kDecree295of1995) &&
+               IsDecreeEarlierThan(CurrentSection(), kDecree3of2008),
+           !rezim && IsDecreeAtLeast(CurrentSection(), kDecree338of2001) &&
+               IsDecreeEarlierThan(CurrentSection(), kDecree452of2003));
   bool vysadba = false, vedeni = true, uprava = true;
   QStringList chranene;
-  if (rezim || IsDecreeAtLeast(kDecree617of2006)) {
+  if (rezim || IsDecreeAtLeast(CurrentSection(), kDecree617of2006)) {
     vedeni = false;
     chranene = {QStringLiteral("1,"), QStringLiteral("3,")};
-  } else if (IsDecreeAtLeast(kDecree338of2001)) {
+  } else if (IsDecreeAtLeast(CurrentSection(), kDecree338of2001)) {
     vysadba = true;
-  } else if (IsDecreeAtLeast(kDecree393of1991)) {
+  } else if (IsDecreeAtLeast(CurrentSection(), kDecree393of1991)) {
     chranene = {QStringLiteral("1,")};
   } else {
     uprava = false;
@@ -93,8 +96,8 @@ void TVinna::ZmenaVyhlasky() {
   grid->SetColWidths(L::kSloupecUprava, uprava ? 60 : -1);
   grid->SetProtect(chranene);
   grid->SetCells(L::kSloupecOdruda, 0,
-                 rezim || IsDecreeAtLeast(kDecree617of2006) ? QStringLiteral("Pěstitelský záměr")
-                                                            : QStringLiteral("Odrůda"));
+                 rezim || IsDecreeAtLeast(CurrentSection(), kDecree617of2006) ? QStringLiteral("Pěstitelský záměr")
+                                                                              : QStringLiteral("Odrůda"));
   Tabulka->PresunPrvky(TableEditorsRow(grid->Model()));
 }
 

@@ -6,6 +6,7 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 bool StoreAllItemWindows() {
   if (OknaPolozek)
@@ -24,7 +25,7 @@ bool ReloadAllItemWindows() {
 
 void StoreAndRecalcConstructionTable(IItemWindow &Window) {
   Window.StoreItemWindow(false);
-  if (!IsDecreeAtLeast(kDecree178of1994))
+  if (!IsDecreeAtLeast(CurrentSection(), kDecree178of1994))
     return;
   TVAIOEngine &engine = DM->IOEngine;
   int position = Window.PoziceVSouboru();

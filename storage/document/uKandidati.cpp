@@ -6,6 +6,7 @@
 #include "storage/document/uOdkazy.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
@@ -107,7 +108,7 @@ void FillBuildingReferenceList(TStringList &List, int Position) {
 }
 
 void FillRentableItemList(TStringList &List, int Position, bool LandOnly) {
-  const bool flatsListed = CurrentDecreeId != kDecree173of2000;
+  const bool flatsListed = CurrentSection().Vyhlaska != kDecree173of2000;
   FillWithOtherSections(
       List, Position, !LandOnly, -1,
       [&](int kind) {

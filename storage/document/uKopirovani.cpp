@@ -6,8 +6,8 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
@@ -347,8 +347,8 @@ void CopyItemToClipboard(int Position, QByteArray &Data) {
   Data.reserve(ClipboardHeaderSize + body.size());
   Append32(Data, ClipboardItemMark);
   Append32(Data, ClipboardItemVersion);
-  Append32(Data, CurrentDocumentType);
-  Append32(Data, CurrentDecreeId);
+  Append32(Data, CurrentSection().Metodika);
+  Append32(Data, CurrentSection().Vyhlaska);
   Append32(Data, 0);
   Append32(Data, 0);
   Append32(Data, count);
@@ -370,7 +370,7 @@ void PasteItemFromClipboard(const QByteArray &Data, int TargetSection, TStringLi
   const std::vector<TRecordView> records = CheckedRecords(Data, TargetSection);
 
   TVarovaniVlozeniSet flags;
-  if (Get32(header + 8) != CurrentDocumentType || Get32(header + 12) != CurrentDecreeId)
+  if (Get32(header + 8) != CurrentSection().Metodika || Get32(header + 12) != CurrentSection().Vyhlaska)
     flags |= vvJineNastaveni;
   SourceDecreeId = Get32(header + 12);
 

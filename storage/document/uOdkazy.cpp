@@ -5,6 +5,7 @@
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
@@ -132,8 +133,9 @@ void ReadItemReferences(int Position, int &Slot0, int &Slot1, int &Slot2, int &S
     auto read = [&](int slot) { s[size_t(slot)] = e.ReadInteger(kItemReferencesIdent, -1, 0, slot); };
     switch (kind) {
     case kRentalHouseKind:
-      if (!IsPrinciplesRegimeInForce()) {
-        if (!(IsDecreeAtLeast(kDecree338of2001) && IsDecreeEarlierThan(kDecree540of2002)))
+      if (!IsPrinciplesRegimeInForce(CurrentSection())) {
+        if (!(IsDecreeAtLeast(CurrentSection(), kDecree338of2001) &&
+              IsDecreeEarlierThan(CurrentSection(), kDecree540of2002)))
           read(0);
         // The land tax as a percentage of the referenced land.
         if (e.ReadInteger(kLandRentIdent, 0) == 1)
@@ -141,7 +143,7 @@ void ReadItemReferences(int Position, int &Slot0, int &Slot1, int &Slot2, int &S
       }
       break;
     case kLargeReservoirKind:
-      if (IsDecreeEarlierThan(kDecree3of2008) || IsPrinciplesRegimeInForce())
+      if (IsDecreeEarlierThan(CurrentSection(), kDecree3of2008) || IsPrinciplesRegimeInForce(CurrentSection()))
         for (int slot = 0; slot < 3; ++slot)
           read(slot);
       break;
@@ -276,7 +278,7 @@ int ItemSortRank(int Kind) {
     return 0;
   if (Kind == kExpertClauseKind)
     return 1;
-  if (IsPrinciplesRegimeInForce() || HasStatePropertyRegime()) {
+  if (IsPrinciplesRegimeInForce(CurrentSection()) || HasStatePropertyRegime(CurrentSection())) {
     if (IsComparisonItemKind(Kind))
       return 4;
     if (IsIncomeItemKind(Kind))

@@ -3,19 +3,9 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <cmath>
-
-double KpAdjustmentLimit() {
-  if (IsDecreeEarlierThan(kDecree540of2002))
-    return 10;
-  if (IsDecreeEarlierThan(kDecree640of2004))
-    return 15;
-  if (IsDecreeEarlierThan(kDecree617of2006))
-    return 20;
-  return 25;
-}
 
 double KpAdjustmentLimit(const TDataOddilu &Section) {
   if (IsDecreeEarlierThan(Section, kDecree540of2002))
@@ -28,7 +18,7 @@ double KpAdjustmentLimit(const TDataOddilu &Section) {
 }
 
 // A NaN is outside.
-bool IsKpAdjustmentWithinLimit(double Value) { return std::fabs(Value) <= KpAdjustmentLimit(); }
+bool IsKpAdjustmentWithinLimit(double Value) { return std::fabs(Value) <= KpAdjustmentLimit(CurrentSection()); }
 
 QString KpAdjustmentLimitMessage() { return QStringLiteral("Úprava koeficientu Kp je mimo povolené rozmezí !"); }
 
@@ -37,24 +27,12 @@ void CheckKpAdjustmentValue(double Value) {
     throw Exception(KpAdjustmentLimitMessage());
 }
 
-bool RoundPricesToWholeCrowns() {
-  return CurrentDocumentType == dpUredni && (CurrentRoundToWholeCrowns || IsCurrentDecree(kDecree178of1994));
-}
-
 bool RoundPricesToWholeCrowns(const TDataOddilu &Section) {
   return Section.Metodika == dpUredni && (Section.CeleKC || IsCurrentDecree(Section, kDecree178of1994));
 }
 
-bool RoundPricesToTensOfCrowns() {
-  return CurrentDocumentType == dpUredni && CurrentRoundToTensOfCrowns && IsDecreeEarlierThan(kDecree178of1994);
-}
-
 bool RoundPricesToTensOfCrowns(const TDataOddilu &Section) {
   return Section.Metodika == dpUredni && Section.Cele10KC && IsDecreeEarlierThan(Section, kDecree178of1994);
-}
-
-bool IsCostValueSectionActive() {
-  return CurrentCostValueMode && CurrentDocumentType == dpUredni && IsDecreeLaterThan295of1995();
 }
 
 bool IsCostValueSectionActive(const TDataOddilu &Section) {

@@ -8,7 +8,6 @@
 struct TDataOddilu;
 
 // The largest allowed absolute Kp adjustment in percent under the decree in force.
-double KpAdjustmentLimit();
 double KpAdjustmentLimit(const TDataOddilu &Section);
 // The limit itself is allowed.
 bool IsKpAdjustmentWithinLimit(double Value);
@@ -16,9 +15,6 @@ QString KpAdjustmentLimitMessage();
 // Raises the plain Exception with KpAdjustmentLimitMessage() outside the limit.
 void CheckKpAdjustmentValue(double Value);
 
-bool RoundPricesToWholeCrowns();
 bool RoundPricesToWholeCrowns(const TDataOddilu &Section);
-bool RoundPricesToTensOfCrowns();
 bool RoundPricesToTensOfCrowns(const TDataOddilu &Section);
-bool IsCostValueSectionActive();
 bool IsCostValueSectionActive(const TDataOddilu &Section);

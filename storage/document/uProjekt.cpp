@@ -8,7 +8,9 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 
 #include <QDateTime>
@@ -219,7 +221,7 @@ void ReadProjectHeader(int sectionId) {
   PreparationDate = e.ReadInteger(kProjectPreparationDateIdent);
   ReportNumber = e.ReadText(kProjectReportNumberIdent, QString());
   InvoiceNumber = e.ReadText(kProjectInvoiceNumberIdent, QString());
-  InspectionDate = e.ReadInteger(kProjectInspectionDateIdent, CurrentValuationDate);
+  InspectionDate = e.ReadInteger(kProjectInspectionDateIdent, CurrentSection().OceneniKDatu);
   PersonsPresent = e.ReadText(kProjectPersonsPresentIdent, QString());
   Client = e.ReadText(kProjectClientIdent, QString());
   ReportPurpose = e.ReadText(kProjectPurposeIdent, QString());
@@ -270,13 +272,24 @@ void ReadProjectHeader(int sectionId) {
 
   ActiveSectionId = storedActive;
   LoadedSectionId = sectionId;
-  SetCurrentSectionSettings(
-      settings,
-      [] {
-        if (Paragrafy)
-          Paragrafy->LoadData();
-      },
-      [] { LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex); });
+  // The kind chooser is refilled once the document type, the decrees and the
+  // cost value mode are in place, the Kp once the Kp area is, each before the
+  // later settings arrive.
+  TDataOddilu loading = CurrentSection();
+  loading.Metodika = settings.Metodika;
+  loading.OceneniKDatu = settings.OceneniKDatu;
+  loading.Vyhlaska = settings.Vyhlaska;
+  loading.PostupUZSVM = settings.PostupUZSVM;
+  loading.SkodaNaLese = settings.SkodaNaLese;
+  loading.VyhlaskaSH = settings.VyhlaskaSH;
+  loading.VecnaHodnota = settings.VecnaHodnota;
+  SetCurrentSection(loading);
+  if (Paragrafy)
+    Paragrafy->LoadData();
+  loading.ObecIndex = settings.ObecIndex;
+  SetCurrentSection(loading);
+  LoadSaleabilityCoefficientsOfSection(settings.ObecIndex);
+  SetCurrentSection(settings);
 }
 
 void WriteProjectHeader(int sectionId) {
@@ -336,7 +349,7 @@ void WriteProjectHeader(int sectionId) {
   }
   e.WriteInteger(kProjectSectionsIdent, ActiveSectionId, 2, -1);
 
-  WriteSectionSettings(e, CurrentSectionSettings(), sectionId);
+  WriteSectionSettings(e, CurrentSection(), sectionId);
   e.WriteTable(position);
   DocumentSaved = false;
 }

@@ -4,6 +4,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -232,7 +233,7 @@ TVysledekSlouceni SloucitPosudek(const QString &FileName, const QString &OpenFil
   // What the open document holds in its globals is in its table before the
   // merge reads or writes it.
   WriteProjectHeader(zapamatovany);
-  const TDataOddilu aktualni = CurrentSectionSettings();
+  const TDataOddilu aktualni = CurrentSection();
   const int posunTabulek = PosunTabulekSlouceni();
   int posunOddilu = 0;
   for (const TOddilPosudku &o : Sections)

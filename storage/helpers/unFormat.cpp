@@ -277,8 +277,6 @@ TDateTime DateTimeToDayNumber(const QDateTime &DateTime) {
   return days >= 0 ? days + time : days - time;
 }
 
-int GetAgeFromYearOrAge(double Value) { return GetAgeFromYearOrAge(Value, CurrentValuationDate); }
-
 int GetAgeFromYearOrAge(double Value, int ValuationDate) {
   if (Value > 999) {
     const int year = DayNumberToDate(ValuationDate).year();

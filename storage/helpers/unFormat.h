@@ -38,9 +38,7 @@ int ScaleForFontSize(int Value);
 QDate DayNumberToDate(TDateTime Date);
 int DateToDayNumber(const QDate &Date);
 // A value above 999 is a year of construction (the age at the valuation date
-// CurrentValuationDate, 0 for a later year); any other value is the age.
-int GetAgeFromYearOrAge(double Value);
-// The same at the valuation date ValuationDate (a day number) of a section.
+// ValuationDate, a day number, 0 for a later year); any other value is the age.
 int GetAgeFromYearOrAge(double Value, int ValuationDate);
 // A date and time as a day number with the time of day as its fraction; before
 // 30.12.1899 the time still counts forward from the (negative) day.

@@ -1,5 +1,7 @@
 #include "storage/helpers/unGlobals.h"
 
+#include "storage/helpers/unAktualniOddil.h"
+
 int CalcPrecision;
 QString PageHeaderText;
 QString PageFooterText;
@@ -38,156 +40,6 @@ TOddilyPosudku Sections;
 bool DocumentOpen;
 bool DocumentSaved;
 bool ShowMessagesAfterLoad;
-int CurrentDocumentType;
-int CurrentValuationDate;
-int CurrentDecreeId;
-int CurrentRegimeId;
-int CurrentForestDamageDecreeId;
-int CurrentGuidelineDecreeId;
-bool CurrentCostValueMode;
-int CurrentKpRegionIndex;
-double CurrentK5;
-int CurrentCadastralAreaCode;
-QString CurrentCadastralAreaName;
-int CurrentMunicipalityCode;
-QString CurrentMunicipalityName;
-QString CurrentDistrictName;
-int CurrentCadastralAreaFlags;
-int CurrentLandCadastralAreaCode;
-int CurrentLexiconVersion;
-int CurrentAgriculturalDecreeId;
-int CurrentPopulation;
-double CurrentAgriculturalBasePrice;
-double CurrentAgriculturalSurcharge;
-double CurrentBuildingLandBasePrice;
-bool CurrentBasePriceFromPopulation;
-double CurrentBuildingLandCoefficient;
-QString CurrentBuildingLandLetter;
-QString CurrentCadastralAreaInfo;
-QString CurrentListedMunicipalityName;
-double CurrentListedMunicipalityBasePrice;
-bool CurrentUseBasePriceAdjustments;
-QString CurrentBasePriceAdjustments;
-bool CurrentVerified;
-bool CurrentSectionExcluded;
-QString CurrentSectionLegend;
-bool CurrentShowLegend;
-int CurrentSectionRounding;
-bool CurrentItemOnNewPage;
-bool CurrentRecapitulationOnOwnPage;
-bool CurrentRoundToWholeCrowns;
-bool CurrentRoundToTensOfCrowns;
-bool CurrentCompleteK4;
-bool CurrentForceKc;
-bool CurrentShowWithoutKp;
-bool CurrentShowWithoutWear;
-bool CurrentShowWithoutKpAndWear;
-bool CurrentPartialSection;
-std::array<double, kKpValueCount> KpValues;
-QString KpAreaName;
-
-TDataOddilu CurrentSectionSettings() {
-  TDataOddilu d;
-  d.Metodika = CurrentDocumentType;
-  d.OceneniKDatu = CurrentValuationDate;
-  d.Vyhlaska = CurrentDecreeId;
-  d.PostupUZSVM = CurrentRegimeId;
-  d.SkodaNaLese = CurrentForestDamageDecreeId;
-  d.VyhlaskaSH = CurrentGuidelineDecreeId;
-  d.VecnaHodnota = CurrentCostValueMode;
-  d.ObecIndex = CurrentKpRegionIndex;
-  d.K5 = CurrentK5;
-  d.KodKU = CurrentCadastralAreaCode;
-  d.NazevKU = CurrentCadastralAreaName;
-  d.ZUJ = CurrentMunicipalityCode;
-  d.NazevObce = CurrentMunicipalityName;
-  d.NazevOkresu = CurrentDistrictName;
-  d.PriznakyKU = CurrentCadastralAreaFlags;
-  d.KodKURozhodnyProZem = CurrentLandCadastralAreaCode;
-  d.Lexikon = CurrentLexiconVersion;
-  d.ZemVyhlaska = CurrentAgriculturalDecreeId;
-  d.PocetObyvatel = CurrentPopulation;
-  d.PrumZCZem = CurrentAgriculturalBasePrice;
-  d.PrirazkaZem = CurrentAgriculturalSurcharge;
-  d.ZCStavebnich = CurrentBuildingLandBasePrice;
-  d.ZCZObyvatel = CurrentBasePriceFromPopulation;
-  d.ZCKoeficient = CurrentBuildingLandCoefficient;
-  d.ZCPismeno = CurrentBuildingLandLetter;
-  d.InformaceKU = CurrentCadastralAreaInfo;
-  d.NazevVyjmenovane = CurrentListedMunicipalityName;
-  d.ZCVyjmenovane = CurrentListedMunicipalityBasePrice;
-  d.PouzitUpravy = CurrentUseBasePriceAdjustments;
-  d.UpravyZCStavebnich = CurrentBasePriceAdjustments;
-  d.Overeno = CurrentVerified;
-  d.Nezarazovat = CurrentSectionExcluded;
-  d.LegendaOddilu = CurrentSectionLegend;
-  d.ZobrazovatLegendu = CurrentShowLegend;
-  d.ZaokrouhleniOddilu = CurrentSectionRounding;
-  d.PolozkaNaNoveStrance = CurrentItemOnNewPage;
-  d.SamostatnaRekapitulace = CurrentRecapitulationOnOwnPage;
-  d.CeleKC = CurrentRoundToWholeCrowns;
-  d.Cele10KC = CurrentRoundToTensOfCrowns;
-  d.KompletniK4 = CurrentCompleteK4;
-  d.VynutitKc = CurrentForceKc;
-  d.VypocetBezKp = CurrentShowWithoutKp;
-  d.VypocetBezOpotr = CurrentShowWithoutWear;
-  d.VypocetBezKpAOpotr = CurrentShowWithoutKpAndWear;
-  d.DilciOddil = CurrentPartialSection;
-  return d;
-}
-
-void SetCurrentSectionSettings(const TDataOddilu &d, const std::function<void()> &afterCostValueMode,
-                               const std::function<void()> &afterKpRegion) {
-  CurrentDocumentType = d.Metodika;
-  CurrentValuationDate = d.OceneniKDatu;
-  CurrentDecreeId = d.Vyhlaska;
-  CurrentRegimeId = d.PostupUZSVM;
-  CurrentForestDamageDecreeId = d.SkodaNaLese;
-  CurrentGuidelineDecreeId = d.VyhlaskaSH;
-  CurrentCostValueMode = d.VecnaHodnota;
-  if (afterCostValueMode)
-    afterCostValueMode();
-  CurrentKpRegionIndex = d.ObecIndex;
-  if (afterKpRegion)
-    afterKpRegion();
-  CurrentK5 = d.K5;
-  CurrentCadastralAreaCode = d.KodKU;
-  CurrentCadastralAreaName = d.NazevKU;
-  CurrentMunicipalityCode = d.ZUJ;
-  CurrentMunicipalityName = d.NazevObce;
-  CurrentDistrictName = d.NazevOkresu;
-  CurrentCadastralAreaFlags = d.PriznakyKU;
-  CurrentLandCadastralAreaCode = d.KodKURozhodnyProZem;
-  CurrentLexiconVersion = d.Lexikon;
-  CurrentAgriculturalDecreeId = d.ZemVyhlaska;
-  CurrentPopulation = d.PocetObyvatel;
-  CurrentAgriculturalBasePrice = d.PrumZCZem;
-  CurrentAgriculturalSurcharge = d.PrirazkaZem;
-  CurrentBuildingLandBasePrice = d.ZCStavebnich;
-  CurrentBasePriceFromPopulation = d.ZCZObyvatel;
-  CurrentBuildingLandCoefficient = d.ZCKoeficient;
-  CurrentBuildingLandLetter = d.ZCPismeno;
-  CurrentCadastralAreaInfo = d.InformaceKU;
-  CurrentListedMunicipalityName = d.NazevVyjmenovane;
-  CurrentListedMunicipalityBasePrice = d.ZCVyjmenovane;
-  CurrentUseBasePriceAdjustments = d.PouzitUpravy;
-  CurrentBasePriceAdjustments = d.UpravyZCStavebnich;
-  CurrentVerified = d.Overeno;
-  CurrentSectionExcluded = d.Nezarazovat;
-  CurrentSectionLegend = d.LegendaOddilu;
-  CurrentShowLegend = d.ZobrazovatLegendu;
-  CurrentSectionRounding = d.ZaokrouhleniOddilu;
-  CurrentItemOnNewPage = d.PolozkaNaNoveStrance;
-  CurrentRecapitulationOnOwnPage = d.SamostatnaRekapitulace;
-  CurrentRoundToWholeCrowns = d.CeleKC;
-  CurrentRoundToTensOfCrowns = d.Cele10KC;
-  CurrentCompleteK4 = d.KompletniK4;
-  CurrentForceKc = d.VynutitKc;
-  CurrentShowWithoutKp = d.VypocetBezKp;
-  CurrentShowWithoutWear = d.VypocetBezOpotr;
-  CurrentShowWithoutKpAndWear = d.VypocetBezKpAOpotr;
-  CurrentPartialSection = d.DilciOddil;
-}
 
 void ResetDocumentGlobals() {
   CalcPrecision = 3;
@@ -230,7 +82,7 @@ void ResetDocumentGlobals() {
   DocumentOpen = false;
   DocumentSaved = true;
   ShowMessagesAfterLoad = false;
-  SetCurrentSectionSettings(TDataOddilu());
+  SetCurrentSection(TDataOddilu());
   KpValues.fill(1.0);
   KpAreaName = QStringLiteral("...");
 }

@@ -5,6 +5,7 @@
 // labels and RTF text helpers.
 
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unBarvy.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,8 +13,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
-
-#include "storage/helpers/unGlobals.h" // TColor
 
 class QCollator;
 

@@ -10,6 +10,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -78,10 +79,12 @@ protected:
                 std::initializer_list<std::pair<int, QString>> Oddily = {{1, QStringLiteral("A. Stavby")}}) {
     dm.IOEngine.CreateFile();
     Document.DocumentType(Type).Decree(Decree).ValuationDate(Date).NamedSections(Oddily);
-    if (Type == dpMajetekStatu && NormalizeRegimeDecreeId(Decree) == kProcedures1Apr2010)
-      CurrentRegimeId = kProcedures1Apr2010;
-    if (Type == dpSmernaHodnota)
-      CurrentGuidelineDecreeId = kDecree419of2013;
+    if (Type == dpMajetekStatu && NormalizeRegimeDecreeId(Decree) == kProcedures1Apr2010) {
+      ChangeCurrentSection([&](TDataOddilu &s) { s.PostupUZSVM = kProcedures1Apr2010; });
+    }
+    if (Type == dpSmernaHodnota) {
+      ChangeCurrentSection([&](TDataOddilu &s) { s.VyhlaskaSH = kDecree419of2013; });
+    }
     DocumentOpen = true;
     CreateProjectTable();
     for (const auto &[id, nazev] : Oddily)

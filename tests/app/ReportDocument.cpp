@@ -8,6 +8,8 @@
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/document/uProjekt.h"
 #include "storage/document/uTextoveCasti.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 
 #include <QDesktopServices>
@@ -70,7 +72,7 @@ bool NewOneSectionDocument(int SectionId, bool CostValue) {
   settings.Vyhlaska = kDecree53of2016;
   settings.CeleKC = false;
   settings.VecnaHodnota = CostValue;
-  SetCurrentSectionSettings(settings);
+  SetCurrentSection(settings);
   return NewDocument();
 }
 

@@ -16,6 +16,7 @@
 #include "items/summary/uREText.h"
 #include "items/summary/uSkupina.h"
 #include "storage/document/uDruhyPolozek.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/app/HlavniOknoTestSupport.h"
@@ -133,7 +134,7 @@ TEST_F(CestaDokumentu, NovyVlastnostiSkupinaObecnaPosudekPdfUlozitOtevrit) {
   Okno->meNovyClick();
   ASSERT_TRUE(vlastnosti) << "New opens the project properties";
   ASSERT_TRUE(DocumentOpen);
-  EXPECT_EQ(CurrentDocumentType, dpUredni) << "the setting PREDPIS";
+  EXPECT_EQ(CurrentSection().Metodika, dpUredni) << "the setting PREDPIS";
   EXPECT_EQ(ReportNumber, kCislo);
   EXPECT_TRUE(Client.contains(QStringLiteral("Lhota pod Horami"))) << Client.toStdString();
   Usadit();

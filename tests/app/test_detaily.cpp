@@ -3,7 +3,7 @@
 #include "app/uDetaily.h"
 #include "app/uHlavniNabidky.h"
 #include "decree/uIdPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -27,8 +27,10 @@ TEST(Detaily, TheCoefficientPairsShownFollowTheDecreeAndTheMethodology) {
   };
   for (const auto &c : pripady) {
     SCOPED_TRACE(c.Predpis * 10 + c.Metodika);
-    CurrentDecreeId = c.Predpis;
-    CurrentDocumentType = c.Metodika;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.Vyhlaska = c.Predpis;
+      s.Metodika = c.Metodika;
+    });
     TDetaily d(nullptr);
     EXPECT_EQ(TDetaily::Podrobne(), c.Podrobne);
     d.ViditelnostKomponent();

@@ -14,6 +14,7 @@
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -185,7 +186,7 @@ TEST_F(DokumentoveProkazy, NovyUlozitZavritOtevritVraciDokumentTakJakByl) {
   EXPECT_EQ(Tabulky(DM->IOEngine), pred);
   EXPECT_EQ(Obsah(dokument), ulozeny) << "opening never writes the document";
   EXPECT_EQ(NazvyVeStromu(*Okno), QStringList{QStringLiteral("1. Pozemek")});
-  EXPECT_EQ(CurrentDocumentType, dpUredni);
+  EXPECT_EQ(CurrentSection().Metodika, dpUredni);
   ASSERT_EQ(Sections.size(), 1);
   EXPECT_EQ(Sections[0].NazevOddilu, QStringLiteral("A."));
   EXPECT_TRUE(QFile::exists(NazevZamku(dokument)));
@@ -560,11 +561,11 @@ TEST_F(DokumentoveProkazy, NovyDokumentMaDruhPosudkuPodleNastaveni) {
     Okno->VychoziNastaveni = [&] { ++vychozi; };
     Okno->meNovyClick();
     EXPECT_EQ(vychozi, 1);
-    EXPECT_EQ(CurrentDocumentType, p.Metodika);
-    EXPECT_EQ(CurrentDecreeId, p.Vyhlaska);
-    EXPECT_EQ(CurrentRegimeId, p.Postup);
-    EXPECT_EQ(CurrentGuidelineDecreeId, p.VyhlaskaSH);
-    EXPECT_EQ(CurrentValuationDate, dnes);
+    EXPECT_EQ(CurrentSection().Metodika, p.Metodika);
+    EXPECT_EQ(CurrentSection().Vyhlaska, p.Vyhlaska);
+    EXPECT_EQ(CurrentSection().PostupUZSVM, p.Postup);
+    EXPECT_EQ(CurrentSection().VyhlaskaSH, p.VyhlaskaSH);
+    EXPECT_EQ(CurrentSection().OceneniKDatu, dnes);
     EXPECT_EQ(PreparationDate, dnes);
     EXPECT_EQ(TitleDeed, QStringLiteral("LV č. ... pro obec <%obec%> a katastrální území <%ku%>"));
     // What the working file holds for the section.

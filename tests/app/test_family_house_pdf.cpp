@@ -9,7 +9,6 @@
 #include "engine/report/uZapisovac.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/DocumentBuilder.h"

@@ -19,6 +19,7 @@
 #include "persistence/layout/ItemWindowKinds.h"
 #include "persistence/layout/uSouhrnneRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -379,7 +380,7 @@ protected:
   void SetUp() override {
     Document.Decree(kDecree441of2013);
     // The decree's Ki lists, without records.
-    TDataFile().String(QStringLiteral("Ki")).Int32(0).Save(KiDataFileName());
+    TDataFile().String(QStringLiteral("Ki")).Int32(0).Save(KiDataFileName(CurrentSection()));
     TDataFile().String(QStringLiteral("Ki")).Save(KiBoxFileName());
     DocumentSaved = true;
     ItemWindowLoading = false;

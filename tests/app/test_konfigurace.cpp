@@ -8,6 +8,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/ComboText.h"
@@ -319,7 +320,7 @@ TEST_F(Konfigurace, CancelPutsBackTheConfirmedValuesAndNewDocumentsTakeThem) {
   EXPECT_EQ(Obsah(QStringLiteral("VALMIRA.INI")), ini);
   TKonfigurace::NastavNovyDokument();
   EXPECT_EQ(DecimalSeparatorChoice, 1);
-  EXPECT_TRUE(CurrentCompleteK4);
+  EXPECT_TRUE(CurrentSection().KompletniK4);
   EXPECT_EQ(DocumentFontName, QStringLiteral("Arial"));
   EXPECT_EQ(ReportStyle.BarvaLichehoRadku, 0xFFFFFFu);
 }
@@ -531,10 +532,10 @@ TEST_F(Konfigurace, ANewDocumentStoresTheReportSettingsOfTheConfirmedDefaults) {
   EXPECT_EQ(CalcDescriptionMode, 2);
   EXPECT_TRUE(FramePhotos);
   EXPECT_FALSE(ExpertClauseOnOwnPage);
-  EXPECT_TRUE(CurrentItemOnNewPage);
-  EXPECT_FALSE(CurrentRecapitulationOnOwnPage);
-  EXPECT_FALSE(CurrentCompleteK4);
-  EXPECT_TRUE(CurrentForceKc);
+  EXPECT_TRUE(CurrentSection().PolozkaNaNoveStrance);
+  EXPECT_FALSE(CurrentSection().SamostatnaRekapitulace);
+  EXPECT_FALSE(CurrentSection().KompletniK4);
+  EXPECT_TRUE(CurrentSection().VynutitKc);
   EXPECT_EQ(DocumentFontName, QStringLiteral("Times New Roman"));
   EXPECT_EQ(DocumentFontSize, 12);
   EXPECT_EQ(CalcPrecision, 4);

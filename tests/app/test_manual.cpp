@@ -17,8 +17,10 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/DataFile.h"
@@ -49,23 +51,23 @@ protected:
   void TearDown() override {
     TReportDocumentTest::TearDown();
     QFile::remove(SnippetStorePath());
-    QFile::remove(TestPath(SoilUnitPriceFileName(false)));
+    QFile::remove(TestPath(SoilUnitPriceFileName(CurrentSection(), false)));
     WriteSettingsString(QStringLiteral("PORTAL_A_DOMENA"), QString());
   }
   void Vzor(const QString &Jmeno = kVzorovyDokumentPrirucky) {
     Open(3);
     window->JmenoSouboru = QDir(Dokumenty.path()).filePath(Jmeno);
     // Before the location indexes the building is priced by Ki and Kp alone.
-    TDataOddilu oddil = CurrentSectionSettings();
+    TDataOddilu oddil = CurrentSection();
     oddil.Vyhlaska = kDecree3of2008;
     oddil.OceneniKDatu = DateToDayNumber(QDate(2012, 6, 30));
-    SetCurrentSectionSettings(oddil);
+    SetCurrentSection(oddil);
     WriteProjectHeader(kSection);
     ReadProjectHeader(kSection);
     // The agricultural land reads its prices when the report is generated.
     TDataFile ceny;
     ceny.Int32(10100).Int32(1560);
-    ceny.Save(SoilUnitPriceFileName(false));
+    ceny.Save(SoilUnitPriceFileName(CurrentSection(), false));
     WriteSettingsString(QStringLiteral("PORTAL_A_DOMENA"), QStringLiteral("portal-a.test"));
   }
   // The sample document's items whose windows the handbook shows, each
@@ -116,9 +118,9 @@ protected:
     oddil.IDOddilu = kVyjadreni;
     oddil.Metodika = dpMakler;
     Sections.append(oddil);
-    TDataOddilu data = CurrentSectionSettings();
+    TDataOddilu data = CurrentSection();
     data.Metodika = dpMakler;
-    SetCurrentSectionSettings(data);
+    SetCurrentSection(data);
     WriteProjectHeader(kVyjadreni);
     CreateSectionTextParts(kVyjadreni);
     ReadProjectHeader(kSection);
@@ -333,7 +335,7 @@ TEST_F(Manual, TheRunLeavesTheDocumentAndTheWindowsAsTheyWere) {
   window->resize(1000, 700);
   const QSize nejmensi = window->minimumSize();
   ReadProjectHeader(kSection);
-  const TDataOddilu oddil = CurrentSectionSettings();
+  const TDataOddilu oddil = CurrentSection();
   const QString titulek = window->Polozky()->windowTitle();
 
   VytvorObrazkyPrirucky(*window, Slozka.path(), 0);
@@ -342,7 +344,7 @@ TEST_F(Manual, TheRunLeavesTheDocumentAndTheWindowsAsTheyWere) {
   EXPECT_EQ(window->Polozky()->windowTitle(), titulek);
   ReadProjectHeader(kSection);
   EXPECT_EQ(ActiveSectionId, kSection) << "the section stored as current";
-  EXPECT_TRUE(CurrentSectionSettings() == oddil) << "the building-land price dialog is only shown";
+  EXPECT_TRUE(CurrentSection() == oddil) << "the building-land price dialog is only shown";
   EXPECT_EQ(window->width(), 1000);
   EXPECT_EQ(window->minimumSize(), nejmensi);
   EXPECT_FALSE(window->OknoPosudku()) << "the report windows are freed";

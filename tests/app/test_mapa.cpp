@@ -11,8 +11,8 @@
 #include "engine/report/uParagrafy.h"
 #include "items/framework/uBalloonInfo.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/app/MapaTestSupport.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/LocationFiles.h"
@@ -157,7 +157,7 @@ TEST_F(MapaTest, TheTerritoryItsNeighboursAndTheirLabels) {
 
 TEST_F(MapaTest, ATerritoryPickedOnThePreviewBecomesTheValuedOne) {
   Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(DateToDayNumber(QDate(2003, 6, 1)));
-  CurrentK5 = 0.85;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
   TPanelPolohy panel;
   panel.NactiData();
   TNahledKU *nahled = panel.Nahled();
@@ -176,11 +176,11 @@ TEST_F(MapaTest, ATerritoryPickedOnThePreviewBecomesTheValuedOne) {
   // No keeps the territory; Yes takes the one clicked.
   User.Answer({mrNo});
   nahled->Klik(soused.Rect.center(), false);
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixturePrahaKU);
+  EXPECT_EQ(CurrentSection().KodKU, kFixturePrahaKU);
   User.Answer({mrYes});
   nahled->Klik(soused.Rect.center(), false);
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 199.32);
+  EXPECT_EQ(CurrentSection().KodKU, kFixtureSousedKU);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, 199.32);
 }
 
 // Records what the map asks of the main window's balloon.
@@ -203,7 +203,7 @@ private:
 
 TEST_F(MapaTest, PointingAtATerritoryShowsItsDataOnceWithoutChangingTheSection) {
   Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(DateToDayNumber(QDate(2003, 6, 1)));
-  CurrentK5 = 1.2;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.2; });
   TPanelPolohy panel;
   panel.NactiData();
   panel.VyberKU(kFixturePrahaKU);
@@ -216,14 +216,14 @@ TEST_F(MapaTest, PointingAtATerritoryShowsItsDataOnceWithoutChangingTheSection) 
   TZaznamBalonu balon;
 
   nahled->Pohyb(soused.Rect.center());
-  const QString jednotka = UnitSuffix(5);
+  const QString jednotka = UnitSuffix(5, CurrentSection());
   double procento = 0;
   QString pripomenuti;
-  AgriculturalLandSupplementText(1 << 2, procento, pripomenuti);
+  AgriculturalLandSupplementText(CurrentSection(), 1 << 2, procento, pripomenuti);
   const QString ocekavany =
       (QStringLiteral("Obec: Sousedov\r\nKatastrální území: Sousedov\r\nPočet obyvatel: 3000\r\n\r\n"
                       "Základní cena stavebních pozemků: 199.32") +
-       jednotka + QStringLiteral(" (cena dle §") + GetParagraphNumber(1016) +
+       jednotka + QStringLiteral(" (cena dle §") + GetParagraphNumber(CurrentSection(), 1016) +
        QStringLiteral(" odst. 1 písmena b) )\r\nPrůměrná základní cena zemědělských pozemků: 8.40") + jednotka +
        QStringLiteral("\r\n\r\n") + QString(pripomenuti).replace(QLatin1Char('\t'), QLatin1Char(' ')));
   EXPECT_EQ(panel.InformaceOKatastru(soused.UkKatastryCR).toStdString(), ocekavany.toStdString());
@@ -234,9 +234,9 @@ TEST_F(MapaTest, PointingAtATerritoryShowsItsDataOnceWithoutChangingTheSection) 
   EXPECT_EQ(balon.Skryti, 0);
   EXPECT_EQ(nahled->MinuleKU, kFixtureSousedKU);
   // The section is still Praha's.
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixturePrahaKU);
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 2050);
-  EXPECT_EQ(CurrentCadastralAreaFlags, 1 << 1);
+  EXPECT_EQ(CurrentSection().KodKU, kFixturePrahaKU);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, 2050);
+  EXPECT_EQ(CurrentSection().PriznakyKU, 1 << 1);
   // Moving within the label shows nothing again; another label does.
   nahled->Pohyb(soused.Rect.center() + QPoint(1, 0));
   EXPECT_EQ(balon.Texty.size(), 1);
@@ -252,7 +252,7 @@ TEST_F(MapaTest, PointingAtATerritoryShowsItsDataOnceWithoutChangingTheSection) 
   nahled->Pohyb(soused.Rect.center());
   EXPECT_EQ(balon.Texty.size(), 3);
   // A broker's opinion names only the municipality and the territory.
-  CurrentDocumentType = dpMakler;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpMakler; });
   EXPECT_EQ(panel.InformaceOKatastru(soused.UkKatastryCR),
             QStringLiteral("Obec: Sousedov\r\nKatastrální území: Sousedov"));
 }

@@ -5,7 +5,7 @@
 #include "app/uPanelPolohy.h"
 #include "decree/uKatastry.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/app/MapaTestSupport.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/LocationFiles.h"
@@ -36,8 +36,10 @@ TEST_F(MapaFotografieTest, TheMapOfTheSectionsTerritoryGoesIntoAPhoto) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Pripad);
-    CurrentCadastralAreaCode = c.KodKU;
-    CurrentLandCadastralAreaCode = c.Rozhodny;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = c.KodKU;
+      s.KodKURozhodnyProZem = c.Rozhodny;
+    });
     TFotografie ramecek;
     EXPECT_EQ(ramecek.VlozMapuKU(), c.Vlozeno);
     EXPECT_EQ(ramecek.MaObraz(), c.Vlozeno);
@@ -51,7 +53,7 @@ TEST_F(MapaFotografieTest, TheMapOfTheSectionsTerritoryGoesIntoAPhoto) {
   // Without the territories the photo says which file is missing.
   QFile::remove(TestPath(kSouborKatastru));
   ZapomenKatastryCR();
-  CurrentCadastralAreaCode = kFixturePrahaKU;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = kFixturePrahaKU; });
   TFotografie ramecek;
   try {
     ramecek.VlozMapuKU();

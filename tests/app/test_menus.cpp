@@ -6,6 +6,7 @@
 #include "items/summary/uObecne.h"
 #include "items/summary/uREText.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/ScriptedOknoUprav.h"
 #include "ui/controls/uEditV.h"

@@ -16,6 +16,8 @@
 #include "ui/controls/uRichEditEx.h"
 #include "ui/rtf/uRtf.h"
 
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "ui/controls/uDatumV.h"
 #include <QApplication>
 #include <QBuffer>
@@ -70,36 +72,38 @@ void VyplnDokument(bool VecnaHodnota) {
   BottomMarginCm = 1.75;
   // Bytes the window cannot show as a photo stay as they are.
   IntroPhotoData = QByteArray("\0photo\xff", 7);
-  CurrentCostValueMode = VecnaHodnota;
-  CurrentKpRegionIndex = 3;
-  CurrentK5 = 1.05;
-  CurrentCadastralAreaCode = 668753;
-  CurrentCadastralAreaName = QStringLiteral("668753 - Lhota u Kolína");
-  CurrentMunicipalityCode = 533602;
-  CurrentMunicipalityName = QStringLiteral("533602 - Lhota");
-  CurrentDistrictName = QStringLiteral("Kolín");
-  CurrentCadastralAreaFlags = 5;
-  CurrentLexiconVersion = 20151215;
-  CurrentAgriculturalDecreeId = 20151210;
-  CurrentPopulation = 420;
-  CurrentBuildingLandBasePrice = 555.5;
-  CurrentCadastralAreaInfo = QStringLiteral("informace");
-  CurrentVerified = true;
-  CurrentSectionExcluded = true;
-  CurrentSectionLegend = QStringLiteral("{\\rtf1 legenda}");
-  CurrentShowLegend = false;
-  CurrentSectionRounding = 10000;
-  CurrentItemOnNewPage = true;
-  CurrentRecapitulationOnOwnPage = false;
-  CurrentRoundToWholeCrowns = false;
-  CurrentRoundToTensOfCrowns = true;
-  CurrentCompleteK4 = true;
-  CurrentForceKc = true;
-  CurrentShowWithoutKp = true;
-  CurrentShowWithoutWear = true;
-  CurrentShowWithoutKpAndWear = true;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.VecnaHodnota = VecnaHodnota;
+    s.ObecIndex = 3;
+    s.K5 = 1.05;
+    s.KodKU = 668753;
+    s.NazevKU = QStringLiteral("668753 - Lhota u Kolína");
+    s.ZUJ = 533602;
+    s.NazevObce = QStringLiteral("533602 - Lhota");
+    s.NazevOkresu = QStringLiteral("Kolín");
+    s.PriznakyKU = 5;
+    s.Lexikon = 20151215;
+    s.ZemVyhlaska = 20151210;
+    s.PocetObyvatel = 420;
+    s.ZCStavebnich = 555.5;
+    s.InformaceKU = QStringLiteral("informace");
+    s.Overeno = true;
+    s.Nezarazovat = true;
+    s.LegendaOddilu = QStringLiteral("{\\rtf1 legenda}");
+    s.ZobrazovatLegendu = false;
+    s.ZaokrouhleniOddilu = 10000;
+    s.PolozkaNaNoveStrance = true;
+    s.SamostatnaRekapitulace = false;
+    s.CeleKC = false;
+    s.Cele10KC = true;
+    s.KompletniK4 = true;
+    s.VynutitKc = true;
+    s.VypocetBezKp = true;
+    s.VypocetBezOpotr = true;
+    s.VypocetBezKpAOpotr = true;
+  });
   // Shown only without the cost value: a partial section under it is stored false.
-  CurrentPartialSection = !VecnaHodnota;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.DilciOddil = !VecnaHodnota; });
 }
 
 TEST_F(NastaveniTest, EveryStoredValueComesBackAsItWasStored) {
@@ -451,7 +455,7 @@ TEST_F(NastaveniTest, TheCostValueSectionGoesThroughTheSeam) {
   EXPECT_EQ(ui.Shown.last().Type, mtConfirmation);
   EXPECT_EQ(Projekt(), pred);
   EXPECT_EQ(Ulozene(1).Metodika, dpTrzni);
-  EXPECT_EQ(CurrentDocumentType, dpTrzni);
+  EXPECT_EQ(CurrentSection().Metodika, dpTrzni);
   ui.Answer({mrYes});
   EXPECT_TRUE(ProjectProperties->MakeCostValueSection(false));
   TDataOddilu oddil = Ulozene(1);

@@ -9,6 +9,8 @@
 #include "storage/helpers/unFormat.h"
 #include "ui/controls/uComboBoxV.h"
 
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "ui/controls/uDatumV.h"
 
 #include <QApplication>
@@ -133,7 +135,7 @@ TEST_F(NastaveniTest, ADateUnderAKpDecreeAppliesWithoutItsKpFile) {
   }
 
   // Opened again on that section: the same line, no box.
-  LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+  LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
   NoveOkno();
   EXPECT_TRUE(ui.Shown.isEmpty());
   EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{chybi});
@@ -155,8 +157,9 @@ TEST_F(NastaveniTest, ThePropertiesOpenWithoutTheDataFilesUnderEveryDecree) {
     LoadSaleabilityCoefficientsOfSection(0);
     ASSERT_NO_THROW(Dokument(typ, Id, kDen2016));
     EXPECT_TRUE(ui.Shown.isEmpty());
-    if (!Okno->cbOblastKp->isHidden() && HasSaleabilityCoefficients() && !KpDataFileName().isEmpty()) {
-      EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{DataFileNotice(KpDataFileName())});
+    if (!Okno->cbOblastKp->isHidden() && HasSaleabilityCoefficients(CurrentSection()) &&
+        !KpDataFileName(CurrentSection()).isEmpty()) {
+      EXPECT_EQ(Okno->ipChybejiciData->Oznameni(), QStringList{DataFileNotice(KpDataFileName(CurrentSection()))});
     } else if (Okno->cbOblastKp->isHidden()) {
       EXPECT_TRUE(Okno->ipChybejiciData->isHidden());
     }
@@ -304,7 +307,7 @@ TEST_F(NastaveniTest, ACancelledDecreeChangeKeepsTheMissingFileLinesOfTheDecreeI
     }
     EXPECT_EQ(VybranyPredpis(*Okno), p.Predpis);
     EXPECT_EQ(Okno->edDatum->date(), p.Datum);
-    EXPECT_EQ(CurrentDecreeId, p.Predpis);
+    EXPECT_EQ(CurrentSection().Vyhlaska, p.Predpis);
     EXPECT_EQ(ChybejiciRadky(*Okno), pred);
     NoveOkno();
     EXPECT_EQ(ChybejiciRadky(*Okno), pred) << "the window opened anew";
@@ -394,11 +397,11 @@ TEST_F(NastaveniTest, MethodologyChangesThatAreRefused) {
   SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpTrzni));
   Okno->cbMetodikaChanged();
   EXPECT_EQ(ui.Shown.last().Text, N(QStringLiteral("\rOpravdu chcete změnit metodiku ocenění ?")));
-  EXPECT_EQ(CurrentDocumentType, dpUredni);
+  EXPECT_EQ(CurrentSection().Metodika, dpUredni);
   ui.Answer({mrYes});
   SetComboIndexSilently(*Okno->cbMetodika, ComboIndexOfObject(*Okno->cbMetodika, dpTrzni));
   Okno->cbMetodikaChanged();
-  EXPECT_EQ(CurrentDocumentType, dpTrzni);
+  EXPECT_EQ(CurrentSection().Metodika, dpTrzni);
 }
 
 TEST_F(NastaveniTest, TheCostValueQuestionDependsOnTheDecree) {
@@ -481,7 +484,7 @@ TEST_F(NastaveniTest, WhatTheDocumentTypeAndDecreeShow) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.nazev);
     Dokument(c.type, c.decree, kDen2016);
-    CurrentCostValueMode = c.vecna;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.vecna; });
     WriteProjectHeader(1);
     NoveOkno();
     const TNastaveni &o = *Okno;

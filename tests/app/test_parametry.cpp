@@ -7,6 +7,7 @@
 #include "app/uKonfiguraceData.h"
 #include "items/summary/uREText.h"
 #include "storage/document/uProjekt.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unPomucky.h"
 #include "tests/app/NastaveniTestSupport.h"
 #include "tests/app/ReportDocument.h"

@@ -17,8 +17,8 @@
 #include "items/framework/frTabulkaPorovnavaci.h"
 #include "items/land/fmZCStavebniho.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/app/HlavniOknoTestSupport.h"
 #include "tests/support/CodeLists.h"
@@ -82,11 +82,11 @@ protected:
             {"Praha-západ 2 001 - 10 000 obyvatel", 1.2},
             {"Jihlava", 1.3},
             {"Praha-západ do 2 000 obyvatel", 1.4}})
-        .Save(KpDataFileName());
+        .Save(KpDataFileName(CurrentSection()));
   }
   void Oddil(int Typ, int Predpis, int Datum, double K5) {
     Document.DocumentType(Typ).Decree(Predpis).ValuationDate(Datum);
-    CurrentK5 = K5;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = K5; });
     Panel.NactiData();
   }
   // The country's location lists in place of the fixture's.
@@ -122,21 +122,21 @@ TEST_F(PanelPolohyTest, ATerritoryFoundBySearchSetsTheLocationValues) {
   Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
   Hledej = QStringLiteral("sousedov");
   Panel.btHledejKatastrClick();
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
+  EXPECT_EQ(CurrentSection().KodKU, kFixtureSousedKU);
   EXPECT_EQ(Panel.cbOkresy->currentText(), U("Praha-západ"));
   EXPECT_EQ(Panel.cbObce->currentText(), U("538000 - Sousedov"));
   EXPECT_EQ(Panel.cbKodKU->currentText(), U("700001 - Sousedov"));
-  EXPECT_EQ(CurrentMunicipalityCode, 538000);
-  EXPECT_EQ(CurrentPopulation, 3000);
+  EXPECT_EQ(CurrentSection().ZUJ, 538000);
+  EXPECT_EQ(CurrentSection().PocetObyvatel, 3000);
   // A neighbour of Praha with 3000 inhabitants under 540/2002.
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 199.32);
-  EXPECT_EQ(CurrentBuildingLandLetter, U("b)"));
-  EXPECT_TRUE(CurrentBasePriceFromPopulation);
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandCoefficient, 4);
-  EXPECT_DOUBLE_EQ(CurrentAgriculturalBasePrice, 8.4);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, 199.32);
+  EXPECT_EQ(CurrentSection().ZCPismeno, U("b)"));
+  EXPECT_TRUE(CurrentSection().ZCZObyvatel);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCKoeficient, 4);
+  EXPECT_DOUBLE_EQ(CurrentSection().PrumZCZem, 8.4);
   // It borders Praha: flag bit 2, Praha's territory decisive for land.
-  EXPECT_EQ(CurrentCadastralAreaFlags, 1 << 2);
-  EXPECT_EQ(CurrentLandCadastralAreaCode, kFixturePrahaKU);
+  EXPECT_EQ(CurrentSection().PriznakyKU, 1 << 2);
+  EXPECT_EQ(CurrentSection().KodKURozhodnyProZem, kFixturePrahaKU);
   EXPECT_DOUBLE_EQ(Panel.K5.Od, 0.85);
   EXPECT_DOUBLE_EQ(Panel.K5.Do, 0.85);
   EXPECT_EQ(Panel.laK5Informace->text(), U("ostatní obce"));
@@ -145,12 +145,12 @@ TEST_F(PanelPolohyTest, ATerritoryFoundBySearchSetsTheLocationValues) {
   Hledej = QStringLiteral("7271");
   TScriptedUserInterface::ExpectMessage(mtWarning, U("mimo povolený rozsah 1.20 až 1.25"));
   Panel.btHledejKatastrClick();
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixturePrahaKU);
+  EXPECT_EQ(CurrentSection().KodKU, kFixturePrahaKU);
   // A search without a hit says so and changes nothing.
   TScriptedUserInterface::ExpectMessage(mtInformation, U("Katastr nenalezen"));
   Hledej = QStringLiteral("Neexistuje");
   Panel.btHledejKatastrClick();
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixturePrahaKU);
+  EXPECT_EQ(CurrentSection().KodKU, kFixturePrahaKU);
 }
 
 TEST_F(PanelPolohyTest, TheMunicipalityOfATerritoryFollowsTheValuationDate) {
@@ -161,7 +161,7 @@ TEST_F(PanelPolohyTest, TheMunicipalityOfATerritoryFollowsTheValuationDate) {
   for (const auto &c : cases) {
     Oddil(dpUredni, kDecree450of2012, c.Datum, 0.85);
     Panel.VyberKU(kFixtureZmenenyKU);
-    EXPECT_EQ(CurrentMunicipalityCode, c.ZUJ);
+    EXPECT_EQ(CurrentSection().ZUJ, c.ZUJ);
     EXPECT_EQ(Panel.cbObce->currentText(), U(c.Obec));
   }
 }
@@ -172,18 +172,18 @@ TEST_F(PanelPolohyTest, ClearingTheLocationAsksFirst) {
   Panel.cbObce->setCurrentIndex(0);
   User.Answer({mrNo});
   Panel.cbObceChanged();
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 199.32);
+  EXPECT_EQ(CurrentSection().KodKU, kFixtureSousedKU);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, 199.32);
   EXPECT_EQ(Panel.cbObce->currentText(), U("538000 - Sousedov"));
   Panel.cbObce->setCurrentIndex(0);
   User.Answer({mrYes});
   Panel.cbObceChanged();
-  EXPECT_EQ(CurrentCadastralAreaCode, 0);
-  EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
-  EXPECT_TRUE(CurrentBuildingLandLetter.isEmpty());
-  EXPECT_EQ(CurrentPopulation, 0);
-  EXPECT_EQ(CurrentAgriculturalBasePrice, 0);
-  EXPECT_EQ(CurrentK5, 1);
+  EXPECT_EQ(CurrentSection().KodKU, 0);
+  EXPECT_EQ(CurrentSection().ZCStavebnich, 0);
+  EXPECT_TRUE(CurrentSection().ZCPismeno.isEmpty());
+  EXPECT_EQ(CurrentSection().PocetObyvatel, 0);
+  EXPECT_EQ(CurrentSection().PrumZCZem, 0);
+  EXPECT_EQ(CurrentSection().K5, 1);
   EXPECT_TRUE(Panel.meInformace->toPlainText().isEmpty());
   EXPECT_EQ(Panel.cbKodKU->currentText(), QStringLiteral("..."));
   ASSERT_GE(User.Shown.size(), 2);
@@ -194,18 +194,18 @@ TEST_F(PanelPolohyTest, AK5OutsideTheRangeOfTheTerritoryIsBroughtInAndTheUserTol
   Oddil(dpUredni, kDecree3of2008, D(2008, 6, 1), 1.3);
   TScriptedUserInterface::ExpectMessage(mtWarning, U("byl proto změněn"));
   Panel.VyberKU(kFixturePrahaKU);
-  EXPECT_DOUBLE_EQ(CurrentK5, 1.25);
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 2050);
-  EXPECT_EQ(CurrentBuildingLandLetter, U("a)"));
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 1.25);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, 2050);
+  EXPECT_EQ(CurrentSection().ZCPismeno, U("a)"));
   // Within the range nothing is said.
-  CurrentK5 = 1.22;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.22; });
   Panel.VyberKU(kFixturePrahaKU);
-  EXPECT_DOUBLE_EQ(CurrentK5, 1.22);
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 1.22);
   // A value typed below the range is kept and the user told.
   TScriptedUserInterface::ExpectMessage(mtWarning, U("Minimální hodnota polohového koeficientu K5"));
   Panel.edK5->setText(QStringLiteral("1.1"));
   Panel.edK5Changed();
-  EXPECT_DOUBLE_EQ(CurrentK5, 1.1);
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 1.1);
 }
 
 TEST_F(PanelPolohyTest, WithoutTheDataFilesThePanelNamesTheMissingFile) {
@@ -252,21 +252,21 @@ TEST_F(PanelPolohyTest, ThePlaceChoosesTheFourLocationClassesOfTheBuildingLandPr
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Pripad);
-    CurrentCadastralAreaCode = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
     Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), c.K5);
     // The user's earlier choice: the second band of every characteristic.
     TDialogZCStavebniho predtim;
     predtim.NactiData(QStringLiteral("x"), 1000, true, {});
     for (int znak = 0; znak < 6; ++znak)
       predtim.ZCStavebniho->NastavPasmo(znak, 1);
-    CurrentBasePriceAdjustments = predtim.UlozData();
+    ChangeCurrentSection([&](TDataOddilu &s) { s.UpravyZCStavebnich = predtim.UlozData(); });
     // The program lacks the annex prices of these rows.
     TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
     Panel.VyberKU(c.KodKU);
-    EXPECT_EQ(CurrentListedMunicipalityName, U(c.Vyjmenovana));
-    EXPECT_EQ(CurrentUseBasePriceAdjustments, c.PouzitUpravy);
-    EXPECT_EQ(ZvolenaPasma(CurrentBasePriceAdjustments), c.Pasma);
-    EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
+    EXPECT_EQ(CurrentSection().NazevVyjmenovane, U(c.Vyjmenovana));
+    EXPECT_EQ(CurrentSection().PouzitUpravy, c.PouzitUpravy);
+    EXPECT_EQ(ZvolenaPasma(CurrentSection().UpravyZCStavebnich), c.Pasma);
+    EXPECT_EQ(CurrentSection().ZCStavebnich, 0);
   }
 }
 
@@ -295,7 +295,7 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Odpoved << " " << c.Ctrl);
-    CurrentK5 = 0.85;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
     Panel.VyberKU(kFixtureSousedKU);
     // Sousedov's 3000 inhabitants fall in the band of 2 001 to 10 000.
     ASSERT_EQ(Panel.cbOblastKp->currentIndex(), 2);
@@ -308,15 +308,15 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
     EXPECT_EQ(User.Shown.back().Text.toStdString(), varovani.toStdString());
     EXPECT_EQ(User.Shown.back().Buttons, MsgButtons({mbOK, mbIgnore}));
     EXPECT_EQ(Panel.cbOblastKp->currentData().toInt(), c.Oblast);
-    EXPECT_EQ(CurrentKpRegionIndex, c.Oblast);
+    EXPECT_EQ(CurrentSection().ObecIndex, c.Oblast);
     EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), c.Oblast == 2 ? 1.2 : 1.3);
-    EXPECT_EQ(CurrentCadastralAreaCode, c.Poloha ? kFixtureSousedKU : 0);
-    EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, c.Poloha ? 199.32 : 0);
+    EXPECT_EQ(CurrentSection().KodKU, c.Poloha ? kFixtureSousedKU : 0);
+    EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, c.Poloha ? 199.32 : 0);
   }
 
   // The area the list had when it got the focus counts, not the one the
   // focus brings back from the popup.
-  CurrentK5 = 0.85;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
   Panel.VyberKU(kFixtureSousedKU);
   QFocusEvent zTabulatoru(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(Panel.cbOblastKp, &zTabulatoru);
@@ -329,7 +329,7 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   EXPECT_EQ(Panel.cbOblastKp->currentIndex(), 2);
 
   // The first entry: Kp 1 is used, the location stays.
-  CurrentK5 = 0.85;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
   Panel.VyberKU(kFixtureSousedKU);
   TScriptedUserInterface::ExpectMessage(
       mtWarning, ApplyCzechNoBreakSpaces(U("\rNení vybrána lokalita pro určení koeficientu Kp a tak tedy bude použito "
@@ -337,8 +337,8 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
                                            "přepínač).")));
   Panel.cbOblastKp->setCurrentIndex(0);
   Panel.cbOblastKpChanged();
-  EXPECT_EQ(CurrentKpRegionIndex, 0);
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
+  EXPECT_EQ(CurrentSection().ObecIndex, 0);
+  EXPECT_EQ(CurrentSection().KodKU, kFixtureSousedKU);
 
   // From no area, a chosen one unties the location: asked first.
   User.Answer({mrNo});
@@ -346,13 +346,13 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
   Panel.cbOblastKpChanged();
   EXPECT_EQ(User.Shown.back().Type, mtConfirmation);
   EXPECT_EQ(Panel.cbOblastKp->currentIndex(), 0);
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
+  EXPECT_EQ(CurrentSection().KodKU, kFixtureSousedKU);
   User.Answer({mrYes});
   Panel.cbOblastKp->setCurrentIndex(1);
   Panel.cbOblastKpChanged();
-  EXPECT_EQ(CurrentKpRegionIndex, 1);
+  EXPECT_EQ(CurrentSection().ObecIndex, 1);
   EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.1);
-  EXPECT_EQ(CurrentCadastralAreaCode, 0);
+  EXPECT_EQ(CurrentSection().KodKU, 0);
   EXPECT_EQ(Panel.cbKodKU->currentText(), QStringLiteral("..."));
 }
 
@@ -363,7 +363,7 @@ TEST_F(PanelPolohyTest, AKpAreaChosenByHandIsGuarded) {
 TEST_F(PanelPolohyTest, AKpRowTheFileGainedIsListedUnderItsDistrictAndKeepsItsFilePosition) {
   Document.DocumentType(dpUredni).Decree(kDecree540of2002).ValuationDate(D(2003, 6, 1));
   OblastiKp();
-  CurrentKpRegionIndex = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 0; });
   Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
   QStringList polozky;
   for (int i = 0; i < Panel.cbOblastKp->count(); ++i)
@@ -373,25 +373,25 @@ TEST_F(PanelPolohyTest, AKpRowTheFileGainedIsListedUnderItsDistrictAndKeepsItsFi
 
   Panel.cbOblastKp->setCurrentIndex(3);
   Panel.cbOblastKpChanged();
-  EXPECT_EQ(CurrentKpRegionIndex, 4);
+  EXPECT_EQ(CurrentSection().ObecIndex, 4);
   EXPECT_EQ(KpAreaName, U("Praha-západ do 2 000 obyvatel"));
   EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.4);
 
   // A stored position shows its row.
-  CurrentKpRegionIndex = 3;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 3; });
   Panel.NactiData();
   EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Jihlava"));
-  CurrentKpRegionIndex = 4;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 4; });
   Panel.NactiData();
   EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Praha-západ do 2 000 obyvatel"));
 
   // The search finds the row where the list shows it.
-  CurrentKpRegionIndex = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 0; });
   Panel.NactiData();
   Hledej = QStringLiteral("do 2 000");
   Panel.btOblastKpClick();
   EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Praha-západ do 2 000 obyvatel"));
-  EXPECT_EQ(CurrentKpRegionIndex, 4);
+  EXPECT_EQ(CurrentSection().ObecIndex, 4);
   EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.4);
 }
 
@@ -418,8 +418,8 @@ TEST_F(PanelPolohyTest, ThePopulationPicksTheDistrictsBandRowAndNoticesItsLimits
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Radek);
     Document.DocumentType(dpUredni).Decree(kDecree387of2011).ValuationDate(D(2012, 6, 1));
-    KpFile(c.Oblasti).Save(KpDataFileName());
-    CurrentCadastralAreaCode = 0;
+    KpFile(c.Oblasti).Save(KpDataFileName(CurrentSection()));
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
     Oddil(dpUredni, kDecree387of2011, D(2012, 6, 1), 0.85);
     // Sousedov: 3 000 inhabitants in Praha-západ.
     Panel.VyberKU(kFixtureSousedKU);
@@ -452,15 +452,15 @@ TEST_F(PanelPolohyTest, ACityAreaWithoutItsKpRowTakesNoBandOfItsDistrict) {
   };
   for (const auto &c : cases) {
     Document.DocumentType(dpUredni).Decree(kDecree450of2012).ValuationDate(D(2013, 6, 1));
-    KpFile(c.Oblasti).Save(KpDataFileName());
+    KpFile(c.Oblasti).Save(KpDataFileName(CurrentSection()));
     Oddil(dpUredni, kDecree450of2012, D(2013, 6, 1), 0.85);
     // Černá Pole lies in the area Brno 3; Brno has 380 000 inhabitants.
-    CurrentK5 = 1.2;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.2; });
     Panel.VyberKU(kFixtureBrnoKU);
     EXPECT_EQ(Panel.cbOblastKp->currentIndex(), c.Brno);
-    EXPECT_EQ(CurrentKpRegionIndex, c.Brno);
+    EXPECT_EQ(CurrentSection().ObecIndex, c.Brno);
     // A municipality of a district without areas still finds its band.
-    CurrentK5 = 0.85;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 0.85; });
     Panel.VyberKU(kFixtureVesKU);
     EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Brno-venkov do 1 000"));
   }
@@ -479,18 +479,18 @@ TEST_F(PanelPolohyTest, ABrnoTerritoryFindsItsAreaInTheShippedNamedTerritories) 
 
   Document.DocumentType(dpUredni).Decree(kDecree387of2011).ValuationDate(D(2012, 6, 1));
   KpFile({{"...", 1.0}, {"Brno 1", 1.1}, {"Brno 2", 1.15}, {"Brno 3", 1.2}, {"Brno nad 5 000 obyvatel", 1.3}})
-      .Save(KpDataFileName());
+      .Save(KpDataFileName(CurrentSection()));
   Oddil(dpUredni, kDecree387of2011, D(2012, 6, 1), 1.2);
   Panel.VyberKU(kKralovoPole);
-  EXPECT_EQ(CurrentCadastralAreaCode, kKralovoPole);
+  EXPECT_EQ(CurrentSection().KodKU, kKralovoPole);
   EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Brno 3"));
-  EXPECT_EQ(CurrentKpRegionIndex, 3);
+  EXPECT_EQ(CurrentSection().ObecIndex, 3);
 
-  CurrentCadastralAreaCode = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.2);
   Panel.VyberKU(kKralovoPole);
-  EXPECT_EQ(CurrentListedMunicipalityName, U("Brno 3"));
-  EXPECT_FALSE(CurrentUseBasePriceAdjustments);
+  EXPECT_EQ(CurrentSection().NazevVyjmenovane, U("Brno 3"));
+  EXPECT_FALSE(CurrentSection().PouzitUpravy);
 }
 
 TEST_F(PanelPolohyTest, TheDistrictAndKpAreaSearchesWrapAndSayWhenNothingIsFound) {
@@ -519,12 +519,12 @@ TEST_F(PanelPolohyTest, TheDistrictAndKpAreaSearchesWrapAndSayWhenNothingIsFound
   Panel.btOblastKpClick();
   EXPECT_EQ(Panel.cbOblastKp->currentText(), U("Jihlava"));
   EXPECT_EQ(Panel.cbOkresy->currentText(), QStringLiteral("..."));
-  EXPECT_EQ(CurrentKpRegionIndex, 3);
+  EXPECT_EQ(CurrentSection().ObecIndex, 3);
   EXPECT_DOUBLE_EQ(SaleabilityCoefficient(1), 1.3);
   TScriptedUserInterface::ExpectMessage(mtInformation, U("\rOblast nenalezena..."));
   Hledej = QStringLiteral("Neexistuje");
   Panel.btOblastKpClick();
-  EXPECT_EQ(CurrentKpRegionIndex, 3);
+  EXPECT_EQ(CurrentSection().ObecIndex, 3);
   // A cancelled box ends the search silently.
   Panel.ZadejText = [](const QString &, const QString &, QString &) { return false; };
   Panel.btHledejOkresClick();
@@ -549,7 +549,7 @@ TEST_F(PanelPolohyTest, AMunicipalitySearchLooksInTheDistrictFirstAfterTheButton
   Hledej = QStringLiteral("a");
   Panel.btHledejObecClick();
   EXPECT_EQ(Panel.cbObce->currentText(), U("545058 - Stará Obec"));
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureZmenenyKU);
+  EXPECT_EQ(CurrentSection().KodKU, kFixtureZmenenyKU);
   EXPECT_TRUE(Panel.HledatVObcich);
   // A miss in the district searches the whole lexicon and forgets the district.
   Hledej = QStringLiteral("jihl");
@@ -580,13 +580,13 @@ TEST_F(PanelPolohyTest, AChosenMunicipalityTakesTheTerritoryNamedLikeIt) {
   Panel.cbObceChanged();
   EXPECT_EQ(Panel.cbKodKU->itemText(1), U("620000 - Bohunice"));
   EXPECT_EQ(Panel.cbKodKU->currentText(), U("612100 - Brno-střed"));
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureBrnoBezCastiKU);
+  EXPECT_EQ(CurrentSection().KodKU, kFixtureBrnoBezCastiKU);
   // The same municipality again keeps the territory chosen in it.
   Panel.cbKodKU->setCurrentIndex(1);
   Panel.cbKodKUChanged();
-  ASSERT_EQ(CurrentCadastralAreaCode, 620000);
+  ASSERT_EQ(CurrentSection().KodKU, 620000);
   Panel.cbObceChanged();
-  EXPECT_EQ(CurrentCadastralAreaCode, 620000);
+  EXPECT_EQ(CurrentSection().KodKU, 620000);
 }
 
 TEST_F(PanelPolohyTest, ThePortalButtonHandsOverTheChosenMunicipality) {
@@ -602,11 +602,11 @@ TEST_F(PanelPolohyTest, ThePortalButtonHandsOverTheChosenMunicipality) {
 }
 
 TEST_F(PanelPolohyTest, TheBuildingLandDialogTakesTheSectionsPlaceAndGivesBackThePrice) {
-  CurrentCadastralAreaCode = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), 1.2);
   TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
   Panel.VyberKU(kFixtureBrnoBezCastiKU);
-  const QString upravyPred = CurrentBasePriceAdjustments;
+  const QString upravyPred = CurrentSection().UpravyZCStavebnich;
   QStringList volani;
   Panel.ZobrazZCStavebniho = [&](const QString &Obec, const QString &Nazev, double Cena, bool PouzitUpravy,
                                  QString &Upravy, bool &Overeno) {
@@ -619,9 +619,9 @@ TEST_F(PanelPolohyTest, TheBuildingLandDialogTakesTheSectionsPlaceAndGivesBackTh
   Panel.btZCStavebniho->click();
   EXPECT_EQ(volani, (QStringList{U("582786 - Brno"), U("Brno"), QStringLiteral("0"), QStringLiteral("1"), upravyPred,
                                  QStringLiteral("0")}));
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 1234.5);
-  EXPECT_EQ(CurrentBasePriceAdjustments, QStringLiteral("upraveno"));
-  EXPECT_TRUE(CurrentVerified);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, 1234.5);
+  EXPECT_EQ(CurrentSection().UpravyZCStavebnich, QStringLiteral("upraveno"));
+  EXPECT_TRUE(CurrentSection().Overeno);
   EXPECT_EQ(Panel.btZCStavebniho->text(), U("  ZC stavebních pozemků"));
   EXPECT_TRUE(Panel.meInformace->toPlainText().contains(U("Základní cena stavebních pozemků\t\t\t1")));
   EXPECT_TRUE(Panel.edZCStavebnich->text().contains(QStringLiteral("234.50")));
@@ -633,7 +633,7 @@ TEST_F(PanelPolohyTest, TheBuildingLandDialogOfThePanelOpensTheMunicipalitysPage
   const auto puvodni = TDialogZCStavebniho::OtevritPortaly();
   QStringList otevreno;
   TDialogZCStavebniho::OtevritPortaly() = [&](const QString &Obec) { otevreno << Obec; };
-  CurrentCadastralAreaCode = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   Oddil(dpUredni, kDecree441of2013, D(2014, 6, 1), 1.2);
   TScriptedUserInterface::ExpectMessage(mtWarning, U("základních cen stavebních pozemků obcí"));
   Panel.VyberKU(kFixtureBrnoBezCastiKU);
@@ -684,24 +684,24 @@ TEST_F(PanelPolohyTest, TheK5ButtonShowsTheClassesForReadingOnly) {
   EXPECT_GT(okno.Radku, 0);
   EXPECT_FALSE(okno.SOK);
   // Reading the table changes nothing, even when a row comes back.
-  EXPECT_DOUBLE_EQ(CurrentK5, 0.85);
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 0.85);
   EXPECT_EQ(Panel.edK5->text(), QStringLiteral("0.85"));
 }
 
 TEST_F(PanelPolohyTest, AnotherLexiconOrPriceDecreeIsReadAndTheTerritoryLocatedAgain) {
   Oddil(dpUredni, kDecree540of2002, D(2003, 6, 1), 0.85);
   Panel.VyberKU(kFixtureSousedKU);
-  ASSERT_EQ(CurrentPopulation, 3000);
+  ASSERT_EQ(CurrentSection().PocetObyvatel, 3000);
   // The edition of 1.2.2007 counts 5000 in Sousedov.
   std::vector<TFixtureObec> obce = FixtureObce();
   obce[1].Obyvatel = 5000;
   FixtureLexikon(obce).Save(QStringLiteral("data.06L"));
   Panel.ZmenLexikon(20061215);
-  EXPECT_EQ(CurrentLexiconVersion, 20061215);
-  EXPECT_EQ(CurrentCadastralAreaCode, kFixtureSousedKU);
-  EXPECT_EQ(CurrentPopulation, 5000);
+  EXPECT_EQ(CurrentSection().Lexikon, 20061215);
+  EXPECT_EQ(CurrentSection().KodKU, kFixtureSousedKU);
+  EXPECT_EQ(CurrentSection().PocetObyvatel, 5000);
   // P(4) of 5000 inhabitants: (35 + 4000 x 0.007414) rounded to 64.66, times 4.
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, 258.64);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, 258.64);
   // An unknown edition or a missing file keeps what was read.
   const struct {
     int Edice;
@@ -716,18 +716,18 @@ TEST_F(PanelPolohyTest, AnotherLexiconOrPriceDecreeIsReadAndTheTerritoryLocatedA
     } catch (const Exception &e) {
       EXPECT_TRUE(e.Message().contains(U(c.Zprava))) << e.Message().toStdString();
     }
-    EXPECT_EQ(CurrentLexiconVersion, 20061215);
-    EXPECT_EQ(CurrentPopulation, 5000);
+    EXPECT_EQ(CurrentSection().Lexikon, 20061215);
+    EXPECT_EQ(CurrentSection().PocetObyvatel, 5000);
   }
 
   int pocet = 0;
   const TEdiceDat &predpis = EdiceZemedelskychCen(pocet)[0];
   FixtureZemedelskeCeny({{kFixtureSousedKU, 9.9}}).Save(QString::fromLatin1(predpis.Soubor));
   Panel.ZmenZemedelske(predpis.Id);
-  EXPECT_EQ(CurrentAgriculturalDecreeId, predpis.Id);
-  EXPECT_DOUBLE_EQ(CurrentAgriculturalBasePrice, 9.9);
+  EXPECT_EQ(CurrentSection().ZemVyhlaska, predpis.Id);
+  EXPECT_DOUBLE_EQ(CurrentSection().PrumZCZem, 9.9);
   EXPECT_THROW(Panel.ZmenZemedelske(12345), Exception);
-  EXPECT_EQ(CurrentAgriculturalDecreeId, predpis.Id);
+  EXPECT_EQ(CurrentSection().ZemVyhlaska, predpis.Id);
 }
 
 TEST(DetailyNastaveni, AnotherEditionIsTakenOnlyOnIgnoreWithCtrlHeld) {
@@ -804,12 +804,12 @@ TEST_F(PanelPolohyTest, TheInformationPanelShowsPopulationPricesAndTheSupplement
   Panel.VyberKU(kFixtureSousedKU);
   double procento = 0;
   QString pripomenuti;
-  AgriculturalLandSupplementText(1 << 2, procento, pripomenuti);
+  AgriculturalLandSupplementText(CurrentSection(), 1 << 2, procento, pripomenuti);
   // Bit 2, a neighbour of Praha: 280 per cent.
-  EXPECT_DOUBLE_EQ(CurrentAgriculturalSurcharge, 280);
+  EXPECT_DOUBLE_EQ(CurrentSection().PrirazkaZem, 280);
   EXPECT_TRUE(pripomenuti.startsWith(U("Přirážka základních cen zemědělských pozemků ")));
-  const QString jednotka = UnitSuffix(5);
-  const QString odkaz = GetLegalReferencePrefix() + GetParagraphNumber(1016);
+  const QString jednotka = UnitSuffix(5, CurrentSection());
+  const QString odkaz = GetLegalReferencePrefix(CurrentSection()) + GetParagraphNumber(CurrentSection(), 1016);
   EXPECT_EQ(Panel.meInformace->toPlainText().toStdString(),
             Prosty(U("Počet obyvatel\t\t\t\t\t") + QLocale(QLocale::Czech).toString(3000) +
                    U("\nZákladní cena stavebních pozemků\t\t\t199.32") + jednotka + U(" (cena dle ") + odkaz +
@@ -827,13 +827,13 @@ TEST_F(PanelPolohyTest, TheInformationPanelShowsPopulationPricesAndTheSupplement
                {D(2000, 11, 12), 1.1, 1.15, "statutární město"}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Trida);
-    CurrentCadastralAreaCode = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
     Oddil(dpUredni, kDecree173of2000, c.Datum, c.Od);
     Panel.VyberKU(kFixtureJihlavaKU);
     EXPECT_DOUBLE_EQ(Panel.K5.Od, c.Od);
     EXPECT_DOUBLE_EQ(Panel.K5.Do, c.Do);
     EXPECT_EQ(Panel.laK5Informace->text(), U(c.Trida));
-    const QString odkaz2000 = GetLegalReferencePrefix() + GetParagraphNumber(1016);
+    const QString odkaz2000 = GetLegalReferencePrefix(CurrentSection()) + GetParagraphNumber(CurrentSection(), 1016);
     const QStringList radky = Panel.meInformace->toPlainText().split(QLatin1Char('\n'));
     ASSERT_GE(radky.size(), 3);
     // Its 50 000 lie on the limit of a band.
@@ -865,19 +865,19 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsKurimIsFoundByTypingAndItsPlaceFollo
   EXPECT_EQ(Panel.cbOkresy->currentText(), U("Brno-venkov"));
   EXPECT_EQ(Panel.cbObce->currentText(), U("583251 - Kuřim"));
   EXPECT_EQ(Panel.cbKodKU->currentText(), U("677655 - Kuřim"));
-  EXPECT_EQ(CurrentCadastralAreaCode, 677655);
-  EXPECT_EQ(CurrentMunicipalityCode, 583251);
+  EXPECT_EQ(CurrentSection().KodKU, 677655);
+  EXPECT_EQ(CurrentSection().ZUJ, 583251);
   // A town of about 11 000 that the lists do not call one: K5 may be any
   // of the classes left, and the valuer's 1.0 stays.
   EXPECT_DOUBLE_EQ(Panel.K5.Od, 0.8);
   EXPECT_DOUBLE_EQ(Panel.K5.Do, 1.0);
-  EXPECT_DOUBLE_EQ(CurrentK5, 1.0);
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 1.0);
   EXPECT_TRUE(Panel.meInformace->toPlainText().contains(U("neuveden")));
   // The district's row of 53/2016 annex 2; the adjusted price waits for the
   // characteristics the lists cannot decide.
-  EXPECT_EQ(CurrentListedMunicipalityName, U("Brno - venkov"));
-  EXPECT_DOUBLE_EQ(CurrentListedMunicipalityBasePrice, 1840);
-  EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
+  EXPECT_EQ(CurrentSection().NazevVyjmenovane, U("Brno - venkov"));
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCVyjmenovane, 1840);
+  EXPECT_EQ(CurrentSection().ZCStavebnich, 0);
   // Said once in the panel, not in a box at every territory.
   EXPECT_TRUE(User.Shown.isEmpty());
   EXPECT_NE(Prosty(Panel.meInformace->toPlainText()).find("vyjmenovaná 1 840"), std::string::npos)
@@ -886,10 +886,10 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsKurimIsFoundByTypingAndItsPlaceFollo
 
   // What needs the neighbours and the population is said not to be known,
   // not asserted: no "no supplement", no characteristics "set automatically".
-  EXPECT_NE(CurrentCadastralAreaFlags & kUnknownTerritoryFlagsBit, 0);
+  EXPECT_NE(CurrentSection().PriznakyKU & kUnknownTerritoryFlagsBit, 0);
   EXPECT_FALSE(Panel.meInformace->toPlainText().contains(U("Žádné přirážky")));
   EXPECT_TRUE(Panel.meInformace->toPlainText().contains(U("nejsou známy"))) << Prosty(Panel.meInformace->toPlainText());
-  EXPECT_EQ(ZvolenaPasma(CurrentBasePriceAdjustments)[0], -1);
+  EXPECT_EQ(ZvolenaPasma(CurrentSection().UpravyZCStavebnich)[0], -1);
   const QString znaky = PopisZnaku();
   EXPECT_FALSE(znaky.contains(U("stanoveny automaticky"))) << znaky.toStdString();
   EXPECT_TRUE(znaky.contains(U("znaky O1 až O4 proto nejsou známy"))) << znaky.toStdString();
@@ -908,8 +908,8 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsKurimsPopulationDecidesWhatTurnsOnIt
   EXPECT_FALSE(Panel.laChybiData->text().contains(U("neuvádějí počet obyvatel")));
   Hledej = U("Kuř");
   Panel.btHledejObecClick();
-  ASSERT_EQ(CurrentMunicipalityCode, 583251);
-  EXPECT_EQ(CurrentPopulation, 10993);
+  ASSERT_EQ(CurrentSection().ZUJ, 583251);
+  EXPECT_EQ(CurrentSection().PocetObyvatel, 10993);
   const QStringList radky = Panel.meInformace->toPlainText().split(QLatin1Char('\n'));
   ASSERT_FALSE(radky.isEmpty());
   EXPECT_EQ(Prosty(radky[0]), Prosty(U("Počet obyvatel k 1.1.2020 (!)\t\t\t\t10 993")));
@@ -917,16 +917,16 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsKurimsPopulationDecidesWhatTurnsOnIt
   // class of the other municipalities is proposed, a town's left open.
   EXPECT_DOUBLE_EQ(Panel.K5.Od, 0.9);
   EXPECT_DOUBLE_EQ(Panel.K5.Do, 1.0);
-  EXPECT_DOUBLE_EQ(CurrentK5, 0.9);
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 0.9);
   EXPECT_EQ(Panel.edK5->text(), QStringLiteral("0.90"));
   EXPECT_EQ(Panel.laK5Informace->text(), U("ostatní obce s 1001 obyvatel a více; je-li obec městem, ostatní města"));
   // Size over 5 000 and, under the list of 2014, the importance of a
   // municipality over 5 000; position and networks stay unchosen.
-  const std::vector<int> pasma = ZvolenaPasma(CurrentBasePriceAdjustments);
+  const std::vector<int> pasma = ZvolenaPasma(CurrentSection().UpravyZCStavebnich);
   EXPECT_EQ(std::vector<int>(pasma.begin(), pasma.begin() + 4), (std::vector<int>{0, 2, -1, -1}));
-  EXPECT_EQ(CurrentBuildingLandBasePrice, 0);
+  EXPECT_EQ(CurrentSection().ZCStavebnich, 0);
   // The flags still need the neighbours.
-  EXPECT_NE(CurrentCadastralAreaFlags & kUnknownTerritoryFlagsBit, 0);
+  EXPECT_NE(CurrentSection().PriznakyKU & kUnknownTerritoryFlagsBit, 0);
   EXPECT_TRUE(User.Shown.isEmpty());
   // The map's hint says the day too.
   EXPECT_TRUE(Panel.InformaceOKatastru(KatastryCR().Index(677655)).contains(U("Počet obyvatel k 1.1.2020 (!): 10993")));
@@ -958,10 +958,10 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsAPopulationNearALimitIsToBeChecked) 
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Obec);
-    CurrentCadastralAreaCode = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
     Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.0);
     Panel.VyberKU(c.KodKU);
-    EXPECT_EQ(CurrentPopulation, c.Obyvatel);
+    EXPECT_EQ(CurrentSection().PocetObyvatel, c.Obyvatel);
     const QString radek = Panel.meInformace->toPlainText().split(QLatin1Char('\n')).value(0);
     EXPECT_EQ(Prosty(radek), Prosty(U(c.Radek) + (c.Obyvatel == 10993 ? QString() : poznamka)));
     if (c.Obyvatel == 1950) {
@@ -971,15 +971,15 @@ TEST_F(PanelPolohyTest, OverTheCountrysListsAPopulationNearALimitIsToBeChecked) 
   }
 
   // Libavá, a military district.
-  CurrentCadastralAreaCode = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   Oddil(dpUredni, kDecree53of2016, D(2016, 6, 1), 1.0);
   Panel.VyberKU(990078);
-  EXPECT_EQ(CurrentMunicipalityCode, 503941);
-  EXPECT_EQ(CurrentPopulation, 0);
+  EXPECT_EQ(CurrentSection().ZUJ, 503941);
+  EXPECT_EQ(CurrentSection().PocetObyvatel, 0);
   EXPECT_EQ(Prosty(Panel.meInformace->toPlainText().split(QLatin1Char('\n')).value(0)),
             Prosty(U("Počet obyvatel k 1.1.2020 (!)\t\t\t\tneuveden")));
   EXPECT_DOUBLE_EQ(Panel.K5.Od, 0.8);
   EXPECT_DOUBLE_EQ(Panel.K5.Do, 1.0);
-  EXPECT_DOUBLE_EQ(CurrentK5, 1.0);
-  EXPECT_EQ(ZvolenaPasma(CurrentBasePriceAdjustments)[0], -1);
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 1.0);
+  EXPECT_EQ(ZvolenaPasma(CurrentSection().UpravyZCStavebnich)[0], -1);
 }

@@ -12,7 +12,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/app/ReportDocument.h"
 #include "tests/support/DocumentBuilder.h"
@@ -34,7 +34,7 @@ constexpr int kOwnPriceIdent = 9001;
 
 double TestWriter(int Position) {
   OpenTableGetTag(Position);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   OpenTableGetTag(Position);
   WriteMarkupLine(QStringLiteral("Výpočet ceny položky podle zvoleného postupu."), "\\pard\\qj\\f0 ");
   return DM->IOEngine.ReadDouble(kOwnPriceIdent, 0);

@@ -56,6 +56,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -225,7 +226,7 @@ protected:
     ASSERT_TRUE(DocumentOpen);
     Usadit();
     EXPECT_EQ(Den(zobrazene), Den(Datum)) << "the date editor shows the date typed";
-    EXPECT_EQ(Den(DayNumberToDate(CurrentValuationDate)), Den(Datum));
+    EXPECT_EQ(Den(DayNumberToDate(CurrentSection().OceneniKDatu)), Den(Datum));
     Krabice("New", {kBezPolohy});
   }
   // A new item, under no other, of the kind whose line in the chooser ends
@@ -317,9 +318,9 @@ TEST_F(Scenar, NovyUredniOceneniAzPoOtevreniUlozeneho) {
   // ---- New: an official valuation by default; the date typed.
   Novy();
   ASSERT_FALSE(HasFailure());
-  EXPECT_EQ(CurrentDocumentType, dpUredni);
-  EXPECT_EQ(CurrentDecreeId, kDecree53of2016) << "441/2013 as amended by 53/2016 on 1.6.2024";
-  EXPECT_FALSE(CurrentRoundToWholeCrowns) << "a decree that does not round item prices to whole crowns";
+  EXPECT_EQ(CurrentSection().Metodika, dpUredni);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree53of2016) << "441/2013 as amended by 53/2016 on 1.6.2024";
+  EXPECT_FALSE(CurrentSection().CeleKC) << "a decree that does not round item prices to whole crowns";
   Obrazek(*Okno, QStringLiteral("scenar_novy.png"));
 
   // ---- The properties again from the project window, closed unchanged.
@@ -332,7 +333,7 @@ TEST_F(Scenar, NovyUredniOceneniAzPoOtevreniUlozeneho) {
   EXPECT_TRUE(Dialogy.AllShown()) << "Enter on \"Vlastnosti projektu\" opens them";
   Usadit();
   Krabice("properties", {kBezPolohy});
-  EXPECT_EQ(Den(DayNumberToDate(CurrentValuationDate)), Den(kDatumOceneni));
+  EXPECT_EQ(Den(DayNumberToDate(CurrentSection().OceneniKDatu)), Den(kDatumOceneni));
 
   // ---- A general item with a typed price.
   Aktivuj(Okno.get());
@@ -391,9 +392,9 @@ TEST_F(Scenar, NovyUredniOceneniAzPoOtevreniUlozeneho) {
   Krabice("save, close, open");
   EXPECT_EQ(Tree(), kSkupina + QStringLiteral("@0 | ") + kObecna + QStringLiteral("@1"));
   EXPECT_EQ(CenaVeStromu(kObecna), QStringLiteral("845 000,- Kč"));
-  EXPECT_EQ(Den(DayNumberToDate(CurrentValuationDate)), Den(kDatumOceneni));
-  EXPECT_EQ(CurrentDocumentType, dpUredni);
-  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
+  EXPECT_EQ(Den(DayNumberToDate(CurrentSection().OceneniKDatu)), Den(kDatumOceneni));
+  EXPECT_EQ(CurrentSection().Metodika, dpUredni);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
   EXPECT_TRUE(DocumentSaved) << "opening changes nothing";
   Okno->meZavritClick();
   Krabice("end");
@@ -433,7 +434,7 @@ TEST_F(Scenar, BytOdNovehoPosudkuAzPoPdf) {
   ASSERT_TRUE(Dialogy.AllShown());
   Usadit();
   Krabice("New", {kBezPolohy});
-  ASSERT_EQ(CurrentDecreeId, kDecree3of2008);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree3of2008);
 
   NovaPolozka(QStringLiteral(" - Byt a nebytový prostor"));
   Krabice("flat window");
@@ -555,7 +556,7 @@ protected:
 TEST_F(ScenarDomu, RodinnyDumAGarazVeVecneHodnote) {
   Novy();
   ASSERT_FALSE(HasFailure());
-  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
   // The section values the cost value.
   Dialogy.Expect<TNastaveni>([this](TNastaveni &d) {
     // Yes to the question of the cost value, then to the missing location.
@@ -570,7 +571,7 @@ TEST_F(ScenarDomu, RodinnyDumAGarazVeVecneHodnote) {
   EXPECT_TRUE(Dialogy.AllShown());
   Usadit();
   UI.Shown.clear();
-  ASSERT_TRUE(IsCostValueSectionActive());
+  ASSERT_TRUE(IsCostValueSectionActive(CurrentSection()));
 
   const QString dum = QStringLiteral("1. Rodinný dům č. p. 12");
   NovaPolozka(kFamilyHouseKind);
@@ -618,7 +619,7 @@ TEST_F(ScenarDomu, RodinnyDumAGarazVeVecneHodnote) {
 TEST_F(ScenarDomu, GarazIndexemCenovehoPorovnaniAzDoPdf) {
   Novy(QDate(2009, 6, 1));
   ASSERT_FALSE(HasFailure());
-  ASSERT_EQ(CurrentDecreeId, kDecree456of2008);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree456of2008);
   const QString garaz = QStringLiteral("1. Garáž v Praze");
   NovaPolozka(kGarageByPriceIndexKind);
   Krabice("garage window");
@@ -725,7 +726,7 @@ TEST_F(ScenarSmerneHodnoty, StavbaAJednotkaAzDoPdf) {
   ASSERT_TRUE(Dialogy.AllShown());
   Usadit();
   Krabice("New");
-  ASSERT_EQ(CurrentDocumentType, dpSmernaHodnota);
+  ASSERT_EQ(CurrentSection().Metodika, dpSmernaHodnota);
 
   const QString dum = QStringLiteral("1. Rodinný dům č. p. 12");
   NovaPolozka(kGuidelineBuildingKind);
@@ -858,7 +859,7 @@ TEST_F(Scenar, TrzniOceneniDomuPorovnanimAzDoPdf) {
   ASSERT_TRUE(Dialogy.AllShown());
   Usadit();
   Krabice("New");
-  ASSERT_EQ(CurrentDocumentType, dpTrzni);
+  ASSERT_EQ(CurrentSection().Metodika, dpTrzni);
 
   NovaPolozka(kMarketRealEstateKind);
   Krabice("comparison window");
@@ -1402,13 +1403,13 @@ TEST_F(ScenarPredpisu, RodinneDomySVedlejsimiStavbamiAPozemkemPodle441Z2016) {
   NovyNaPotvrzenemMiste(QDate(2016, 6, 1), kFixtureJihlavaKU, &zcUpravena);
   ASSERT_FALSE(HasFatalFailure());
   Krabice("New", {QStringLiteral("Polohový koeficient K5 1,00 je pro toto katastrální území mimo povolený rozsah")});
-  ASSERT_EQ(CurrentDecreeId, kDecree53of2016) << "441/2013 as amended by 345/2015 and 53/2016";
-  EXPECT_EQ(CurrentListedMunicipalityName, QStringLiteral("Jihlava"));
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree53of2016) << "441/2013 as amended by 345/2015 and 53/2016";
+  EXPECT_EQ(CurrentSection().NazevVyjmenovane, QStringLiteral("Jihlava"));
   // Annex 2, table 1 of 53/2016: Jihlava 2 200 Kč/m2, adjusted by the bands
   // the place chose.
-  EXPECT_DOUBLE_EQ(CurrentListedMunicipalityBasePrice, 2200);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCVyjmenovane, 2200);
   EXPECT_GT(zcUpravena, 0);
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, zcUpravena);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, zcUpravena);
 
   // The Ki the shipped file gives a family house (CZ-CC 111), a garage and a
   // dug well, as the program looks them up.
@@ -1541,7 +1542,7 @@ TEST_F(ScenarPredpisu, RodinnyDumPodleParagrafu35ZacinaNaMisteOddilu) {
   NovyNaPotvrzenemMiste(QDate(2016, 6, 1), kFixtureVesKU);
   ASSERT_FALSE(HasFatalFailure());
   Krabice("New", {QStringLiteral("Polohový koeficient K5 1,00 je pro toto katastrální území mimo povolený rozsah")});
-  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
   auto *dum = NovaPojmenovana<TRodinnyPorovnavaci2>(kFamilyHouseByPriceIndexKind, QStringLiteral("Dům"));
   ASSERT_NE(dum, nullptr);
   EXPECT_EQ(dum->cbPolohaA->currentText(), QStringLiteral("Jihomoravský kraj"));
@@ -1596,7 +1597,7 @@ void ScenarPredpisu::KpRodinnehoDomuNaMiste(const TKpNaMiste &c) {
   });
   ASSERT_FALSE(HasFatalFailure());
   Krabice("New", zpravy);
-  ASSERT_EQ(CurrentDecreeId, c.Predpis);
+  ASSERT_EQ(CurrentSection().Vyhlaska, c.Predpis);
   EXPECT_EQ(obec, QString::fromUtf8(c.Obec));
   EXPECT_EQ(radek, QString::fromUtf8(c.Radek));
   EXPECT_EQ(KpAreaName, QString::fromUtf8(c.Radek));
@@ -1691,19 +1692,19 @@ TEST_F(ScenarPredpisu, ObecSTisicemDvemaStyObyvatelDostaneTriduK5AVelikostSama) 
   });
   ASSERT_FALSE(HasFatalFailure());
   Krabice("New");
-  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
-  EXPECT_EQ(CurrentPopulation, 1200);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
+  EXPECT_EQ(CurrentSection().PocetObyvatel, 1200);
   EXPECT_TRUE(Mezery(informace).startsWith(QStringLiteral("Počet obyvatel k 1.1.2020 (!)    1 200")))
       << informace.toStdString();
   // Annex 20 of 441/2013: other municipalities from 1 001 inhabitants, 0,90.
   EXPECT_TRUE(trida.startsWith(QStringLiteral("ostatní obce s 1001 obyvatel a více"))) << trida.toStdString();
-  EXPECT_DOUBLE_EQ(CurrentK5, 0.9);
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 0.9);
   // Annex 21, O1: III. 1 001 – 2 000 inhabitants.
   EXPECT_EQ(velikost, 2);
   EXPECT_TRUE(popis.startsWith(QStringLiteral("- znak O1 je stanoven automaticky"))) << popis.toStdString();
-  EXPECT_EQ(CurrentListedMunicipalityName, QStringLiteral("Brno - venkov"));
+  EXPECT_EQ(CurrentSection().NazevVyjmenovane, QStringLiteral("Brno - venkov"));
   EXPECT_GT(zc, 0);
-  EXPECT_DOUBLE_EQ(CurrentBuildingLandBasePrice, zc);
+  EXPECT_DOUBLE_EQ(CurrentSection().ZCStavebnich, zc);
   UI.Answer({mrNo});
   Okno->meZavritClick();
   Krabice("end", {QStringLiteral("?")});
@@ -1727,7 +1728,7 @@ TEST_F(ScenarPredpisu, LesSadAPolePodle3Z2008V2012) {
   NovyNaMiste(QDate(2012, 6, 1), kFixtureJihlavaKU);
   ASSERT_FALSE(HasFatalFailure());
   UI.Shown.clear();
-  ASSERT_EQ(CurrentDecreeId, kDecree387of2011);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree387of2011);
 
   TLes1 *les = NovaPojmenovana<TLes1>(kForestStandKind, QStringLiteral("Les"));
   ASSERT_NE(les, nullptr);
@@ -1803,7 +1804,7 @@ TEST_F(ScenarPredpisu, HalaPodle3Z2008V2012) {
   NovyNaMiste(QDate(2012, 6, 1), kFixtureJihlavaKU);
   ASSERT_FALSE(HasFatalFailure());
   UI.Shown.clear();
-  ASSERT_EQ(CurrentDecreeId, kDecree387of2011);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree387of2011);
   const QString nazev = QStringLiteral("Hala");
   THala *hala = NovaPojmenovana<THala>(kHallKind, nazev);
   ASSERT_NE(hala, nullptr);

@@ -4,7 +4,6 @@
 #include "storage/engine/unCodePage.h"
 #include "tests/support/TestProgramFolder.h"
 
-
 void ConvertedDocument::Convert(const TLegacyDocument &Document) {
   Engine.CloseFile();
   Path = TestPath(QStringLiteral("posudek.zdp"));

@@ -6,12 +6,13 @@
 #include "convert/uSpolecne.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
-#include "storage/engine/unStrazce.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/convert/ConvertedDocument.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/TestProgramFolder.h"
+
+#include <QScopeGuard>
 
 #include <limits>
 #include <numeric>
@@ -147,7 +148,11 @@ TEST_F(PodilyPrvku, AnOutbuildingOfATypeBeyondTheTablesIsRefused) {
 // Every entry of both sets sums to 1, and the lookup leaves the open
 // document's decree as it was.
 TEST_F(PodilyPrvku, EveryEntrySumsToOne) {
-  const TValueGuard<int> decree(CurrentDecreeId, 20140441);
+  const TDataOddilu before = CurrentSection();
+  TDataOddilu section = before;
+  section.Vyhlaska = 20140441;
+  SetCurrentSection(section);
+  const auto restore = qScopeGuard([&] { SetCurrentSection(before); });
   for (const std::uint8_t index : {std::uint8_t(0), std::uint8_t(6), std::uint8_t(7)}) {
     IndexVyhlaskyDokumentu = index;
     std::vector<TPodilyPrvku> entries;
@@ -162,7 +167,7 @@ TEST_F(PodilyPrvku, EveryEntrySumsToOne) {
       EXPECT_EQ(e.Pocet, e.Seznam == TSeznamPrvku::Stavby ? 30 : 16);
     }
   }
-  EXPECT_EQ(CurrentDecreeId, 20140441);
+  EXPECT_EQ(CurrentSection().Vyhlaska, 20140441);
   EXPECT_THROW(PodilyStavby(2740), EConversionError);
   EXPECT_THROW(PodilyGaraze(8), EConversionError);
 }

@@ -12,6 +12,7 @@
 #include "storage/document/uKontrolaVerze.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DataFile.h"
@@ -186,7 +187,7 @@ TEST_F(PrevedenyPosudek, TheConversionGoesByTheDocumentNotByTheLoadedSection) {
   ASSERT_GT(own.size(), 30u);
   Data.IOEngine.CloseFile();
 
-  TDataOddilu loaded = CurrentSectionSettings();
+  TDataOddilu loaded = CurrentSection();
   loaded.Metodika = dpTrzni;
   loaded.Vyhlaska = kDecree53of2016;
   loaded.PostupUZSVM = kProcedures1Apr2010;
@@ -195,8 +196,8 @@ TEST_F(PrevedenyPosudek, TheConversionGoesByTheDocumentNotByTheLoadedSection) {
   loaded.ZCStavebnich = 4321;
   loaded.PriznakyKU = 1 << 21;
   loaded.VecnaHodnota = true;
-  SetCurrentSectionSettings(loaded);
+  SetCurrentSection(loaded);
   Open(EveryKind());
   EXPECT_EQ(ItemTables(Data.IOEngine), own);
-  EXPECT_EQ(CurrentSectionSettings(), loaded);
+  EXPECT_EQ(CurrentSection(), loaded);
 }

@@ -73,7 +73,7 @@ inline void ExpectWellFormedRows(const TPolePorovnavaci &Pole) {
   }
 }
 
-using TBandBuilder = void (*)(TPolePorovnavaci &);
+using TBandBuilder = void (*)(TPolePorovnavaci &, const TDataOddilu &);
 
 // One builder under the decrees of one period.
 struct TBandCase {
@@ -102,7 +102,7 @@ protected:
       pole.TableID = 99;
       pole.TabPorovnavaci.resize(40);
       pole.Poznamka = QStringLiteral("stará");
-      c.Build(pole);
+      c.Build(pole, CurrentSection());
       EXPECT_EQ(pole.TableID, c.TableID);
       EXPECT_EQ(BandShape(pole), c.Shape);
       EXPECT_EQ(BandValues(pole), c.Values);
@@ -118,7 +118,7 @@ protected:
   TPolePorovnavaci Build(TBandBuilder Builder, int Decree) {
     Document.Decree(Decree);
     TPolePorovnavaci pole;
-    Builder(pole);
+    Builder(pole, CurrentSection());
     return pole;
   }
   TDocumentState Document;

@@ -5,6 +5,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaPolohyPozemku.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/decree/StavbaPasem.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 const QString kNbsp = QStringLiteral("\u00A0");
 
 TStavbaPasem Poloha(int Decree, int Kind) {
-  return PostavPasma(Decree, [Kind](TPolePorovnavaci &p) { BuildLandLocationIndexBands(Kind, p); });
+  return PostavPasma(Decree, [Kind](TPolePorovnavaci &p) { BuildLandLocationIndexBands(Kind, p, CurrentSection()); });
 }
 
 enum TVar { V441, V199, V345 };

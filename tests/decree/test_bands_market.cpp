@@ -6,6 +6,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaTrhuAStaveb.h"
 #include "decree/uSluzbyOceneni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +181,7 @@ private:
   TAnnexNumberLookup FPredtim;
 };
 
-using TBuilder = void (*)(TPolePorovnavaci &);
+using TBuilder = void (*)(TPolePorovnavaci &, const TDataOddilu &);
 
 TPolePorovnavaci Postav(int Predpis, TBuilder Builder) {
   TDocumentState document;
@@ -190,7 +191,7 @@ TPolePorovnavaci Postav(int Predpis, TBuilder Builder) {
   pole.TableID = 7;
   pole.Poznamka = QStringLiteral("stará");
   pole.TabPorovnavaci.resize(40);
-  Builder(pole);
+  Builder(pole, CurrentSection());
   return pole;
 }
 
@@ -252,7 +253,8 @@ TEST(MarketBands, TheSameUnderEveryDecree) {
   };
   for (const TPredpis &p : kPredpisy) {
     SCOPED_TRACE(p.Id);
-    const TPolePorovnavaci pole = Postav(p.Id, BuildMarketIndexBandsForComparison);
+    const TPolePorovnavaci pole =
+        Postav(p.Id, [](TPolePorovnavaci &Pole, const TDataOddilu &) { BuildMarketIndexBandsForComparison(Pole); });
     Porovnej(pole, ocekavane);
     EXPECT_EQ(pole.Poznamka, kOcekavanaPoznamkaOduvodneni);
     for (std::size_t i = 0; i < std::size(pasma) && i < pole.TabPorovnavaci.size(); ++i)
@@ -390,12 +392,12 @@ TEST(ConstructionTypeBands, AnnexNumbersMissingStopTheCottageAndHouseTables) {
   for (TBuilder b : std::initializer_list<TBuilder>{BuildCottageTypeIndexBands, BuildFamilyHouseTypeIndexBands}) {
     TPolePorovnavaci pole;
     pole.TabPorovnavaci.resize(2);
-    EXPECT_THROW(b(pole), EAnnexNumbersMissing);
+    EXPECT_THROW(b(pole, CurrentSection()), EAnnexNumbersMissing);
     EXPECT_EQ(pole.TabPorovnavaci.size(), 2u);
   }
   document.Decree(kDecree460of2009);
   TPolePorovnavaci pole;
-  EXPECT_NO_THROW(BuildCottageTypeIndexBands(pole));
+  EXPECT_NO_THROW(BuildCottageTypeIndexBands(pole, CurrentSection()));
   EXPECT_EQ(pole.TabPorovnavaci.size(), 11u);
 }
 

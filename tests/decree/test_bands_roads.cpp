@@ -3,6 +3,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaKomunikaci.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/decree/StavbaPasem.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 const QString kNbsp = QStringLiteral("\u00A0");
 
 TStavbaPasem Komunikace(int Decree) {
-  return PostavPasma(Decree, [](TPolePorovnavaci &p) { BuildRoadLandIndexBands(p); });
+  return PostavPasma(Decree, [](TPolePorovnavaci &p) { BuildRoadLandIndexBands(p, CurrentSection()); });
 }
 
 TStavbaPasem Urbanizovane(int Kind, bool Nezastaveny, int Decree = kDecree441of2013) {

@@ -42,7 +42,11 @@ struct TZneniTabulky {
 std::ostream &operator<<(std::ostream &os, const TZneniTabulky &c) { return os << c.Name; }
 
 const TZneniTabulky kTabulky[] = {
-    {"MarketForComparison", BuildMarketIndexBandsForComparison, kZneniTrhPorovnani, {0, 1, 2}, kOd460Do450},
+    {"MarketForComparison",
+     [](TPolePorovnavaci &Pole, const TDataOddilu &) { BuildMarketIndexBandsForComparison(Pole); },
+     kZneniTrhPorovnani,
+     {0, 1, 2},
+     kOd460Do450},
     {"GarageLocation", BuildGarageLocationIndexBands, kZneniPolohaGarazi, {0, 1, 2, 3, 4}, kOd460Do450},
     {"CottageLocation",
      BuildCottageLocationIndexBands,
@@ -160,7 +164,7 @@ TEST_P(BandWordingTest, EveryBandReadsAsTheDecreePrintsIt) {
     SCOPED_TRACE(testing::Message() << "decree " << decree);
     Document.Decree(decree);
     TPolePorovnavaci pole;
-    c.Build(pole);
+    c.Build(pole, CurrentSection());
     for (std::size_t z = 0; z < c.Zneni.size(); ++z) {
       SCOPED_TRACE(testing::Message() << "characteristic " << z + 1);
       const TZneniZnaku &zneni = c.Zneni[z];

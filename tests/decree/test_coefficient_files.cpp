@@ -9,7 +9,7 @@
 #include "decree/uNazvyObci.h"
 #include "decree/uPevneTexty.h"
 #include "storage/document/uPlatnostPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unPomucky.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
@@ -41,7 +41,7 @@ protected:
   }
   void Under(int Decree, const char *File) {
     Document.Decree(Decree);
-    ASSERT_EQ(KiDataFileName() == U(File) || KpDataFileName() == U(File), true) << File;
+    ASSERT_EQ(KiDataFileName(CurrentSection()) == U(File) || KpDataFileName(CurrentSection()) == U(File), true) << File;
     Ship(File);
   }
 };
@@ -131,10 +131,10 @@ TEST_F(CoefficientFilesTest, EveryOutdoorStructureRowFindsItsKi) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.KiFile);
     Under(c.Decree, c.KiFile);
-    ASSERT_EQ(OutdoorStructuresFileName(), U(c.List));
+    ASSERT_EQ(OutdoorStructuresFileName(CurrentSection()), U(c.List));
     Ship(c.List);
     TVenkovniUpravy list;
-    LoadOutdoorStructuresPriceList(list);
+    LoadOutdoorStructuresPriceList(CurrentSection(), list);
     ASSERT_GT(list.size(), 200);
     int chosenByTheValuer = 0;
     for (const TPolozkaVenkovni &row : list) {
@@ -181,7 +181,7 @@ TEST_F(CoefficientFilesTest, EachReplacedTableDiffersFromThePeriodBefore) {
     double before = 0;
     for (int i = 0; chain[i] != 0; ++i) {
       Document.Decree(chain[i]);
-      Ship(KiDataFileName().toLatin1().constData());
+      Ship(KiDataFileName(CurrentSection()).toLatin1().constData());
       const double ki = LookupKiCoefficient(QStringLiteral("46.21.11.1"));
       EXPECT_GT(ki, 1.4) << chain[i];
       if (i > 0) {
@@ -227,7 +227,7 @@ TEST_F(CoefficientFilesTest, KiOfThePrintedSlipsOfEachTable) {
   };
   for (const TCase &c : cases) {
     Document.Decree(c.Decree);
-    Ship(KiDataFileName().toLatin1().constData());
+    Ship(KiDataFileName(CurrentSection()).toLatin1().constData());
     EXPECT_DOUBLE_EQ(LookupKiCoefficient(U(c.Code)), c.Ki) << c.Decree << " " << c.Code;
   }
 }
@@ -241,14 +241,15 @@ TEST_F(CoefficientFilesTest, EveryTypeOfTheBuildingAndHallListsHasItsKi) {
     Under(c.Decree, c.File);
     for (int index = 0; index < 30; ++index) {
       for (const bool hall : {false, true}) {
-        const QString code = hall ? GetSkpCodeForDecreeHall(index) : GetSkpCodeForDecree(index);
+        const QString code =
+            hall ? GetSkpCodeForDecreeHall(CurrentSection(), index) : GetSkpCodeForDecree(CurrentSection(), index);
         if (code.isEmpty())
           continue;
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.File), code).arg(hall).toStdString());
         const std::optional<double> ki = hall ? LookupHallTypeKi(index) : LookupBuildingTypeKi(index);
         if (c.Decree == kDecree127of1999 && code.startsWith(QStringLiteral("46.21.51.2"))) {
           EXPECT_EQ(ki, 1.0);
-        } else if (hall && GetCzCcCodeForDecreeHall(index) == QStringLiteral("1273")) {
+        } else if (hall && GetCzCcCodeForDecreeHall(CurrentSection(), index) == QStringLiteral("1273")) {
           EXPECT_EQ(ki, std::nullopt);
         } else {
           ASSERT_TRUE(ki.has_value());
@@ -288,18 +289,19 @@ TEST_F(CoefficientFilesTest, TypesOfACodePrintedTwiceGetTheKiOfTheirOwnRow) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.File);
     Under(c.Decree, c.File);
-    ASSERT_EQ(GetCzCcCodeForDecree(c.Hotels), QStringLiteral("121"));
-    ASSERT_EQ(GetCzCcCodeForDecree(c.Students), QStringLiteral("113012"));
-    ASSERT_EQ(CutAtSlash(GetSkpCodeForDecree(c.Students)), GetSkpCodeForDecree(c.Hotels));
-    ASSERT_EQ(GetCzCcCodeForDecree(c.Administration), QStringLiteral("122"));
-    ASSERT_EQ(GetCzCcCodeForDecree(c.Services), QStringLiteral("123"));
+    ASSERT_EQ(GetCzCcCodeForDecree(CurrentSection(), c.Hotels), QStringLiteral("121"));
+    ASSERT_EQ(GetCzCcCodeForDecree(CurrentSection(), c.Students), QStringLiteral("113012"));
+    ASSERT_EQ(CutAtSlash(GetSkpCodeForDecree(CurrentSection(), c.Students)),
+              GetSkpCodeForDecree(CurrentSection(), c.Hotels));
+    ASSERT_EQ(GetCzCcCodeForDecree(CurrentSection(), c.Administration), QStringLiteral("122"));
+    ASSERT_EQ(GetCzCcCodeForDecree(CurrentSection(), c.Services), QStringLiteral("123"));
     EXPECT_EQ(LookupBuildingTypeKi(c.Hotels), c.HotelsKi);
     EXPECT_EQ(LookupBuildingTypeKi(c.Students), c.StudentsKi);
     EXPECT_EQ(LookupBuildingTypeKi(c.Administration), c.AdministrationKi);
     EXPECT_EQ(LookupBuildingTypeKi(c.Services), c.ServicesKi);
     // K. domy vícebytové (netypové), CZ-CC 112, SKP 46.21.12.2..1.
     const int multiFlat = c.Hotels + 5;
-    ASSERT_EQ(GetCzCcCodeForDecree(multiFlat), QStringLiteral("112"));
+    ASSERT_EQ(GetCzCcCodeForDecree(CurrentSection(), multiFlat), QStringLiteral("112"));
     EXPECT_EQ(LookupBuildingTypeKi(multiFlat), c.MultiFlatKi);
     // Hall row D: 3 the monuments (1273), 4 the others (1274).
     EXPECT_EQ(LookupHallTypeKi(3), std::nullopt);
@@ -310,8 +312,10 @@ TEST_F(CoefficientFilesTest, TypesOfACodePrintedTwiceGetTheKiOfTheirOwnRow) {
 // A hall under 3/2008 in the year of 387/2011 (1.6.2012).
 TEST_F(CoefficientFilesTest, AHallUnder387Of2011GetsTheKiOfItsUse) {
   Under(kDecree387of2011, "data.0C8");
-  EXPECT_DOUBLE_EQ(LookupKiCoefficient(GetSkpCodeForDecreeHall(0)), 2.095); // 46.21.16.3..2, CZ-CC 1261
-  EXPECT_DOUBLE_EQ(LookupKiCoefficient(GetSkpCodeForDecreeHall(5)), 2.123); // 46.21.13.1..2, CZ-CC 1251
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(GetSkpCodeForDecreeHall(CurrentSection(), 0)),
+                   2.095); // 46.21.16.3..2, CZ-CC 1261
+  EXPECT_DOUBLE_EQ(LookupKiCoefficient(GetSkpCodeForDecreeHall(CurrentSection(), 5)),
+                   2.123); // 46.21.13.1..2, CZ-CC 1251
 }
 
 // ---------------------------------------------------------------- Kp
@@ -719,14 +723,14 @@ TEST_F(CoefficientFilesTest, AStoredKpAreaKeepsItsRowWhenTheFileGainsRows) {
     SCOPED_TRACE(std::string(s.File) + " " + std::to_string(s.Position));
     Under(s.Decree, s.File);
     // As the section's settings hold it when a document opens.
-    TDataOddilu section = CurrentSectionSettings();
+    TDataOddilu section = CurrentSection();
     section.ObecIndex = s.Position;
     const TSaleabilityArea area = SaleabilityAreaOf(section);
     EXPECT_TRUE(area.Failure.isEmpty()) << area.Failure.toStdString();
     EXPECT_EQ(area.Name.toStdString(), s.Area);
     EXPECT_EQ(area.Values, s.Kp);
-    CurrentKpRegionIndex = s.Position;
-    LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+    ChangeCurrentSection([&](TDataOddilu &current) { current.ObecIndex = s.Position; });
+    LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
     EXPECT_EQ(KpAreaName.toStdString(), s.Area);
     EXPECT_EQ(KpValues, s.Kp);
   }

@@ -5,6 +5,7 @@
 #include "decree/uPrevodPredpisu.h"
 #include "decree/uSluzbyOceneni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -177,7 +178,7 @@ TEST_F(ConvertTest, TheItemK5FollowsTheSectionOnlyIntoAnotherStep) {
     auto t = Item(1007, "6. Studna");
     t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
     Open(t);
-    CurrentK5 = c.Section;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = c.Section; });
     EXPECT_EQ(SrovnejK5AktualniPolozky(FPos), c.Item != c.Result) << c.Item << " " << c.Section;
     EXPECT_DOUBLE_EQ(E().ReadDouble(kK5Ident, 0), c.Result);
   }
@@ -194,9 +195,9 @@ TEST_F(ConvertTest, AVillagesK5StaysWhereTheClassOfThePlaceIsOpen) {
   };
   const TCase cases[] = {{640000, 0.85, 0.85}, {640000, 0.9, 1.0}, {0, 0.85, 1.0}};
   Document.Decree(kDecree450of2012);
-  CurrentK5 = 1.0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.0; });
   for (const TCase &c : cases) {
-    CurrentCadastralAreaCode = c.Area;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = c.Area; });
     auto t = Item(1007, "6. Studna");
     t.Double(kK5Ident, c.Item).Text(kK5Ident, QString::number(c.Item));
     Open(t);
@@ -234,8 +235,11 @@ TEST_F(ConvertTest, AFenceFollowsItsMainBuildingAfterADecreeChange) {
 TEST_F(ConvertTest, ABuildingTypeTakesTheKiOfItsOwnRowAfterADecreeChange) {
   // The engine's K4, which the re-applied shares ask for; its value does not matter here.
   class TK4 : public IBuildingComputations {
-    double ComputeEquipmentCoefficientK4(int) override { return 1; }
-    double ComputeConstructionShareFromCost(int, int, bool, QString &, double &, QString &) override { return 0; }
+    double ComputeEquipmentCoefficientK4(const TDataOddilu &, int) override { return 1; }
+    double ComputeConstructionShareFromCost(const TDataOddilu &, int, int, bool, QString &, double &,
+                                            QString &) override {
+      return 0;
+    }
   } k4;
   TBuildingComputationsGuard guard(&k4);
   ShipDataFile(QStringLiteral("data.0G8"));

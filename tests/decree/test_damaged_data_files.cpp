@@ -12,7 +12,7 @@
 #include "decree/uKoeficientyPredpisu.h"
 #include "decree/uKontrolaInstalace.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
@@ -53,20 +53,22 @@ std::optional<TReader> ReaderOf(const QString &Name) {
     for (int type : {dpUredni, dpSmernaHodnota}) {
       if (found)
         return;
-      CurrentDecreeId = Id;
-      CurrentDocumentType = type;
+      ChangeCurrentSection([&](TDataOddilu &s) {
+        s.Vyhlaska = Id;
+        s.Metodika = type;
+      });
       // The guideline's soil list is refused by the official valuation of
       // 441/2013, which names the same file: the guideline reads it.
-      const bool soil = ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(false); }).isEmpty();
+      const bool soil = ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(CurrentSection(), false); }).isEmpty();
       const std::pair<TKind, QString> names[] = {
-          {TKind::Ki, KiDataFileName()},
-          {TKind::Kp, HasSaleabilityCoefficients() ? KpDataFileName() : QString()},
-          {TKind::Soil, soil ? SoilUnitPriceFileName(false) : QString()},
-          {TKind::Forest, ForestSiteTypeFileName()},
-          {TKind::Outdoor, OutdoorStructuresFileName()},
-          {TKind::Catalogue, EngineeringStructureFileName()},
+          {TKind::Ki, KiDataFileName(CurrentSection())},
+          {TKind::Kp, HasSaleabilityCoefficients(CurrentSection()) ? KpDataFileName(CurrentSection()) : QString()},
+          {TKind::Soil, soil ? SoilUnitPriceFileName(CurrentSection(), false) : QString()},
+          {TKind::Forest, ForestSiteTypeFileName(CurrentSection())},
+          {TKind::Outdoor, OutdoorStructuresFileName(CurrentSection())},
+          {TKind::Catalogue, EngineeringStructureFileName(CurrentSection())},
           {TKind::Named, SouborVyjmenovanychKU()},
-          {TKind::Plants, OrnamentalPlantFileName()},
+          {TKind::Plants, OrnamentalPlantFileName(CurrentSection())},
       };
       for (const auto &[kind, name] : names)
         if (name == Name) {
@@ -171,11 +173,11 @@ std::vector<TLookup> Lookups(TKind Kind, const QString &Name) {
   }
   case TKind::Forest: {
     QStringList codes{QStringLiteral("??")};
-    const TStringList sound = ForestSiteTypeList();
+    const TStringList sound = ForestSiteTypeList(CurrentSection());
     for (const TStringItem &item : sound.Items())
       codes << item.Text;
     lookups.push_back([] {
-      const TStringList list = ForestSiteTypeList();
+      const TStringList list = ForestSiteTypeList(CurrentSection());
       QStringList lines;
       for (const TStringItem &item : list.Items())
         lines << item.Text + QLatin1Char('=') + QString::number(item.Object);
@@ -186,7 +188,7 @@ std::vector<TLookup> Lookups(TKind Kind, const QString &Name) {
       for (const QString &code : codes) {
         double price = -1;
         int index = -2;
-        FindForestSiteTypePrice(code, price, index);
+        FindForestSiteTypePrice(CurrentSection(), code, price, index);
         lines << code + QLatin1Char('=') + Number(price) + QLatin1Char('@') + QString::number(index);
       }
       return lines;
@@ -196,7 +198,7 @@ std::vector<TLookup> Lookups(TKind Kind, const QString &Name) {
   case TKind::Outdoor:
     lookups.push_back([] {
       TVenkovniUpravy list;
-      LoadOutdoorStructuresPriceList(list);
+      LoadOutdoorStructuresPriceList(CurrentSection(), list);
       QStringList lines;
       for (const TPolozkaVenkovni &r : list)
         lines << QStringList{r.CZCC, r.SKP, r.Nazev, r.MJ, r.Zivotnost, Number(r.Cena)}.join(QLatin1Char('|'));
@@ -206,7 +208,7 @@ std::vector<TLookup> Lookups(TKind Kind, const QString &Name) {
   case TKind::Catalogue:
     lookups.push_back([] {
       TInzenyrske catalogue;
-      LoadEngineeringStructureCatalogue(catalogue);
+      LoadEngineeringStructureCatalogue(catalogue, CurrentSection());
       QStringList lines;
       for (const TPolozkaInzenyrska &r : catalogue) {
         lines << QStringList{r.CZCC, r.SKP, r.Nazev, r.MJ, QString::number(r.KonstrukcePocet)}.join(QLatin1Char('|'));

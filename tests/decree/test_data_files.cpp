@@ -8,7 +8,7 @@
 #include "decree/uKoeficientyPredpisu.h"
 #include "decree/uKontrolniSoucet.h"
 #include "storage/engine/unCodePage.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 #include "tests/decree/DecreeWarnings.h"
 #include "tests/support/DataFile.h"
@@ -91,14 +91,15 @@ const TNamesCase kNames[] = {
 TEST_F(DataFilesTest, FileNamesFollowTheDecreeInForce) {
   for (const TNamesCase &c : kNames) {
     Document.Decree(c.Decree).DocumentType(dpUredni);
-    EXPECT_EQ(KpDataFileName(), U(c.Kp)) << c.Decree;
-    EXPECT_EQ(KiDataFileName(), U(c.Ki)) << c.Decree;
-    EXPECT_EQ(SoilUnitPriceFileName(false), U(c.Soil)) << c.Decree;
-    EXPECT_EQ(EngineeringStructureFileName(), U(c.Catalogue)) << c.Decree;
+    EXPECT_EQ(KpDataFileName(CurrentSection()), U(c.Kp)) << c.Decree;
+    EXPECT_EQ(KiDataFileName(CurrentSection()), U(c.Ki)) << c.Decree;
+    EXPECT_EQ(SoilUnitPriceFileName(CurrentSection(), false), U(c.Soil)) << c.Decree;
+    EXPECT_EQ(EngineeringStructureFileName(CurrentSection()), U(c.Catalogue)) << c.Decree;
     Document.DocumentType(dpMajetekStatu);
-    EXPECT_EQ(SoilUnitPriceFileName(false), U(c.Soil)) << c.Decree;
+    EXPECT_EQ(SoilUnitPriceFileName(CurrentSection(), false), U(c.Soil)) << c.Decree;
     // Only 178/1994 has a file of its own for the prices of annex 16.
-    EXPECT_EQ(SoilUnitPriceFileName(true), c.Decree == kDecree178of1994 ? U("data.005") : U(c.Soil)) << c.Decree;
+    EXPECT_EQ(SoilUnitPriceFileName(CurrentSection(), true), c.Decree == kDecree178of1994 ? U("data.005") : U(c.Soil))
+        << c.Decree;
   }
 }
 
@@ -106,10 +107,10 @@ TEST_F(DataFilesTest, SoilUnitFileDependsOnTheDocumentTypeFirst) {
   const int types[] = {dpNedefinovany, dpSkodaNaLese, dpTrzni, dpMakler};
   for (int decree : {kDecree295of1995, kDecree3of2008, kDecree53of2016}) {
     Document.Decree(decree).DocumentType(dpSmernaHodnota);
-    EXPECT_EQ(SoilUnitPriceFileName(false), QStringLiteral("data.075")) << decree;
+    EXPECT_EQ(SoilUnitPriceFileName(CurrentSection(), false), QStringLiteral("data.075")) << decree;
     for (int type : types) {
       Document.DocumentType(type);
-      EXPECT_EQ(SoilUnitPriceFileName(true), QString()) << decree << " " << type;
+      EXPECT_EQ(SoilUnitPriceFileName(CurrentSection(), true), QString()) << decree << " " << type;
     }
   }
 }
@@ -200,8 +201,8 @@ TEST_F(DataFilesTest, TheKpAreaOfASectionComesFromItsOwnFileAndRegion) {
   KpFile({{"Brno", 1.1}, {"Tábor", 0.8}}).Save(QStringLiteral("data.097"));
   QFile::remove(TestPath(QStringLiteral("data.067")));
   Document.Decree(kDecree460of2009);
-  CurrentKpRegionIndex = 1;
-  LoadSaleabilityCoefficientsOfSection(CurrentKpRegionIndex);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 1; });
+  LoadSaleabilityCoefficientsOfSection(CurrentSection().ObecIndex);
   ASSERT_EQ(KpAreaName, U("Kolín"));
   const QString missing067 = QStringLiteral("Chybí soubor data.067 (koeficienty prodejnosti Kp) – patří do složky "
                                             "programu ") +
@@ -220,7 +221,7 @@ TEST_F(DataFilesTest, TheKpAreaOfASectionComesFromItsOwnFileAndRegion) {
       {kDecree441of2013, 2, "Kolín", 0, QString()},
   };
   for (const auto &c : cases) {
-    TDataOddilu section = CurrentSectionSettings();
+    TDataOddilu section = CurrentSection();
     section.Vyhlaska = c.Decree;
     section.ObecIndex = c.Region;
     const TSaleabilityArea area = SaleabilityAreaOf(section);
@@ -461,7 +462,7 @@ TEST_F(DataFilesTest, CatalogueIsReadAndCorrectedForTheOlderDecrees) {
   for (const TCatalogueCase &c : cases) {
     Document.Decree(c.Decree);
     TInzenyrske catalogue;
-    LoadEngineeringStructureCatalogue(catalogue);
+    LoadEngineeringStructureCatalogue(catalogue, CurrentSection());
     ASSERT_EQ(catalogue.size(), 140) << c.Decree;
     const TPolozkaInzenyrska &row5 = catalogue[5];
     EXPECT_EQ(row5.CZCC, QStringLiteral("CZ5"));
@@ -502,7 +503,7 @@ TEST_F(DataFilesTest, CatalogueChapterThatIsNoNumberBecomesZero) {
   f.Save(QStringLiteral("data.003"));
   Document.Decree(kDecree617of2006);
   TInzenyrske catalogue;
-  LoadEngineeringStructureCatalogue(catalogue);
+  LoadEngineeringStructureCatalogue(catalogue, CurrentSection());
   ASSERT_EQ(catalogue.size(), 10);
   EXPECT_EQ(catalogue[9].Nazev, QStringLiteral("0.5 x.y"));
   EXPECT_EQ(catalogue[8].Nazev, QStringLiteral("x"));
@@ -512,11 +513,14 @@ TEST_F(DataFilesTest, ADamagedCatalogueIsNotHalfLoaded) {
   Document.Decree(kDecree364of2010);
   TInzenyrske catalogue(1);
   catalogue[0].CZCC = QStringLiteral("old");
-  EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue); }), ReadFailure("data.023"));
+  EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue, CurrentSection()); }),
+            ReadFailure("data.023"));
   const TDataFile whole = CatalogueFile(20);
   for (qsizetype cut : {qsizetype(10), whole.Size() / 2, whole.Size() - 1}) {
     TDataFile(whole).CutTo(cut).Save(QStringLiteral("data.023"));
-    EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue); }), ReadFailure("data.023")) << cut;
+    EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue, CurrentSection()); }),
+              ReadFailure("data.023"))
+        << cut;
   }
   TDataFile()
       .String(QStringLiteral("IS"))
@@ -527,11 +531,12 @@ TEST_F(DataFilesTest, ADamagedCatalogueIsNotHalfLoaded) {
       .String({})
       .Int32(1 << 30)
       .Save(QStringLiteral("data.023"));
-  EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue); }), ReadFailure("data.023"));
+  EXPECT_EQ(RaisedMessage([&] { LoadEngineeringStructureCatalogue(catalogue, CurrentSection()); }),
+            ReadFailure("data.023"));
   ASSERT_EQ(catalogue.size(), 1);
   EXPECT_EQ(catalogue[0].CZCC, QStringLiteral("old"));
   whole.Save(QStringLiteral("data.023"));
-  LoadEngineeringStructureCatalogue(catalogue);
+  LoadEngineeringStructureCatalogue(catalogue, CurrentSection());
   EXPECT_EQ(catalogue.size(), 20);
 }
 
@@ -563,17 +568,17 @@ TEST_F(DataFilesTest, ForestAndOutdoorFileNamesFollowTheDecreeAndDocumentType) {
   for (const TForestOutdoorCase &c : kForestOutdoor) {
     for (int type : {dpUredni, dpMajetekStatu}) {
       Document.Decree(c.Decree).DocumentType(type);
-      EXPECT_EQ(ForestSiteTypeFileName(), U(c.Forest)) << c.Decree << " " << type;
-      EXPECT_EQ(OutdoorStructuresFileName(), U(c.Outdoor)) << c.Decree << " " << type;
+      EXPECT_EQ(ForestSiteTypeFileName(CurrentSection()), U(c.Forest)) << c.Decree << " " << type;
+      EXPECT_EQ(OutdoorStructuresFileName(CurrentSection()), U(c.Outdoor)) << c.Decree << " " << type;
     }
     // The guideline value always prices forest by the newest file; the other
     // document types have none.
     Document.DocumentType(dpSmernaHodnota);
-    EXPECT_EQ(ForestSiteTypeFileName(), QStringLiteral("data.066")) << c.Decree;
+    EXPECT_EQ(ForestSiteTypeFileName(CurrentSection()), QStringLiteral("data.066")) << c.Decree;
     for (int type : {dpNedefinovany, dpSkodaNaLese, dpTrzni, dpMakler}) {
       Document.DocumentType(type);
-      EXPECT_EQ(ForestSiteTypeFileName(), QString()) << c.Decree << " " << type;
-      EXPECT_EQ(OutdoorStructuresFileName(), U(c.Outdoor)) << c.Decree << " " << type;
+      EXPECT_EQ(ForestSiteTypeFileName(CurrentSection()), QString()) << c.Decree << " " << type;
+      EXPECT_EQ(OutdoorStructuresFileName(CurrentSection()), U(c.Outdoor)) << c.Decree << " " << type;
     }
   }
 }
@@ -704,7 +709,7 @@ TDataFile SiteTypeFile() {
 TEST_F(DataFilesTest, ForestSiteTypesInFileOrderWithPricesInHundredths) {
   Document.Decree(kDecree3of2008).DocumentType(dpUredni);
   SiteTypeFile().Save(QStringLiteral("data.056"));
-  const TStringList list = ForestSiteTypeList();
+  const TStringList list = ForestSiteTypeList(CurrentSection());
   const QVector<TStringItem> expected{{QStringLiteral("1A"), 1250}, {QStringLiteral("3K"), 875},
                                       {QStringLiteral("7"), 9345},  {QString(), 5},
                                       {QStringLiteral("3K"), 999},  {U("Š1"), 40}};
@@ -724,7 +729,7 @@ TEST_F(DataFilesTest, ForestSiteTypePriceAndPositionOfTheFirstRecordOfTheCode) {
   for (const TCase &c : cases) {
     double price = -1.0;
     int index = 77;
-    FindForestSiteTypePrice(U(c.Code), price, index);
+    FindForestSiteTypePrice(CurrentSection(), U(c.Code), price, index);
     EXPECT_EQ(index, c.Index) << c.Code;
     EXPECT_DOUBLE_EQ(price, c.Price) << c.Code;
   }
@@ -743,22 +748,23 @@ TEST_F(DataFilesTest, ADamagedMissingOrUnnamedForestSiteTypeFileNamesTheFile) {
     double price = 3.0;
     int index = 0;
     // Also a code before the damage: a damaged file is not half used.
-    EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("1A"), price, index); }),
+    EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(CurrentSection(), QStringLiteral("1A"), price, index); }),
               ReadFailure("data.046"))
         << file.Size();
     EXPECT_EQ(price, 3.0);
-    EXPECT_EQ(RaisedMessage([] { ForestSiteTypeList(); }), ReadFailure("data.046")) << file.Size();
+    EXPECT_EQ(RaisedMessage([] { ForestSiteTypeList(CurrentSection()); }), ReadFailure("data.046")) << file.Size();
   }
   Document.Decree(kDecree173of2000);
-  EXPECT_EQ(RaisedMessage([] { ForestSiteTypeList(); }), ReadFailure("data.026"));
+  EXPECT_EQ(RaisedMessage([] { ForestSiteTypeList(CurrentSection()); }), ReadFailure("data.026"));
   // A market valuation has no forest site-type file: the program folder
   // itself is no file.
   whole.Save(QStringLiteral("data.026"));
   Document.DocumentType(dpTrzni);
   double price = 0;
   int index = 0;
-  EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("1A"), price, index); }), ReadFailure(""));
-  EXPECT_THROW(ForestSiteTypeList(), EFileException);
+  EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(CurrentSection(), QStringLiteral("1A"), price, index); }),
+            ReadFailure(""));
+  EXPECT_THROW(ForestSiteTypeList(CurrentSection()), EFileException);
 }
 
 // ---------------------------------------------------------------- outdoor structures
@@ -791,7 +797,7 @@ TEST_F(DataFilesTest, OutdoorStructuresAreTheRowsOfTheFileInOrder) {
   Document.Decree(kDecree456of2008).DocumentType(dpTrzni);
   OutdoorFile().Save(QStringLiteral("data.084"));
   TVenkovniUpravy list(5);
-  LoadOutdoorStructuresPriceList(list);
+  LoadOutdoorStructuresPriceList(CurrentSection(), list);
   const TVenkovniUpravy expected{
       {QStringLiteral("2112"), QStringLiteral("46.23.14"), U("Oplocení z drátěného pletiva"), QStringLiteral("m"),
        QStringLiteral("30"), 185.5},
@@ -799,7 +805,7 @@ TEST_F(DataFilesTest, OutdoorStructuresAreTheRowsOfTheFileInOrder) {
       {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Studna"), QStringLiteral("ks"), QString(), 843980}};
   EXPECT_EQ(list, expected);
   TDataFile().String(QStringLiteral("VU")).Int32(0).Save(QStringLiteral("data.084"));
-  LoadOutdoorStructuresPriceList(list);
+  LoadOutdoorStructuresPriceList(CurrentSection(), list);
   EXPECT_TRUE(list.isEmpty());
 }
 
@@ -807,7 +813,7 @@ TEST_F(DataFilesTest, ADamagedOrMissingOutdoorFileNamesTheFileAndKeepsTheList) {
   Document.Decree(kPrinciples30Jan2009);
   const TVenkovniUpravy before{{QStringLiteral("old"), {}, {}, {}, {}, 1}};
   TVenkovniUpravy list = before;
-  EXPECT_EQ(RaisedMessage([&] { LoadOutdoorStructuresPriceList(list); }), ReadFailure("data.044"));
+  EXPECT_EQ(RaisedMessage([&] { LoadOutdoorStructuresPriceList(CurrentSection(), list); }), ReadFailure("data.044"));
   const TDataFile whole = OutdoorFile();
   std::vector<TDataFile> damaged;
   for (qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(20), whole.Size() / 2, whole.Size() - 1})
@@ -817,7 +823,8 @@ TEST_F(DataFilesTest, ADamagedOrMissingOutdoorFileNamesTheFileAndKeepsTheList) {
   damaged.push_back(TDataFile().Raw(QByteArray("<html><body>not found</body></html>")));
   for (const TDataFile &file : damaged) {
     file.Save(QStringLiteral("data.044"));
-    EXPECT_EQ(RaisedMessage([&] { LoadOutdoorStructuresPriceList(list); }), ReadFailure("data.044")) << file.Size();
+    EXPECT_EQ(RaisedMessage([&] { LoadOutdoorStructuresPriceList(CurrentSection(), list); }), ReadFailure("data.044"))
+        << file.Size();
     EXPECT_EQ(list, before) << file.Size();
   }
 }
@@ -858,10 +865,13 @@ TEST_F(DataFilesTest, EveryFileADecreeReadsSaysWhatItHolds) {
         kDecree456of2008, kDecree441of2013, kDecree53of2016, kPrinciples14Feb2008, kPrinciples1Jan2010}) {
     Document.Decree(decree);
     for (int type : {dpUredni, dpSmernaHodnota}) {
-      CurrentDocumentType = type;
-      for (const QString &name : {KpDataFileName(), KiDataFileName(), SoilUnitPriceFileName(false),
-                                  SoilUnitPriceFileName(true), EngineeringStructureFileName(), ForestSiteTypeFileName(),
-                                  OutdoorStructuresFileName(), KiListFileName(), OrnamentalPlantFileName()}) {
+      ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = type; });
+      for (const QString &name :
+           {KpDataFileName(CurrentSection()), KiDataFileName(CurrentSection()),
+            SoilUnitPriceFileName(CurrentSection(), false), SoilUnitPriceFileName(CurrentSection(), true),
+            EngineeringStructureFileName(CurrentSection()), ForestSiteTypeFileName(CurrentSection()),
+            OutdoorStructuresFileName(CurrentSection()), KiListFileName(CurrentSection()),
+            OrnamentalPlantFileName(CurrentSection())}) {
         if (!name.isEmpty()) {
           EXPECT_FALSE(DataFileContents(name).isEmpty()) << decree << " " << name.toStdString();
         }
@@ -995,16 +1005,16 @@ TEST_F(DataFilesTest, AForestSiteTypePriceNoDecreePrintsRefusesTheFile) {
     SiteType(file, 2, "1A", 1250);
     SiteType(file, 2, "3K", hundredths);
     ExpectRefused(
-        file, "data.056", [] { ForestSiteTypeList(); }, std::to_string(hundredths));
+        file, "data.056", [] { ForestSiteTypeList(CurrentSection()); }, std::to_string(hundredths));
   }
 }
 
 TEST_F(DataFilesTest, AnOutdoorOrCataloguePriceNoDecreePrintsRefusesTheFile) {
   Document.Decree(kDecree364of2010).DocumentType(dpUredni);
   TVenkovniUpravy list;
-  const auto outdoor = [&] { LoadOutdoorStructuresPriceList(list); };
+  const auto outdoor = [&] { LoadOutdoorStructuresPriceList(CurrentSection(), list); };
   TInzenyrske catalogue;
-  const auto engineering = [&] { LoadEngineeringStructureCatalogue(catalogue); };
+  const auto engineering = [&] { LoadEngineeringStructureCatalogue(catalogue, CurrentSection()); };
   for (double price : {0.0, -1.25, 1e7 + 1, 12.345, 1e300, kNaN}) {
     const std::string what = std::to_string(price);
     ExpectRefused(TDataFile()

@@ -7,7 +7,7 @@
 #include "decree/uNazvyObci.h"
 #include "decree/uPredpisy.h"
 #include "decree/uSeznamPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/decree/RegisterIds.h"
 #include "tests/support/DocumentState.h"
 
@@ -41,13 +41,13 @@ struct TOrderCase {
 bool Ask(TOp op, int argument) {
   switch (op) {
   case opCurrent:
-    return IsCurrentDecree(argument);
+    return IsCurrentDecree(CurrentSection(), argument);
   case opEarlier:
-    return IsDecreeEarlierThan(argument);
+    return IsDecreeEarlierThan(CurrentSection(), argument);
   case opLater:
-    return IsDecreeLaterThan(argument);
+    return IsDecreeLaterThan(CurrentSection(), argument);
   case opAtLeast:
-    return IsDecreeAtLeast(argument);
+    return IsDecreeAtLeast(CurrentSection(), argument);
   }
   return false;
 }
@@ -135,8 +135,11 @@ TEST_F(DecreeTest, AtLeastIsNotEarlierAndLaterIsAtLeastButNotCurrent) {
   for (int inForce : ids) {
     Document.Decree(inForce);
     for (int x : ids) {
-      EXPECT_EQ(IsDecreeAtLeast(x), !IsDecreeEarlierThan(x)) << inForce << " vs " << x;
-      EXPECT_EQ(IsDecreeLaterThan(x), IsDecreeAtLeast(x) && !IsCurrentDecree(x)) << inForce << " vs " << x;
+      EXPECT_EQ(IsDecreeAtLeast(CurrentSection(), x), !IsDecreeEarlierThan(CurrentSection(), x))
+          << inForce << " vs " << x;
+      EXPECT_EQ(IsDecreeLaterThan(CurrentSection(), x),
+                IsDecreeAtLeast(CurrentSection(), x) && !IsCurrentDecree(CurrentSection(), x))
+          << inForce << " vs " << x;
     }
   }
 }
@@ -145,8 +148,8 @@ TEST_F(DecreeTest, ADecreeInForceIsEarlierThanEveryRegime) {
   for (const TRegisterEntry &d : kDecreeRegister) {
     Document.Decree(d.Id);
     for (int regime : kRegimeIds) {
-      EXPECT_TRUE(IsDecreeEarlierThan(regime)) << d.Id << " vs " << regime;
-      EXPECT_FALSE(IsDecreeAtLeast(regime)) << d.Id << " vs " << regime;
+      EXPECT_TRUE(IsDecreeEarlierThan(CurrentSection(), regime)) << d.Id << " vs " << regime;
+      EXPECT_FALSE(IsDecreeAtLeast(CurrentSection(), regime)) << d.Id << " vs " << regime;
     }
   }
 }
@@ -156,9 +159,9 @@ TEST_F(DecreeTest, ARegimeInForceIsLaterThanTheDecreesBefore460of2009AndEarlierT
     Document.Decree(regime);
     for (const TRegisterEntry &d : kDecreeRegister) {
       const bool before460 = d.Id < kDecree460of2009;
-      EXPECT_EQ(IsDecreeLaterThan(d.Id), before460) << regime << " vs " << d.Name;
-      EXPECT_EQ(IsDecreeAtLeast(d.Id), before460) << regime << " vs " << d.Name;
-      EXPECT_EQ(IsDecreeEarlierThan(d.Id), !before460) << regime << " vs " << d.Name;
+      EXPECT_EQ(IsDecreeLaterThan(CurrentSection(), d.Id), before460) << regime << " vs " << d.Name;
+      EXPECT_EQ(IsDecreeAtLeast(CurrentSection(), d.Id), before460) << regime << " vs " << d.Name;
+      EXPECT_EQ(IsDecreeEarlierThan(CurrentSection(), d.Id), !before460) << regime << " vs " << d.Name;
     }
   }
 }
@@ -168,19 +171,20 @@ TEST_F(DecreeTest, AtLeastTheFirstRegimeIsTheRegimeTest) {
   ids.push_back(0);
   for (int id : ids) {
     Document.Decree(id);
-    EXPECT_EQ(IsDecreeAtLeast(kPrinciples14Feb2008), IsPrinciplesRegimeInForce()) << id;
-    EXPECT_EQ(IsPrinciplesRegimeInForce(), id >= kPrinciples14Feb2008) << id;
+    EXPECT_EQ(IsDecreeAtLeast(CurrentSection(), kPrinciples14Feb2008), IsPrinciplesRegimeInForce(CurrentSection()))
+        << id;
+    EXPECT_EQ(IsPrinciplesRegimeInForce(CurrentSection()), id >= kPrinciples14Feb2008) << id;
   }
 }
 
 // ---------------------------------------------------------------- section flags
 
 TEST_F(DecreeTest, StatePropertyRegimeAndBrokerDocument) {
-  EXPECT_FALSE(HasStatePropertyRegime());
+  EXPECT_FALSE(HasStatePropertyRegime(CurrentSection()));
   Document.Regime(kProcedures1Apr2010);
-  EXPECT_TRUE(HasStatePropertyRegime());
+  EXPECT_TRUE(HasStatePropertyRegime(CurrentSection()));
   Document.Regime(0);
-  EXPECT_FALSE(HasStatePropertyRegime());
+  EXPECT_FALSE(HasStatePropertyRegime(CurrentSection()));
 
   const struct {
     int DocumentType;
@@ -189,7 +193,7 @@ TEST_F(DecreeTest, StatePropertyRegimeAndBrokerDocument) {
                {dpTrzni, false},        {dpMakler, true},  {dpSmernaHodnota, false}};
   for (const auto &c : cases) {
     Document.DocumentType(c.DocumentType);
-    EXPECT_EQ(IsBrokerDocument(), c.Broker) << c.DocumentType;
+    EXPECT_EQ(IsBrokerDocument(CurrentSection()), c.Broker) << c.DocumentType;
   }
 }
 
@@ -233,14 +237,14 @@ const TCompositeCase kCompositeCases[] = {
 TEST_F(DecreeTest, CompositeTests) {
   for (const TCompositeCase &c : kCompositeCases) {
     Document.Decree(c.InForce);
-    EXPECT_EQ(IsDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
-    EXPECT_EQ(IsPondDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
-    EXPECT_EQ(IsBuildingDecreeLaterThan295of1995(), c.LaterThan295of1995) << c.InForce;
-    EXPECT_EQ(IsDecreeBetween295of1995And441of2013(), c.Between295And441) << c.InForce;
-    EXPECT_EQ(IsDecreeAtLeast441of2013(), c.AtLeast441of2013) << c.InForce;
-    EXPECT_EQ(IsBuildingDecreeAtLeast441of2013(), c.AtLeast441of2013) << c.InForce;
-    EXPECT_EQ(IsDecreeFrom338of2001Before441of2013(), c.From338Before441) << c.InForce;
-    EXPECT_EQ(IsDecreeAtLeast3of2008NoRegime(), c.AtLeast3of2008NoRegime) << c.InForce;
+    EXPECT_EQ(IsDecreeLaterThan295of1995(CurrentSection()), c.LaterThan295of1995) << c.InForce;
+    EXPECT_EQ(IsPondDecreeLaterThan295of1995(CurrentSection()), c.LaterThan295of1995) << c.InForce;
+    EXPECT_EQ(IsBuildingDecreeLaterThan295of1995(CurrentSection()), c.LaterThan295of1995) << c.InForce;
+    EXPECT_EQ(IsDecreeBetween295of1995And441of2013(CurrentSection()), c.Between295And441) << c.InForce;
+    EXPECT_EQ(IsDecreeAtLeast441of2013(CurrentSection()), c.AtLeast441of2013) << c.InForce;
+    EXPECT_EQ(IsBuildingDecreeAtLeast441of2013(CurrentSection()), c.AtLeast441of2013) << c.InForce;
+    EXPECT_EQ(IsDecreeFrom338of2001Before441of2013(CurrentSection()), c.From338Before441) << c.InForce;
+    EXPECT_EQ(IsDecreeAtLeast3of2008NoRegime(CurrentSection()), c.AtLeast3of2008NoRegime) << c.InForce;
   }
 }
 
@@ -264,8 +268,8 @@ TEST_F(DecreeTest, CompositeTestsOfASectionIgnoreTheLoadedOne) {
 TEST_F(DecreeTest, RegimesAreAtLeast3of2008YetNotWithoutRegime) {
   for (int regime : kRegimeIds) {
     Document.Decree(regime);
-    EXPECT_TRUE(IsDecreeAtLeast(kDecree3of2008)) << regime;
-    EXPECT_FALSE(IsDecreeAtLeast3of2008NoRegime()) << regime;
+    EXPECT_TRUE(IsDecreeAtLeast(CurrentSection(), kDecree3of2008)) << regime;
+    EXPECT_FALSE(IsDecreeAtLeast3of2008NoRegime(CurrentSection())) << regime;
   }
 }
 

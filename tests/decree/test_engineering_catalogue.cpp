@@ -9,6 +9,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKoeficientyPredpisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 
@@ -29,14 +30,14 @@ protected:
   // build does, and loads it.
   TInzenyrske Load(int Decree) {
     Document.Decree(Decree);
-    const QString name = EngineeringStructureFileName();
+    const QString name = EngineeringStructureFileName(CurrentSection());
     EXPECT_TRUE(name == QStringLiteral("data.003") || name == QStringLiteral("data.013") ||
                 name == QStringLiteral("data.023"))
         << Decree;
     QFile::remove(TestPath(name));
     EXPECT_TRUE(QFile::copy(QStringLiteral(VALMIRA_DATA_DIR "/") + name, TestPath(name)));
     TInzenyrske catalogue;
-    LoadEngineeringStructureCatalogue(catalogue);
+    LoadEngineeringStructureCatalogue(catalogue, CurrentSection());
     return catalogue;
   }
 };

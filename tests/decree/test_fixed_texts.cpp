@@ -4,7 +4,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unPomucky.h"
 #include "tests/support/DocumentState.h"
 #include "ui/helpers/uSeznamyWidgets.h"
@@ -24,10 +24,10 @@ TEST_F(FixedTextsTest, ClassificationCodeTables) {
   for (const int decree : {kDecree295of1995, kDecree540of2002, kDecree3of2008, kDecree456of2008, kDecree460of2009,
                            kDecree450of2012, kDecree441of2013, kPrinciples14Feb2008}) {
     Document.Decree(decree);
-    EXPECT_EQ(GetSkpCodeForDecree(0), QStringLiteral("46.21.18.1..1")) << decree;
-    EXPECT_EQ(GetSkpCodeForDecree(-1), QString()) << decree;
-    EXPECT_EQ(GetSkpCodeForDecree(24), QString()) << decree;
-    EXPECT_EQ(GetSkpCodeForDecreeHall(0), QStringLiteral("46.21.16.3..2")) << decree;
+    EXPECT_EQ(GetSkpCodeForDecree(CurrentSection(), 0), QStringLiteral("46.21.18.1..1")) << decree;
+    EXPECT_EQ(GetSkpCodeForDecree(CurrentSection(), -1), QString()) << decree;
+    EXPECT_EQ(GetSkpCodeForDecree(CurrentSection(), 24), QString()) << decree;
+    EXPECT_EQ(GetSkpCodeForDecreeHall(CurrentSection(), 0), QStringLiteral("46.21.16.3..2")) << decree;
   }
   const struct {
     int Decree;
@@ -50,10 +50,12 @@ TEST_F(FixedTextsTest, ClassificationCodeTables) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(GetSkpCodeForDecree(c.Index), QLatin1String(c.Skp)) << c.Decree << " " << c.Index;
-    EXPECT_EQ(GetCzCcCodeForDecree(c.Index), QLatin1String(c.CzCc)) << c.Decree << " " << c.Index;
-    EXPECT_EQ(GetSkpCodeForDecreeHall(c.Index), QLatin1String(c.HallSkp)) << c.Decree << " " << c.Index;
-    EXPECT_EQ(GetCzCcCodeForDecreeHall(c.Index), QLatin1String(c.HallCzCc)) << c.Decree << " " << c.Index;
+    EXPECT_EQ(GetSkpCodeForDecree(CurrentSection(), c.Index), QLatin1String(c.Skp)) << c.Decree << " " << c.Index;
+    EXPECT_EQ(GetCzCcCodeForDecree(CurrentSection(), c.Index), QLatin1String(c.CzCc)) << c.Decree << " " << c.Index;
+    EXPECT_EQ(GetSkpCodeForDecreeHall(CurrentSection(), c.Index), QLatin1String(c.HallSkp))
+        << c.Decree << " " << c.Index;
+    EXPECT_EQ(GetCzCcCodeForDecreeHall(CurrentSection(), c.Index), QLatin1String(c.HallCzCc))
+        << c.Decree << " " << c.Index;
   }
 }
 
@@ -68,9 +70,9 @@ TEST_F(FixedTextsTest, CodeTableLengthsPerBand) {
       {kDecree456of2008, 23, 14, 23, 14},   {kDecree460of2009, 24, 15, 24, 15},  {kDecree441of2013, 23, 15, 23, 15},
       {kPrinciples14Feb2008, 19, 13, 0, 0}, {kProcedures1Apr2010, 19, 13, 0, 0},
   };
-  const auto length = [](QString (*Code)(int)) {
+  const auto length = [](QString (*Code)(const TDataOddilu &, int)) {
     int n = 0;
-    while (!Code(n).isEmpty())
+    while (!Code(CurrentSection(), n).isEmpty())
       ++n;
     return n;
   };
@@ -104,13 +106,15 @@ TEST_F(FixedTextsTest, CodeSamplesAroundTheInsertions) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    const QString skp = c.Hall ? GetSkpCodeForDecreeHall(c.Index) : GetSkpCodeForDecree(c.Index);
-    const QString czcc = c.Hall ? GetCzCcCodeForDecreeHall(c.Index) : GetCzCcCodeForDecree(c.Index);
+    const QString skp =
+        c.Hall ? GetSkpCodeForDecreeHall(CurrentSection(), c.Index) : GetSkpCodeForDecree(CurrentSection(), c.Index);
+    const QString czcc =
+        c.Hall ? GetCzCcCodeForDecreeHall(CurrentSection(), c.Index) : GetCzCcCodeForDecree(CurrentSection(), c.Index);
     EXPECT_EQ(skp, QLatin1String(c.Skp)) << c.Decree << " " << c.Index;
     EXPECT_EQ(czcc, QLatin1String(c.CzCc)) << c.Decree << " " << c.Index;
   }
   Document.Decree(kDecree460of2009);
-  EXPECT_EQ(CutAtSlash(GetSkpCodeForDecree(7)), QStringLiteral("46.21.14.3..1"));
+  EXPECT_EQ(CutAtSlash(GetSkpCodeForDecree(CurrentSection(), 7)), QStringLiteral("46.21.14.3..1"));
 }
 
 TEST_F(FixedTextsTest, CemeteryPricesAndUnits) {
@@ -126,18 +130,18 @@ TEST_F(FixedTextsTest, CemeteryPricesAndUnits) {
     EXPECT_EQ(CemeteryObjectValue(p.Row, p.Col), p.Price) << p.Row << " " << p.Col;
 
   Document.Decree(kDecree452of2003);
-  EXPECT_EQ(CemeteryObjectUnit(0), QStringLiteral("bm"));
-  EXPECT_EQ(CemeteryObjectUnit(1), QStringLiteral("bm"));
+  EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 0), QStringLiteral("bm"));
+  EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 1), QStringLiteral("bm"));
   Document.Decree(kDecree540of2002);
-  EXPECT_EQ(CemeteryObjectUnit(1), QStringLiteral("bm"));
+  EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 1), QStringLiteral("bm"));
   for (const int decree : {kDecree3of2008, kDecree441of2013}) {
     Document.Decree(decree);
-    EXPECT_EQ(CemeteryObjectUnit(0), QStringLiteral("m")) << decree;
-    EXPECT_EQ(CemeteryObjectUnit(1), QStringLiteral("m")) << decree;
-    EXPECT_EQ(CemeteryObjectUnit(2), QStringLiteral("m2")) << decree;
-    EXPECT_EQ(CemeteryObjectUnit(8), QStringLiteral("kus")) << decree;
-    EXPECT_EQ(CemeteryObjectUnit(13), QStringLiteral("m3 OP")) << decree;
-    EXPECT_EQ(CemeteryObjectUnit(14), QString()) << decree;
+    EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 0), QStringLiteral("m")) << decree;
+    EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 1), QStringLiteral("m")) << decree;
+    EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 2), QStringLiteral("m2")) << decree;
+    EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 8), QStringLiteral("kus")) << decree;
+    EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 13), QStringLiteral("m3 OP")) << decree;
+    EXPECT_EQ(CemeteryObjectUnit(CurrentSection(), 14), QString()) << decree;
   }
 }
 
@@ -171,7 +175,7 @@ TEST_F(FixedTextsTest, AgriculturalSupplementCategories) {
     Document.Decree(c.Decree);
     QString code = QStringLiteral("x");
     bool isolated = !c.Isolated;
-    AgriculturalSupplementCategory(c.Flags, code, isolated);
+    AgriculturalSupplementCategory(CurrentSection(), c.Flags, code, isolated);
     EXPECT_EQ(code, QLatin1String(c.Code)) << c.Flags;
     EXPECT_EQ(isolated, c.Isolated) << c.Flags;
   }
@@ -219,8 +223,8 @@ TEST_F(FixedTextsTest, LabelsByDecree) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(UnfinishedBuildingLabel(), QString::fromUtf8(c.Label)) << c.Decree;
-    EXPECT_EQ(MissingFoundationsWarningApplies(), c.Foundations) << c.Decree;
+    EXPECT_EQ(UnfinishedBuildingLabel(CurrentSection()), QString::fromUtf8(c.Label)) << c.Decree;
+    EXPECT_EQ(MissingFoundationsWarningApplies(CurrentSection()), c.Foundations) << c.Decree;
   }
 }
 
@@ -243,14 +247,17 @@ TEST_F(FixedTextsTest, PriceFactorTextsAreLetteredLines) {
   // The flat's text follows the state-property regime of the document, not
   // the decree.
   Document.Decree(kDecree441of2013);
-  EXPECT_TRUE(
-      PriceFactorsTextFlat().startsWith(head + QStringLiteral("a)\tpolohu domu (v obci),\r\nb)\tpolohu bytu v domě,")));
-  EXPECT_TRUE(PriceFactorsTextFlat().endsWith(QStringLiteral("skutečnosti ).")));
+  EXPECT_TRUE(PriceFactorsTextFlat(CurrentSection())
+                  .startsWith(head + QStringLiteral("a)\tpolohu domu (v obci),\r\nb)\tpolohu bytu v domě,")));
+  EXPECT_TRUE(PriceFactorsTextFlat(CurrentSection()).endsWith(QStringLiteral("skutečnosti ).")));
   Document.Regime(kPrinciples14Feb2008);
-  EXPECT_TRUE(PriceFactorsTextFlat().startsWith(QStringLiteral(
-      "Základní cenu za měrnou jednotku dle odst. 3 lze upravit o vlivy následujících cenových faktorů "
-      "zohledňujících:\r\n\r\na)\tpolohu domu (v obci),\r\nb)\tpolohu bytu a nebytového prostoru v domě,")));
-  EXPECT_TRUE(PriceFactorsTextFlat().endsWith(QStringLiteral("lokální topení případně jiné závažné skutečnosti).")));
+  EXPECT_TRUE(
+      PriceFactorsTextFlat(CurrentSection())
+          .startsWith(QStringLiteral(
+              "Základní cenu za měrnou jednotku dle odst. 3 lze upravit o vlivy následujících cenových faktorů "
+              "zohledňujících:\r\n\r\na)\tpolohu domu (v obci),\r\nb)\tpolohu bytu a nebytového prostoru v domě,")));
+  EXPECT_TRUE(PriceFactorsTextFlat(CurrentSection())
+                  .endsWith(QStringLiteral("lokální topení případně jiné závažné skutečnosti).")));
 }
 
 } // namespace

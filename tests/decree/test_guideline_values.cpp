@@ -5,6 +5,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uSmerneHodnoty.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/decree/DecreeWarnings.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/RaisedMessage.h"
@@ -99,8 +100,10 @@ TEST_F(GuidelineValuesTest, RowsOfTheIndexMethodTablesByDecree) {
   };
   for (const TIndexRowCase &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(IndexMethodRow(c.Region, c.Location), c.Row) << c.Decree << " " << c.Region << "/" << c.Location;
-    EXPECT_EQ(FlatIndexMethodRow(c.Region, c.Location), c.FlatRow) << c.Decree << " " << c.Region << "/" << c.Location;
+    EXPECT_EQ(IndexMethodRow(c.Region, c.Location, CurrentSection()), c.Row)
+        << c.Decree << " " << c.Region << "/" << c.Location;
+    EXPECT_EQ(FlatIndexMethodRow(c.Region, c.Location, CurrentSection()), c.FlatRow)
+        << c.Decree << " " << c.Region << "/" << c.Location;
   }
 }
 
@@ -110,17 +113,17 @@ TEST_F(GuidelineValuesTest, GarageCellBySingleOrDoublePrecisionTable) {
   double zc = 0;
   double range = 0;
   Document.Decree(kDecree3of2008);
-  LookupGarageComparisonPrices(0, 0, 10, zc, range);
+  LookupGarageComparisonPrices(0, 0, 10, zc, range, CurrentSection());
   EXPECT_EQ(zc, 7021);
   EXPECT_EQ(range, 0.23000000417232513);
   for (int decree : {kDecree617of2006, kDecree76of2007}) {
     Document.Decree(decree);
-    LookupGarageComparisonPrices(0, 0, 0, zc, range);
+    LookupGarageComparisonPrices(0, 0, 0, zc, range, CurrentSection());
     EXPECT_EQ(zc, 6000) << decree;
     EXPECT_EQ(range, 0.23) << decree;
   }
   Document.Decree(kPrinciples14Feb2008);
-  LookupGarageComparisonPrices(0, 0, 5, zc, range);
+  LookupGarageComparisonPrices(0, 0, 5, zc, range, CurrentSection());
   EXPECT_EQ(zc, 7021);
   EXPECT_TRUE(Warnings.isEmpty());
 }
@@ -138,50 +141,50 @@ TEST_F(GuidelineValuesTest, ATableWhoseValuesAreNotHeldNamesTableDecreeAndRow) {
   };
   const std::vector<TCase> cases = {
       // The first tables of the method are those of 452/2003.
-      {kDecree540of2002, [&] { LookupGarageComparisonPrices(0, 0, 0, zc, range); },
+      {kDecree540of2002, [&] { LookupGarageComparisonPrices(0, 0, 0, zc, range, CurrentSection()); },
        "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 540/2002 Sb. a starších, řádek č. 1, nejsou v "
        "programu k dispozici !"},
-      {kDecree3of2008, [&] { LookupGarageComparisonPrices(0, 0, 25.01, zc, range); },
+      {kDecree3of2008, [&] { LookupGarageComparisonPrices(0, 0, 25.01, zc, range, CurrentSection()); },
        "Hodnoty tabulky porovnávací metody garáží podle vyhlášky č. 3/2008 Sb. a pozdějších, řádek č. 1, nejsou v "
        "programu k dispozici !"},
-      {kDecree540of2002, [&] { LookupFlatComparisonPrices(2, 1, 0, zc, range); },
+      {kDecree540of2002, [&] { LookupFlatComparisonPrices(2, 1, 0, zc, range, CurrentSection()); },
        "Hodnoty tabulky porovnávací metody bytů podle vyhlášky č. 540/2002 Sb. a starších, řádek č. 34, nejsou v "
        "programu k dispozici !"},
       // Karlovarský kraj, 2 001 - 10 000: "1 5650,91 2870,3..." reads no way.
-      {kDecree617of2006, [&] { LookupGarageComparisonPrices(4, 2, 0, zc, range); },
+      {kDecree617of2006, [&] { LookupGarageComparisonPrices(4, 2, 0, zc, range, CurrentSection()); },
        "Hodnoty tabulky porovnávací metody garáží podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., řádek č. 43, nejsou "
        "v programu k dispozici !"},
       // PRAHA 24: "3 06200,30..." splits two ways.
-      {kDecree76of2007, [&] { LookupCottageComparisonPrices(true, 0, 0, 20, 0, zc, range); },
+      {kDecree76of2007, [&] { LookupCottageComparisonPrices(true, 0, 0, 20, 0, zc, range, CurrentSection()); },
        "Hodnoty tabulky porovnávací metody zahrádkářských chat podle vyhlášek č. 617/2006 Sb. a 76/2007 Sb., řádek "
        "č. 21, nejsou v programu k dispozici !"},
-      {kDecree3of2008, [&] { LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range); },
+      {kDecree3of2008, [&] { LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range, CurrentSection()); },
        "Hodnoty tabulky porovnávací metody rekreačních chat a domků podle vyhlášky č. 3/2008 Sb. a pozdějších, "
        "řádek č. 1, nejsou v programu k dispozici !"},
       // 460/2009 prints Jihočeský kraj with its first band only.
-      {kDecree460of2009, [] { GarageIndexMethodBasePrice(2, 1); },
+      {kDecree460of2009, [] { GarageIndexMethodBasePrice(2, 1, CurrentSection()); },
        "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 460/2009 Sb., řádek č. 34, nejsou v programu k "
        "dispozici !"},
       // "Ostrava 4 Ostrava 5 3 623" and "ChomutovLitoměřice19 796": lost prices.
-      {kDecree364of2010, [] { FamilyHouseIndexMethodBasePrice(13, 3); },
+      {kDecree364of2010, [] { FamilyHouseIndexMethodBasePrice(13, 3, CurrentSection()); },
        "Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 364/2010 Sb., řádek č. 144, nejsou v "
        "programu k dispozici !"},
-      {kDecree387of2011, [] { FlatIndexMethodBasePrice(5, 1); },
+      {kDecree387of2011, [] { FlatIndexMethodBasePrice(5, 1, CurrentSection()); },
        "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 387/2011 Sb., řádek č. 69, nejsou v programu k "
        "dispozici !"},
-      {kDecree441of2013, [] { FlatIndexMethodBasePrice(1, 0); },
+      {kDecree441of2013, [] { FlatIndexMethodBasePrice(1, 0, CurrentSection()); },
        "Hodnoty tabulky indexní metody bytů podle vyhlášky č. 441/2013 Sb., řádek č. 22, nejsou v programu k "
        "dispozici !"},
       // The index method came with 456/2008.
-      {kDecree3of2008, [] { GarageIndexMethodBasePrice(0, 0); },
+      {kDecree3of2008, [] { GarageIndexMethodBasePrice(0, 0, CurrentSection()); },
        "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 3/2008 Sb. a starších, řádek č. 1, nejsou v programu "
        "k dispozici !"},
       // Luhačovice: "3 5141" (a stray digit).
-      {kDecree456of2008, [] { FamilyHouseIndexMethodBasePrice(12, 1); },
+      {kDecree456of2008, [] { FamilyHouseIndexMethodBasePrice(12, 1, CurrentSection()); },
        "Hodnoty tabulky indexní metody rodinných domů podle vyhlášky č. 456/2008 Sb., řádek č. 144, nejsou v "
        "programu k dispozici !"},
       // Jihomoravský kraj, nad 10 000 obyvatel: "18321", beyond the table's range.
-      {kDecree199of2014, [] { GarageIndexMethodBasePrice(11, 1); },
+      {kDecree199of2014, [] { GarageIndexMethodBasePrice(11, 1, CurrentSection()); },
        "Hodnoty tabulky indexní metody garáží podle vyhlášky č. 199/2014 Sb., řádek č. 68, nejsou v programu k "
        "dispozici !"},
       {kDecree441of2013, [] { LowestBuildingLandBasePrice2013(0, 3); },
@@ -208,21 +211,23 @@ TEST_F(GuidelineValuesTest, CottageKindsWithoutATableRaiseSys0133BeforeTheTableO
   for (int decree : {kDecree279of1997, kDecree452of2003, kDecree640of2004}) {
     Document.Decree(decree);
     for (int kind : {8, 10, -1})
-      EXPECT_EQ(RaisedMessage([&] { LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range); }),
-                QStringLiteral("SYS0133"))
+      EXPECT_EQ(
+          RaisedMessage([&] { LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range, CurrentSection()); }),
+          QStringLiteral("SYS0133"))
           << decree << " " << kind;
   }
   // Before 452/2003 the decrees have no cottage tables; a garden cottage
   // does not use the kind.
   Document.Decree(kDecree279of1997);
-  EXPECT_THROW(LookupCottageComparisonPrices(true, 8, 0, 0, 0, zc, range), EMissingDecreeValues);
+  EXPECT_THROW(LookupCottageComparisonPrices(true, 8, 0, 0, 0, zc, range, CurrentSection()), EMissingDecreeValues);
   for (int kind : {0, 1, 2, 3, 4, 7, 9})
-    EXPECT_THROW(LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range), EMissingDecreeValues) << kind;
+    EXPECT_THROW(LookupCottageComparisonPrices(false, kind, 0, 0, 0, zc, range, CurrentSection()), EMissingDecreeValues)
+        << kind;
   Document.Decree(kDecree452of2003);
-  LookupCottageComparisonPrices(true, 8, 0, 0, 0, zc, range);
+  LookupCottageComparisonPrices(true, 8, 0, 0, 0, zc, range, CurrentSection());
   EXPECT_EQ(zc, 3959);
   Document.Decree(kDecree3of2008);
-  EXPECT_THROW(LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range), EMissingDecreeValues);
+  EXPECT_THROW(LookupCottageComparisonPrices(false, 8, 0, 0, 0, zc, range, CurrentSection()), EMissingDecreeValues);
 }
 
 // A region or location from a stored document outside the table: warned
@@ -231,14 +236,14 @@ TEST_F(GuidelineValuesTest, ARegionOrLocationOutsideTheTableIsWarnedAboutAndGive
   Document.Decree(kDecree3of2008);
   double zc = 9;
   double range = 9;
-  LookupGarageComparisonPrices(1, 4, 0, zc, range);
+  LookupGarageComparisonPrices(1, 4, 0, zc, range, CurrentSection());
   EXPECT_EQ(zc, 0);
   EXPECT_EQ(range, 0);
-  LookupFlatComparisonPrices(15, 0, 0, zc, range);
-  LookupCottageComparisonPrices(false, 0, 0, 25, 0, zc, range);
-  EXPECT_EQ(GarageIndexMethodBasePrice(-1, 0), 0);
-  EXPECT_EQ(CottageIndexMethodBasePrice(10, 12), 0);
-  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 28), 0);
+  LookupFlatComparisonPrices(15, 0, 0, zc, range, CurrentSection());
+  LookupCottageComparisonPrices(false, 0, 0, 25, 0, zc, range, CurrentSection());
+  EXPECT_EQ(GarageIndexMethodBasePrice(-1, 0, CurrentSection()), 0);
+  EXPECT_EQ(CottageIndexMethodBasePrice(10, 12, CurrentSection()), 0);
+  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 28, CurrentSection()), 0);
   ASSERT_EQ(Warnings.size(), 6);
   EXPECT_EQ(Warnings[0], U("Kraj č. 2 a lokalita č. 5 nejsou v tabulce porovnávací metody garáží platného předpisu, "
                            "hodnota z tabulky se nepoužije !"));
@@ -265,20 +270,20 @@ TEST_F(GuidelineValuesTest, FirstRowOfEveryIndexMethodMember) {
   };
   for (const TIndexValueCase &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(GarageIndexMethodBasePrice(0, 0), c.Garage) << c.Decree;
-    EXPECT_EQ(FlatIndexMethodBasePrice(0, 0), c.Flat) << c.Decree;
-    EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 0), c.FamilyHouse) << c.Decree;
+    EXPECT_EQ(GarageIndexMethodBasePrice(0, 0, CurrentSection()), c.Garage) << c.Decree;
+    EXPECT_EQ(FlatIndexMethodBasePrice(0, 0, CurrentSection()), c.Flat) << c.Decree;
+    EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 0, CurrentSection()), c.FamilyHouse) << c.Decree;
     for (int location : {0, 1, 2})
-      EXPECT_EQ(CottageIndexMethodBasePrice(0, location), 0) << c.Decree;
+      EXPECT_EQ(CottageIndexMethodBasePrice(0, location, CurrentSection()), 0) << c.Decree;
     // A region past the last gives nothing and needs no value.
-    EXPECT_EQ(FlatIndexMethodBasePrice(14, 0), 0) << c.Decree;
-    EXPECT_EQ(FamilyHouseIndexMethodBasePrice(14, 0), 0) << c.Decree;
+    EXPECT_EQ(FlatIndexMethodBasePrice(14, 0, CurrentSection()), 0) << c.Decree;
+    EXPECT_EQ(FamilyHouseIndexMethodBasePrice(14, 0, CurrentSection()), 0) << c.Decree;
   }
   Document.Decree(kDecree387of2011);
-  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 1), 0);
-  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 2), 12057);
+  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 1, CurrentSection()), 0);
+  EXPECT_EQ(FamilyHouseIndexMethodBasePrice(0, 2, CurrentSection()), 12057);
   Document.Decree(kDecree3of2008);
-  EXPECT_THROW(FlatIndexMethodBasePrice(0, 0), EMissingDecreeValues);
+  EXPECT_THROW(FlatIndexMethodBasePrice(0, 0, CurrentSection()), EMissingDecreeValues);
 }
 
 // Cells as the decrees print them: the first and last rows, rows whose
@@ -340,14 +345,15 @@ TEST_F(GuidelineValuesTest, ComparisonCellsAsPrinted) {
     double range = -1;
     switch (c.What) {
     case Garage:
-      LookupGarageComparisonPrices(c.Region, c.Location, c.Wear, zc, range);
+      LookupGarageComparisonPrices(c.Region, c.Location, c.Wear, zc, range, CurrentSection());
       break;
     case Flat:
-      LookupFlatComparisonPrices(c.Region, c.Location, c.Wear, zc, range);
+      LookupFlatComparisonPrices(c.Region, c.Location, c.Wear, zc, range, CurrentSection());
       break;
     case Cottage:
     case Garden:
-      LookupCottageComparisonPrices(c.What == Garden, c.Kind, c.Region, c.Location, c.Wear, zc, range);
+      LookupCottageComparisonPrices(c.What == Garden, c.Kind, c.Region, c.Location, c.Wear, zc, range,
+                                    CurrentSection());
       break;
     }
     EXPECT_EQ(zc, c.ZC) << c.Decree << " " << c.What << " " << c.Region << "/" << c.Location << " " << c.Wear;
@@ -446,10 +452,10 @@ TEST_F(GuidelineValuesTest, IndexBasePricesAsPrinted) {
   };
   for (const TCase &c : cases) {
     Document.Decree(c.Decree);
-    const double price = c.What == Garage    ? GarageIndexMethodBasePrice(c.Region, c.Location)
-                         : c.What == Flat    ? FlatIndexMethodBasePrice(c.Region, c.Location)
-                         : c.What == Cottage ? CottageIndexMethodBasePrice(c.Region, c.Location)
-                                             : FamilyHouseIndexMethodBasePrice(c.Region, c.Location);
+    const double price = c.What == Garage    ? GarageIndexMethodBasePrice(c.Region, c.Location, CurrentSection())
+                         : c.What == Flat    ? FlatIndexMethodBasePrice(c.Region, c.Location, CurrentSection())
+                         : c.What == Cottage ? CottageIndexMethodBasePrice(c.Region, c.Location, CurrentSection())
+                                             : FamilyHouseIndexMethodBasePrice(c.Region, c.Location, CurrentSection());
     EXPECT_EQ(price, c.Price) << c.Decree << " " << c.What << " " << c.Region << "/" << c.Location;
   }
   EXPECT_TRUE(Warnings.isEmpty());
@@ -491,11 +497,11 @@ TEST_F(GuidelineValuesTest, EveryFirstGenerationCellIsInRangeOrListedMissing) {
           double zc = 0, range = 0;
           try {
             if (c.What == 0)
-              LookupGarageComparisonPrices(region, location, wear, zc, range);
+              LookupGarageComparisonPrices(region, location, wear, zc, range, CurrentSection());
             else if (c.What == 1)
-              LookupFlatComparisonPrices(region, location, wear, zc, range);
+              LookupFlatComparisonPrices(region, location, wear, zc, range, CurrentSection());
             else
-              LookupCottageComparisonPrices(c.What == 3, c.Kind, region, location, wear, zc, range);
+              LookupCottageComparisonPrices(c.What == 3, c.Kind, region, location, wear, zc, range, CurrentSection());
           } catch (const EMissingDecreeValues &) {
             ++missing;
             continue;
@@ -518,7 +524,7 @@ TEST_F(GuidelineValuesTest, EveryFirstGenerationCellIsInRangeOrListedMissing) {
 TEST_F(GuidelineValuesTest, EveryIndexBasePriceOfTheMembersHeldIsInRangeOrListedMissing) {
   struct TCase {
     int Decree;
-    double (*Lookup)(int, int);
+    double (*Lookup)(int, int, const TDataOddilu &);
     bool ByRegionSizes;
     double Min;
     double Max;
@@ -563,13 +569,13 @@ TEST_F(GuidelineValuesTest, EveryIndexBasePriceOfTheMembersHeldIsInRangeOrListed
     Document.Decree(c.Decree);
     int rows = 0, missing = 0, zero = 0;
     for (int region = 0; region <= 14; ++region)
-      for (int location = 0;
-           (c.ByRegionSizes ? FlatIndexMethodRow(region, location) : IndexMethodRow(region, location)) >= 0;
+      for (int location = 0; (c.ByRegionSizes ? FlatIndexMethodRow(region, location, CurrentSection())
+                                              : IndexMethodRow(region, location, CurrentSection())) >= 0;
            ++location) {
         ++rows;
         double price = 0;
         try {
-          price = c.Lookup(region, location);
+          price = c.Lookup(region, location, CurrentSection());
         } catch (const EMissingDecreeValues &) {
           ++missing;
           continue;

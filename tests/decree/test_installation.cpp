@@ -8,7 +8,7 @@
 #include "decree/uKoeficientyPredpisu.h"
 #include "decree/uKontrolaInstalace.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/RaisedMessage.h"
 #include "tests/support/TestProgramFolder.h"
@@ -293,17 +293,17 @@ TEST_F(CheckedDataFilesTest, AFileTheCheckFoundDamagedIsReadByNoOne) {
        [] {
          double price = 0;
          int index = 0;
-         FindForestSiteTypePrice(QStringLiteral("0X"), price, index);
+         FindForestSiteTypePrice(CurrentSection(), QStringLiteral("0X"), price, index);
        }},
       {"data.0A4", kDecree53of2016, 1,
        [] {
          TVenkovniUpravy list;
-         LoadOutdoorStructuresPriceList(list);
+         LoadOutdoorStructuresPriceList(CurrentSection(), list);
        }},
       {"data.023", kDecree53of2016, 1,
        [] {
          TInzenyrske catalogue;
-         LoadEngineeringStructureCatalogue(catalogue);
+         LoadEngineeringStructureCatalogue(catalogue, CurrentSection());
        }},
       {"data.20A", kDecree53of2016, 1,
        [] {

@@ -9,7 +9,7 @@
 #include "decree/uTypyStaveb.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 #include "tests/support/DocumentState.h"
 #include "ui/helpers/uSeznamyWidgets.h"
@@ -191,8 +191,8 @@ TEST_F(ListsTest, NoTwoLinesOfAHallListReadAlike) {
     const TStringList list = HallTypeList();
     EXPECT_TRUE(list.Strings(3).endsWith(U("(kulturní nebo historické památky)"))) << band;
     EXPECT_TRUE(list.Strings(4).endsWith(U("(ostatní občanská výstavba)"))) << band;
-    EXPECT_EQ(GetCzCcCodeForDecreeHall(3), QStringLiteral("1273")) << band;
-    EXPECT_EQ(GetCzCcCodeForDecreeHall(4), QStringLiteral("1274")) << band;
+    EXPECT_EQ(GetCzCcCodeForDecreeHall(CurrentSection(), 3), QStringLiteral("1273")) << band;
+    EXPECT_EQ(GetCzCcCodeForDecreeHall(CurrentSection(), 4), QStringLiteral("1274")) << band;
   }
 }
 
@@ -232,7 +232,7 @@ class ListsMainBuildingKind : public ListsTest, public ::testing::WithParamInter
 
 TEST_P(ListsMainBuildingKind, ForUseCode) {
   const TKindCase &c = GetParam();
-  CurrentPopulation = c.Population;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = c.Population; });
   EXPECT_EQ(c.Hall ? MainBuildingKindForHallUse(c.Code) : MainBuildingKindForBuildingUse(c.Code), c.Kind);
 }
 
@@ -407,7 +407,7 @@ class ListsComparisonLocations : public ListsTest, public ::testing::WithParamIn
 TEST_P(ListsComparisonLocations, ByRegionAndDecree) {
   const TLocationCase &c = GetParam();
   InForce(c.Decree);
-  const TStringList list = ComparisonLocationList(c.Region);
+  const TStringList list = ComparisonLocationList(CurrentSection(), c.Region);
   ASSERT_EQ(list.Count(), c.Count);
   if (c.Text) {
     EXPECT_EQ(list.Strings(c.Row), U(c.Text));
@@ -440,7 +440,7 @@ TEST_F(ListsTest, OnlySouthBohemiaStopsAtTenThousand) {
     if (region == 0)
       continue; // Prague lists its parts only
     const bool southBohemia = region == 2;
-    const TStringList comparison = ComparisonLocationList(region);
+    const TStringList comparison = ComparisonLocationList(CurrentSection(), region);
     const TStringList unit = GuidelineUnitLocationList(region);
     EXPECT_EQ(comparison.IndexOf(U("10 001 - 50 000 obyvatel")) < 0, southBohemia) << region;
     EXPECT_EQ(comparison.Strings(comparison.Count() - 2), U("2 001 - 10 000 obyvatel")) << region;

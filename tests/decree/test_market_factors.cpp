@@ -7,7 +7,7 @@
 #include "decree/uHodnotyVzorku.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -578,7 +578,7 @@ TEST_F(SampleEvaluation, UsualRentCountsTheFactorsAlsoInABrokersOpinion) {
     Compute(c.Kind);
     EXPECT_EQ(PriceValue(0), c.Expected);
     TMarketEvaluation result;
-    ComputeMarketSamplePrices(c.ItemKind, Window, Factors->Cells, Prices->Cells, result, false);
+    ComputeMarketSamplePrices(c.ItemKind, Window, Factors->Cells, Prices->Cells, result, false, CurrentSection());
     ASSERT_EQ(result.Samples.size(), 1u);
     EXPECT_EQ(result.Samples[0].Value, c.Expected);
     EXPECT_DOUBLE_EQ(result.Samples[0].FactorCoefficient, c.Expected == 100'000 ? 1.0 : 0.8);

@@ -6,7 +6,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uKatastry.h"
 #include "decree/uPolohaOceneni.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ShippedData.h"
 
@@ -170,7 +170,7 @@ TEST_F(NamedTerritoriesTest, CitiesHaveTheAreasTheAnnexPrints) {
 // first pass of the Kp search finds them.
 TEST_F(NamedTerritoriesTest, GroupsOf2010NameKpAreasOfTheirAnnex) {
   const QHash<int, QString> skupiny = Under(kDecree364of2010, "data.208");
-  ASSERT_EQ(KpDataFileName(), QStringLiteral("data.0C7"));
+  ASSERT_EQ(KpDataFileName(CurrentSection()), QStringLiteral("data.0C7"));
   ShipDataFile(QStringLiteral("data.0C7"));
   const QStringList oblasti = SaleabilityAreaNames();
   // 364/2010's Kp table leaves out the row Brno 2 and Luhačovice 1 (a value
@@ -198,7 +198,7 @@ TEST_F(NamedTerritoriesTest, GroupsOf2009And2010NameKpAreasOfTheirAnnex) {
   };
   for (const auto &c : cases) {
     const QHash<int, QString> skupiny = Under(c.Decree, c.Territories);
-    ASSERT_EQ(KpDataFileName(), U(c.Kp));
+    ASSERT_EQ(KpDataFileName(CurrentSection()), U(c.Kp));
     ShipDataFile(U(c.Kp));
     const QStringList oblasti = SaleabilityAreaNames();
     QSet<QString> vynechane;

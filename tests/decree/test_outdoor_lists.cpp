@@ -4,6 +4,7 @@
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ShippedData.h"
 
@@ -19,9 +20,9 @@ QString U(const char *Text) { return QString::fromUtf8(Text); }
 TVenkovniUpravy ShippedList(int Decree) {
   TDocumentState document;
   document.Decree(Decree);
-  ShipDataFile(OutdoorStructuresFileName());
+  ShipDataFile(OutdoorStructuresFileName(CurrentSection()));
   TVenkovniUpravy list;
-  LoadOutdoorStructuresPriceList(list);
+  LoadOutdoorStructuresPriceList(CurrentSection(), list);
   return list;
 }
 

@@ -6,7 +6,7 @@
 #include "decree/uOdstavceDruhuPozemku.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "tests/support/DocumentBuilder.h"
@@ -26,9 +26,9 @@
 
 namespace {
 
-// The forms that read the loaded section's decree.
-void (*const FillWater)(TStringList &) = FillWaterAreaParagraphItems;
-void (*const FillBuilding)(TStringList &) = FillBuildingLandParagraphItems;
+// The lists of the loaded section's decree.
+void FillWater(TStringList &Items) { FillWaterAreaParagraphItems(Items, CurrentSection()); }
+void FillBuilding(TStringList &Items) { FillBuildingLandParagraphItems(Items, CurrentSection()); }
 
 const QChar kNbsp(0x00a0);
 
@@ -60,9 +60,10 @@ struct TList {
 const std::vector<TList> &Lists() {
   static const std::vector<TList> lists = {
       {"water areas", FillWater, RefillWaterAreaParagraphCombo, kDecree441of2013},
-      {"subsections", [](TStringList &l) { FillBuildingLandSubsectionItems(l, false); },
+      {"subsections", [](TStringList &l) { FillBuildingLandSubsectionItems(l, false, CurrentSection()); },
        [](QComboBox &c) { RefillBuildingLandSubsectionCombo(c, false); }, 0},
-      {"subsections without the first three", [](TStringList &l) { FillBuildingLandSubsectionItems(l, true); },
+      {"subsections without the first three",
+       [](TStringList &l) { FillBuildingLandSubsectionItems(l, true, CurrentSection()); },
        [](QComboBox &c) { RefillBuildingLandSubsectionCombo(c, true); }, 0},
       {"other land", FillOtherLandParagraphItems, RefillOtherLandParagraphCombo, 1},
       {"building land", FillBuilding, RefillBuildingLandParagraphCombo, 0},
@@ -260,7 +261,9 @@ struct TRowsCase {
 
 TEST_F(ParagraphListsTest, EachDecreeHasItsLinesAndCodes) {
   const auto subsections = [](bool WithoutFirstThree) {
-    return [WithoutFirstThree](TStringList &l) { FillBuildingLandSubsectionItems(l, WithoutFirstThree); };
+    return [WithoutFirstThree](TStringList &l) {
+      FillBuildingLandSubsectionItems(l, WithoutFirstThree, CurrentSection());
+    };
   };
   const TRows firstThree = {{"odst. 1", 0}, {"odst. 2", 1}, {"odst. 3", 2}};
   const TRows lettersAB = {{"odst. 4 písm. a)", 3}, {"odst. 4 písm. b)", 4}};
@@ -346,8 +349,8 @@ TEST_F(ParagraphListsTest, AFillAppendsToWhatTheListHolds) {
   InForce(kDecree364of2010);
   TStringList list;
   list.AddObject(QStringLiteral("ponechat"), 99);
-  FillBuildingLandSubsectionItems(list, true);
-  FillWaterAreaParagraphItems(list);
+  FillBuildingLandSubsectionItems(list, true, CurrentSection());
+  FillWaterAreaParagraphItems(list, CurrentSection());
   ASSERT_EQ(list.Count(), 1 + 1 + 7);
   EXPECT_EQ(list.Strings(0), QStringLiteral("ponechat"));
   EXPECT_EQ(list.Strings(1), QStringLiteral("odst. 4"));

@@ -4,6 +4,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uTextySazeb.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 
@@ -26,13 +27,13 @@ protected:
 
 QString FlatText() {
   QString text = QStringLiteral("stale");
-  BuildFlatCategoryPriceText(text);
+  BuildFlatCategoryPriceText(CurrentSection(), text);
   return text;
 }
 
 QString CompensationText() {
   QString text = QStringLiteral("stale");
-  BuildTemporaryUseCompensationText(text);
+  BuildTemporaryUseCompensationText(CurrentSection(), text);
   return text;
 }
 
@@ -71,7 +72,7 @@ TEST_F(RateTextsTest, CurrencyWordFollowsTheDecreeAndTheForcedCrowns) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    CurrentForceKc = c.ForceKc;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VynutitKc = c.ForceKc; });
     const QString word = kNb + QString::fromUtf8(c.Word);
     const QStringList flat = Lines(FlatText());
     ASSERT_EQ(flat.size(), 8) << c.Decree;
@@ -134,7 +135,7 @@ TEST_F(RateTextsTest, CompensationWordingOf1991And1992) {
 
 TEST_F(RateTextsTest, CompensationRentWording) {
   Document.Decree(kDecree611of1992);
-  CurrentForceKc = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VynutitKc = true; });
   DecimalSeparatorChoice = 0;
   const QString kc = kNb + QStringLiteral("Kč");
   const QString par = QStringLiteral("§") + kNb;

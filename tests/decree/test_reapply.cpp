@@ -38,13 +38,13 @@ public:
   int LastTablePos = -1;
   bool AllFlagsTrue = true;
 
-  double ComputeEquipmentCoefficientK4(int TablePos) override {
+  double ComputeEquipmentCoefficientK4(const TDataOddilu &, int TablePos) override {
     ++K4Calls;
     LastTablePos = TablePos;
     return K4;
   }
-  double ComputeConstructionShareFromCost(int TablePos, int Row, bool Flag, QString &Text, double &Divisor,
-                                          QString &Text2) override {
+  double ComputeConstructionShareFromCost(const TDataOddilu &, int TablePos, int Row, bool Flag, QString &Text,
+                                          double &Divisor, QString &Text2) override {
     LastTablePos = TablePos;
     AllFlagsTrue = AllFlagsTrue && Flag;
     CostRows.push_back(Row);
@@ -640,24 +640,9 @@ TEST_F(ReapplyTest, DispatchComposesTheTypeOfEachKind) {
        {},
        {{kConstructionIdent, 2}, {kRoofIdent, 1}, {kBuildingTypeIdent, 2}},
        0.09},
-      {"flat in a building",
-       1011,
-       kDecree441of2013,
-       {{kBuildingTypeIdent, 1950}},
-       {{kFlatLocationIdent, 0}},
-       0.054},
-      {"flat in a hall",
-       1032,
-       kDecree441of2013,
-       {{kBuildingTypeIdent, 2055}},
-       {{kFlatLocationIdent, 1}},
-       0.073},
-      {"flat in a family house",
-       1011,
-       kDecree441of2013,
-       {},
-       {{kBuildingTypeIdent, 0}, {kFlatLocationIdent, 2}},
-       0.082},
+      {"flat in a building", 1011, kDecree441of2013, {{kBuildingTypeIdent, 1950}}, {{kFlatLocationIdent, 0}}, 0.054},
+      {"flat in a hall", 1032, kDecree441of2013, {{kBuildingTypeIdent, 2055}}, {{kFlatLocationIdent, 1}}, 0.073},
+      {"flat in a family house", 1011, kDecree441of2013, {}, {{kBuildingTypeIdent, 0}, {kFlatLocationIdent, 2}}, 0.082},
       {"flat of another house kind", 1011, kDecree441of2013, {}, {{kFlatLocationIdent, 3}}, 0.9},
   };
   for (const TDispatchCase &c : cases) {

@@ -3,7 +3,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPredpisy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/helpers/uSeznamyWidgets.h"
@@ -134,9 +134,9 @@ TEST(RegisterOrder, RegimesInForceSortBetweenTheDecreesAroundTheChangeOf2009) {
   };
   for (const auto &c : cases) {
     document.Decree(c.InForce);
-    const bool got = c.Op == Earlier ? IsDecreeEarlierThan(c.Argument)
-                     : c.Op == Later ? IsDecreeLaterThan(c.Argument)
-                                     : IsDecreeAtLeast(c.Argument);
+    const bool got = c.Op == Earlier ? IsDecreeEarlierThan(CurrentSection(), c.Argument)
+                     : c.Op == Later ? IsDecreeLaterThan(CurrentSection(), c.Argument)
+                                     : IsDecreeAtLeast(CurrentSection(), c.Argument);
     EXPECT_EQ(got, c.Expected) << c.InForce << " op " << c.Op << " " << c.Argument;
   }
 }

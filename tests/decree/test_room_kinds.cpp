@@ -1,5 +1,6 @@
 #include "decree/uDruhyMistnosti.h"
 #include "decree/uIdPredpisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(RoomKinds, FollowTheDecree) {
   TDocumentState Document;
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    const QVector<TKoeficient> kinds = ZjistiKoeficienty();
+    const QVector<TKoeficient> kinds = ZjistiKoeficienty(CurrentSection());
     int found = 0;
     for (const TKoeficient &k : kinds) {
       if (k.ID != c.ID)
@@ -52,7 +53,7 @@ TEST(RoomKinds, FollowTheDecree) {
     EXPECT_EQ(found, c.Listed ? 1 : 0) << c.Decree << " " << c.ID;
   }
   Document.Decree(kPrinciples14Feb2008);
-  EXPECT_EQ(ZjistiKoeficienty().size(), 18);
+  EXPECT_EQ(ZjistiKoeficienty(CurrentSection()).size(), 18);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "decree/uPodilyKonstrukci.h"
 #include "decree/uSluzbyOceneni.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
@@ -59,17 +59,17 @@ template <std::size_t N, typename F> TOutcome Outcome(F lookup) {
 TOutcome Lookup(TShareFamily family, int key, bool variant = false) {
   switch (family) {
   case TShareFamily::Building:
-    return Outcome<30>([&](TObjemy30 &s) { GetBuildingElementShares(key, s); });
+    return Outcome<30>([&](TObjemy30 &s) { GetBuildingElementShares(key, s, CurrentSection()); });
   case TShareFamily::Hall:
-    return Outcome<30>([&](TObjemy30 &s) { GetHallElementShares(key, s); });
+    return Outcome<30>([&](TObjemy30 &s) { GetHallElementShares(key, s, CurrentSection()); });
   case TShareFamily::FamilyHouse:
-    return Outcome<30>([&](TObjemy30 &s) { GetFamilyHouseElementShares(key, s); });
+    return Outcome<30>([&](TObjemy30 &s) { GetFamilyHouseElementShares(key, s, CurrentSection()); });
   case TShareFamily::RecreationBuilding:
-    return Outcome<26>([&](TObjemy26 &s) { GetRecreationBuildingElementShares(key, s); });
+    return Outcome<26>([&](TObjemy26 &s) { GetRecreationBuildingElementShares(key, s, CurrentSection()); });
   case TShareFamily::Garage:
-    return Outcome<16>([&](TObjemy16 &s) { GetGarageElementShares(key, s); });
+    return Outcome<16>([&](TObjemy16 &s) { GetGarageElementShares(key, s, CurrentSection()); });
   case TShareFamily::MinorBuilding:
-    return Outcome<16>([&](TObjemy16 &s) { GetMinorBuildingElementShares(key, variant, s); });
+    return Outcome<16>([&](TObjemy16 &s) { GetMinorBuildingElementShares(key, variant, s, CurrentSection()); });
   }
   return TSys001{};
 }
@@ -373,44 +373,76 @@ TEST_F(SharesTest, LookupsGiveTheColumnsOfTheDecreesTables) {
     int Key;
     std::vector<double> Printed; // the decree's items in element order; the rest are 0
   } cases[] = {
-      {"house 1 (B, F, I, M) under 345/2015", kDecree345of2015, F::FamilyHouse, 1,
+      {"house 1 (B, F, I, M) under 345/2015",
+       kDecree345of2015,
+       F::FamilyHouse,
+       1,
        {0.071, 0.223, 0.084, 0.052, 0.032, 0.008, 0.062, 0.031, 0.004, 0.023, 0.024, 0.033, 0.052,
         0.022, 0.011, 0.044, 0.041, 0.006, 0.030, 0.018, 0.005, 0.028, 0.005, 0.051, 0.004, 0.036}},
-      {"house 3, half cellared, is house 1", kDecree345of2015, F::FamilyHouse, 3,
+      {"house 3, half cellared, is house 1",
+       kDecree345of2015,
+       F::FamilyHouse,
+       3,
        {0.071, 0.223, 0.084, 0.052, 0.032, 0.008, 0.062, 0.031, 0.004, 0.023, 0.024, 0.033, 0.052,
         0.022, 0.011, 0.044, 0.041, 0.006, 0.030, 0.018, 0.005, 0.028, 0.005, 0.051, 0.004, 0.036}},
-      {"house 4 (C, G, J, N) under 3/2008", kDecree3of2008, F::FamilyHouse, 4,
+      {"house 4 (C, G, J, N) under 3/2008",
+       kDecree3of2008,
+       F::FamilyHouse,
+       4,
        {0.054, 0.234, 0.091, 0.054, 0.033, 0.008, 0.061, 0.028, 0.005, 0.022, 0.023, 0.032, 0.051,
         0.021, 0.013, 0.053, 0.042, 0.006, 0.029, 0.017, 0.005, 0.027, 0.005, 0.043, 0.003, 0.040}},
-      {"house 5 (D, H, K, O) under 279/1997", kDecree279of1997, F::FamilyHouse, 5,
-       {0.04, 0.24, 0.09, 0.04, 0.03, 0.01, 0.06, 0.03, 0.01, 0.02, 0.04, 0.03, 0.05,
-        0.02, 0.01, 0.04, 0.04, 0.01, 0.03, 0.02, 0.01, 0.03, 0.01, 0.05, 0.01, 0.03}},
-      {"hall A under 387/2011", kDecree387of2011, F::Hall, 2055,
-       {0.073, 0.174, 0.073, 0.082, 0.023, 0.006, 0.071, 0.033, 0.028, 0.010, 0.038, 0, 0.057,
-        0.040, 0.048, 0.063, 0.003, 0.033, 0.031, 0.003, 0.018, 0, 0.042, 0.010, 0.041}},
-      {"hall M before 540/2002", kDecree338of2001, F::Hall, 2424,
-       {0.12, 0.24, 0.09, 0.10, 0.03, 0.01, 0.05, 0.03, 0, 0.01, 0.03, 0.02, 0.04,
-        0.05, 0, 0.06, 0.01, 0.01, 0.01, 0, 0.01, 0, 0.02, 0, 0.06}},
-      {"building Z from 540/2002", kDecree540of2002, F::Building, 2115,
-       {0.131, 0.304, 0.138, 0.070, 0.029, 0.007, 0.039, 0.027, 0, 0.018, 0.024, 0.030, 0.034,
-        0.030, 0, 0.061, 0.004, 0, 0, 0, 0, 0, 0, 0, 0.054, 0}},
-      {"recreation I, not cellared, under 441/2013", kDecree441of2013, F::RecreationBuilding, 18,
-       {0.082, 0.040, 0.280, 0.101, 0.072, 0.050, 0.008, 0.101, 0, 0.032, 0.051,
-        0.041, 0.032, 0.030, 0, 0, 0, 0, 0.003, 0.020, 0.029, 0.028}},
-      {"recreation H, not cellared, before 127/1999", kDecree279of1997, F::RecreationBuilding, 14,
+      {"house 5 (D, H, K, O) under 279/1997", kDecree279of1997, F::FamilyHouse, 5, {0.04, 0.24, 0.09, 0.04, 0.03, 0.01,
+                                                                                    0.06, 0.03, 0.01, 0.02, 0.04, 0.03,
+                                                                                    0.05, 0.02, 0.01, 0.04, 0.04, 0.01,
+                                                                                    0.03, 0.02, 0.01, 0.03, 0.01, 0.05,
+                                                                                    0.01, 0.03}},
+      {"hall A under 387/2011", kDecree387of2011, F::Hall, 2055, {0.073, 0.174, 0.073, 0.082, 0.023, 0.006, 0.071,
+                                                                  0.033, 0.028, 0.010, 0.038, 0,     0.057, 0.040,
+                                                                  0.048, 0.063, 0.003, 0.033, 0.031, 0.003, 0.018,
+                                                                  0,     0.042, 0.010, 0.041}},
+      {"hall M before 540/2002", kDecree338of2001, F::Hall, 2424, {0.12, 0.24, 0.09, 0.10, 0.03, 0.01, 0.05, 0.03, 0,
+                                                                   0.01, 0.03, 0.02, 0.04, 0.05, 0,    0.06, 0.01, 0.01,
+                                                                   0.01, 0,    0.01, 0,    0.02, 0,    0.06}},
+      {"building Z from 540/2002", kDecree540of2002, F::Building, 2115, {0.131, 0.304, 0.138, 0.070, 0.029, 0.007,
+                                                                         0.039, 0.027, 0,     0.018, 0.024, 0.030,
+                                                                         0.034, 0.030, 0,     0.061, 0.004, 0,
+                                                                         0,     0,     0,     0,     0,     0,
+                                                                         0.054, 0}},
+      {"recreation I, not cellared, under 441/2013",
+       kDecree441of2013,
+       F::RecreationBuilding,
+       18,
+       {0.082, 0.040, 0.280, 0.101, 0.072, 0.050, 0.008, 0.101, 0,     0.032, 0.051,
+        0.041, 0.032, 0.030, 0,     0,     0,     0,     0.003, 0.020, 0.029, 0.028}},
+      {"recreation H, not cellared, before 127/1999",
+       kDecree279of1997,
+       F::RecreationBuilding,
+       14,
        {0.08, 0.04, 0.27, 0.10, 0.06, 0.04, 0.01, 0.09, 0.01, 0.03, 0.05,
-        0.04, 0.03, 0.03, 0.02, 0, 0.01, 0.02, 0.01, 0.02, 0.02, 0.02}},
-      {"recreation H, not cellared, from 127/1999", kDecree127of1999, F::RecreationBuilding, 14,
-       {0.08, 0.04, 0.28, 0.10, 0.06, 0.04, 0.01, 0.09, 0, 0.03, 0.05,
-        0.04, 0.03, 0.03, 0.02, 0, 0.01, 0.02, 0.01, 0.02, 0.02, 0.02}},
-      {"recreation 16 under 295/1995: not cellared, attic", kDecree295of1995, F::RecreationBuilding, 16,
+        0.04, 0.03, 0.03, 0.02, 0,    0.01, 0.02, 0.01, 0.02, 0.02, 0.02}},
+      {"recreation H, not cellared, from 127/1999",
+       kDecree127of1999,
+       F::RecreationBuilding,
+       14,
+       {0.08, 0.04, 0.28, 0.10, 0.06, 0.04, 0.01, 0.09, 0,    0.03, 0.05,
+        0.04, 0.03, 0.03, 0.02, 0,    0.01, 0.02, 0.01, 0.02, 0.02, 0.02}},
+      {"recreation 16 under 295/1995: not cellared, attic",
+       kDecree295of1995,
+       F::RecreationBuilding,
+       16,
        {0.06, 0.04, 0.25, 0.09, 0.09, 0.04, 0.01, 0.09, 0.02, 0.03, 0.05,
         0.04, 0.03, 0.03, 0.02, 0.01, 0.01, 0.02, 0.01, 0.01, 0.02, 0.03}},
-      {"recreation 21 under 178/1994: cellared, attic", kDecree178of1994, F::RecreationBuilding, 21,
-       {0.06, 0, 0.27, 0.10, 0.09, 0.04, 0.01, 0.08, 0.04, 0.03, 0.05,
+      {"recreation 21 under 178/1994: cellared, attic",
+       kDecree178of1994,
+       F::RecreationBuilding,
+       21,
+       {0.06, 0,    0.27, 0.10, 0.09, 0.04, 0.01, 0.08, 0.04, 0.03, 0.05,
         0.04, 0.03, 0.03, 0.02, 0.01, 0.01, 0.02, 0.01, 0.01, 0.02, 0.03}},
-      {"recreation 2 under 178/1994: not cellared, no attic", kDecree178of1994, F::RecreationBuilding, 2,
-       {0.08, 0.04, 0.27, 0.10, 0.06, 0.04, 0.01, 0.09, 0, 0.03, 0.05,
+      {"recreation 2 under 178/1994: not cellared, no attic",
+       kDecree178of1994,
+       F::RecreationBuilding,
+       2,
+       {0.08, 0.04, 0.27, 0.10, 0.06, 0.04, 0.01, 0.09, 0,    0.03, 0.05,
         0.04, 0.03, 0.03, 0.02, 0.01, 0.01, 0.02, 0.01, 0.01, 0.02, 0.03}},
   };
   for (const auto &c : cases) {
@@ -613,8 +645,8 @@ TEST_F(SharesTest, CurrencyWordFollowsDocumentDecreeAndForcedCrowns) {
   for (const auto &c : cases) {
     Document.DocumentType(c.DocumentType);
     Document.Decree(c.Decree);
-    CurrentForceKc = c.ForceKc;
-    EXPECT_EQ(GetCurrencyName(), QString::fromUtf8(c.Expected)) << c.Decree << ' ' << c.ForceKc;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VynutitKc = c.ForceKc; });
+    EXPECT_EQ(GetCurrencyName(CurrentSection()), QString::fromUtf8(c.Expected)) << c.Decree << ' ' << c.ForceKc;
   }
 }
 
@@ -646,12 +678,12 @@ TEST_F(SharesTest, UnitSuffixes) {
   };
   for (const auto &c : cases) {
     QString text = QStringLiteral("stale");
-    GetUnitSuffix(c.Code, c.Bracketed, text);
+    GetUnitSuffix(CurrentSection(), c.Code, c.Bracketed, text);
     EXPECT_EQ(text, c.Expected) << c.Code << ' ' << c.Bracketed;
   }
   Document.Decree(kDecree393of1991);
-  EXPECT_EQ(UnitSuffix(6), nb + QStringLiteral("Kčs/m3"));
-  EXPECT_EQ(UnitSuffix(5, true), QStringLiteral("[Kčs/m2]"));
+  EXPECT_EQ(UnitSuffix(6, CurrentSection()), nb + QStringLiteral("Kčs/m3"));
+  EXPECT_EQ(UnitSuffix(5, CurrentSection(), true), QStringLiteral("[Kčs/m2]"));
 }
 
 // ---------------------------------------------------------------- the seam to the valuation engine
@@ -659,8 +691,9 @@ TEST_F(SharesTest, UnitSuffixes) {
 namespace {
 class TFixedComputations : public IBuildingComputations {
 public:
-  double ComputeEquipmentCoefficientK4(int) override { return 1.25; }
-  double ComputeConstructionShareFromCost(int, int, bool, QString &, double &Divisor, QString &) override {
+  double ComputeEquipmentCoefficientK4(const TDataOddilu &, int) override { return 1.25; }
+  double ComputeConstructionShareFromCost(const TDataOddilu &, int, int, bool, QString &, double &Divisor,
+                                          QString &) override {
     Divisor = 1000;
     return 0.5;
   }
@@ -671,18 +704,19 @@ TEST_F(SharesTest, BuildingComputationsRaiseUntilAnEngineIsInstalled) {
   ASSERT_EQ(BuildingComputations, nullptr);
   QString t1, t2;
   double divisor = 0;
-  EXPECT_THROW(ComputeEquipmentCoefficientK4(0), EValuationEngineMissing);
-  EXPECT_THROW(ComputeConstructionShareFromCost(0, 1, true, t1, divisor, t2), EValuationEngineMissing);
+  EXPECT_THROW(ComputeEquipmentCoefficientK4(CurrentSection(), 0), EValuationEngineMissing);
+  EXPECT_THROW(ComputeConstructionShareFromCost(CurrentSection(), 0, 1, true, t1, divisor, t2),
+               EValuationEngineMissing);
   try {
-    ComputeEquipmentCoefficientK4(0);
+    ComputeEquipmentCoefficientK4(CurrentSection(), 0);
   } catch (const Exception &e) {
     EXPECT_TRUE(e.Message().endsWith(QStringLiteral(" !")));
   }
   {
     TFixedComputations fixed;
     TBuildingComputationsGuard guard(&fixed);
-    EXPECT_EQ(ComputeEquipmentCoefficientK4(0), 1.25);
-    EXPECT_EQ(ComputeConstructionShareFromCost(0, 1, true, t1, divisor, t2), 0.5);
+    EXPECT_EQ(ComputeEquipmentCoefficientK4(CurrentSection(), 0), 1.25);
+    EXPECT_EQ(ComputeConstructionShareFromCost(CurrentSection(), 0, 1, true, t1, divisor, t2), 0.5);
     EXPECT_EQ(divisor, 1000.0);
   }
   EXPECT_EQ(BuildingComputations, nullptr);

@@ -6,7 +6,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uIdPredpisu.h"
 #include "decree/uKoeficientyPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/RaisedMessage.h"
@@ -55,7 +55,7 @@ void ExpectSoilPrices(TDocumentState &Document, std::initializer_list<int> Decre
   for (int decree : Decrees)
     for (int type : {dpUredni, dpMajetekStatu}) {
       Document.Decree(decree).DocumentType(type);
-      ASSERT_EQ(SoilUnitPriceFileName(false), QString::fromLatin1(File)) << decree;
+      ASSERT_EQ(SoilUnitPriceFileName(CurrentSection(), false), QString::fromLatin1(File)) << decree;
       for (const TSoilCase &c : Cases) {
         QString code = QString::fromLatin1(c.Code);
         double price = -1;
@@ -144,7 +144,7 @@ TEST_F(ShippedPricesTest, PeriodsWithoutAWordingAtHandHaveNoFile) {
 // lacks (03959, which only 441/2013's later wording has).
 TEST_F(ShippedPricesTest, SoilUnitPricesOfTheGuidelineValue) {
   Document.Decree(kDecree419of2013).DocumentType(dpSmernaHodnota);
-  ASSERT_EQ(SoilUnitPriceFileName(false), QStringLiteral("data.075"));
+  ASSERT_EQ(SoilUnitPriceFileName(CurrentSection(), false), QStringLiteral("data.075"));
   const std::vector<TSoilCase> cases = {
       {"00100", "00100", 16.77}, {"97889", "97889", 1.15}, {"06811", "06811", 1.47},
       {"03969", "03969", 1.16},  {"10501", "10501", 7.82}, {"03959", "03959", -1},
@@ -157,7 +157,7 @@ TEST_F(ShippedPricesTest, SoilUnitPricesOfTheGuidelineValue) {
     EXPECT_DOUBLE_EQ(price, c.Price) << c.Code;
   }
   TStringList list;
-  LoadCodeValueListFile(list, SoilUnitPriceFileName(false));
+  LoadCodeValueListFile(list, SoilUnitPriceFileName(CurrentSection(), false));
   EXPECT_EQ(list.Count(), 2172);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ShippedPricesTest, TheOfficialValuationFrom441of2013RefusesTheGuidelineLi
       QString code = QStringLiteral("00100");
       double price = 0;
       EXPECT_EQ(RaisedMessage([&] { LookupSoilUnitPrice(code, price, false); }), notice) << decree;
-      EXPECT_EQ(ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(false); }), notice) << decree;
+      EXPECT_EQ(ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(CurrentSection(), false); }), notice) << decree;
       EXPECT_DOUBLE_EQ(price, 0) << decree;
     }
 }
@@ -193,7 +193,7 @@ void ExpectForestPrices(const std::vector<TForestCase> &Cases, int Decree) {
   for (const TForestCase &c : Cases) {
     double price = -1;
     int index = -3;
-    FindForestSiteTypePrice(QString::fromLatin1(c.Code), price, index);
+    FindForestSiteTypePrice(CurrentSection(), QString::fromLatin1(c.Code), price, index);
     EXPECT_DOUBLE_EQ(price, c.Price) << Decree << " " << c.Code;
     if (c.Index >= -1) {
       EXPECT_EQ(index, c.Index) << Decree << " " << c.Code;
@@ -207,7 +207,7 @@ void ExpectForestPrices(const std::vector<TForestCase> &Cases, int Decree) {
 TEST_F(ShippedPricesTest, ForestSiteTypePricesOf3of2008) {
   for (int decree : {kDecree3of2008, kDecree456of2008, kDecree387of2011, kDecree450of2012, kPrinciples1Jan2010}) {
     Document.Decree(decree).DocumentType(dpUredni);
-    ASSERT_EQ(ForestSiteTypeFileName(), QStringLiteral("data.056")) << decree;
+    ASSERT_EQ(ForestSiteTypeFileName(CurrentSection()), QStringLiteral("data.056")) << decree;
     ExpectForestPrices({{"0X", 0, 1.08},
                         {"0Z", 1, 1.54},
                         {"0R", 12, 1.76},
@@ -220,7 +220,7 @@ TEST_F(ShippedPricesTest, ForestSiteTypePricesOf3of2008) {
                         {"8V", -2, 2.93}},
                        decree);
   }
-  EXPECT_EQ(ForestSiteTypeList().Count(), 180);
+  EXPECT_EQ(ForestSiteTypeList(CurrentSection()).Count(), 180);
 }
 
 // A cell marked "-" has no record: the code is not found.
@@ -229,7 +229,7 @@ TEST_F(ShippedPricesTest, AForestSiteTypeWithoutAPriceIsNotFound) {
   for (const char *code : {"0I", "9X", "1Y", "5X", "x"}) {
     double price = 2.5;
     int index = 0;
-    FindForestSiteTypePrice(QString::fromLatin1(code), price, index);
+    FindForestSiteTypePrice(CurrentSection(), QString::fromLatin1(code), price, index);
     EXPECT_EQ(index, -1) << code;
     EXPECT_DOUBLE_EQ(price, 2.5) << code;
   }
@@ -239,7 +239,7 @@ TEST_F(ShippedPricesTest, AForestSiteTypeWithoutAPriceIsNotFound) {
 // ones and the eight codes it added are not there.
 TEST_F(ShippedPricesTest, ForestSiteTypePricesOf178of1994BeforeItsAmendment) {
   Document.Decree(kDecree178of1994).DocumentType(dpUredni);
-  ASSERT_EQ(ForestSiteTypeFileName(), QStringLiteral("data.016"));
+  ASSERT_EQ(ForestSiteTypeFileName(CurrentSection()), QStringLiteral("data.016"));
   ExpectForestPrices({{"8S", -2, 5.65},
                       {"1O", -2, 1.04},
                       {"1P", -2, 3.40},
@@ -253,10 +253,10 @@ TEST_F(ShippedPricesTest, ForestSiteTypePricesOf178of1994BeforeItsAmendment) {
   for (const char *added : {"7D", "5L", "3T", "2P", "2G", "0Y", "0Q", "0P"}) {
     double price = 0;
     int index = 0;
-    FindForestSiteTypePrice(QString::fromLatin1(added), price, index);
+    FindForestSiteTypePrice(CurrentSection(), QString::fromLatin1(added), price, index);
     EXPECT_EQ(index, -1) << added;
   }
-  EXPECT_EQ(ForestSiteTypeList().Count(), 169);
+  EXPECT_EQ(ForestSiteTypeList(CurrentSection()).Count(), 169);
 }
 
 // Every record is a two-character code, zone digit and category letter, by
@@ -264,7 +264,7 @@ TEST_F(ShippedPricesTest, ForestSiteTypePricesOf178of1994BeforeItsAmendment) {
 TEST_F(ShippedPricesTest, ForestSiteTypeCodesAreZoneAndCategoryByZone) {
   for (int decree : {kDecree178of1994, kDecree3of2008}) {
     Document.Decree(decree).DocumentType(dpUredni);
-    const TStringList list = ForestSiteTypeList();
+    const TStringList list = ForestSiteTypeList(CurrentSection());
     for (int i = 0; i < list.Count(); ++i) {
       const QString code = list.Strings(i);
       ASSERT_EQ(code.size(), 2) << decree << " " << i;
@@ -287,7 +287,7 @@ TEST_F(ShippedPricesTest, ForestSiteTypePricesOf441of2013AndTheGuidelineValue) {
                                            {kDecree419of2013, dpSmernaHodnota}};
   for (const auto &[decree, type] : documents) {
     Document.Decree(decree).DocumentType(type);
-    ASSERT_EQ(ForestSiteTypeFileName(), QStringLiteral("data.066")) << decree;
+    ASSERT_EQ(ForestSiteTypeFileName(CurrentSection()), QStringLiteral("data.066")) << decree;
     ExpectForestPrices({{"0X", 0, 1.24},
                         {"0Z", 1, 1.77},
                         {"1X", 13, 1.33},
@@ -299,7 +299,7 @@ TEST_F(ShippedPricesTest, ForestSiteTypePricesOf441of2013AndTheGuidelineValue) {
                         {"9M", -1, -1},
                         {"0I", -1, -1}},
                        decree);
-    EXPECT_EQ(ForestSiteTypeList().Count(), 180);
+    EXPECT_EQ(ForestSiteTypeList(CurrentSection()).Count(), 180);
   }
 }
 
@@ -309,7 +309,7 @@ TEST_F(ShippedPricesTest, ForestSiteTypesOf295of1995NameTheirMissingFile) {
   double price = 0;
   int index = 0;
   Document.Decree(kDecree295of1995).DocumentType(dpUredni);
-  EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(QStringLiteral("5K"), price, index); }),
+  EXPECT_EQ(RaisedMessage([&] { FindForestSiteTypePrice(CurrentSection(), QStringLiteral("5K"), price, index); }),
             QStringLiteral("Chyba při čtení souboru \"data.006\""));
 }
 

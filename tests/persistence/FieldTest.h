@@ -4,7 +4,6 @@
 
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
 

@@ -5,6 +5,7 @@
 #include "persistence/uPoleFotografii.h"
 #include "persistence/uPolePopisu.h"
 #include "storage/engine/ZLibval.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/persistence/FieldTest.h"

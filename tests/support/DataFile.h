@@ -3,7 +3,7 @@
 // numbers little-endian, strings as a length byte and code page 1250.
 
 #include "storage/engine/unCodePage.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/TestProgramFolder.h"
 
 #include <QByteArray>

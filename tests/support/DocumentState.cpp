@@ -5,22 +5,30 @@ TDocumentState::TDocumentState() { ResetDocumentGlobals(); }
 TDocumentState::~TDocumentState() { FSaved.Restore(); }
 
 TDocumentState &TDocumentState::DocumentType(int type) {
-  CurrentDocumentType = type;
+  TDataOddilu section = CurrentSection();
+  section.Metodika = type;
+  SetCurrentSection(section);
   return *this;
 }
 
 TDocumentState &TDocumentState::Decree(int id) {
-  CurrentDecreeId = id;
+  TDataOddilu section = CurrentSection();
+  section.Vyhlaska = id;
+  SetCurrentSection(section);
   return *this;
 }
 
 TDocumentState &TDocumentState::Regime(int id) {
-  CurrentRegimeId = id;
+  TDataOddilu section = CurrentSection();
+  section.PostupUZSVM = id;
+  SetCurrentSection(section);
   return *this;
 }
 
 TDocumentState &TDocumentState::ValuationDate(int dayNumber) {
-  CurrentValuationDate = dayNumber;
+  TDataOddilu section = CurrentSection();
+  section.OceneniKDatu = dayNumber;
+  SetCurrentSection(section);
   return *this;
 }
 

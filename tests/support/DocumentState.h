@@ -1,17 +1,20 @@
 #pragma once
 // The document state of a test. TDocumentState resets the globals of the open
-// document (storage/helpers/unGlobals.h) for the test and puts them back as
-// they were when it goes, also when an assertion ends the test early; its
-// setters set what tests vary. The test listener checks that every test
-// leaves these globals as it found them.
+// document (storage/helpers/unGlobals.h) and the current section
+// (storage/helpers/unAktualniOddil.h) for the test and puts them back as they
+// were when it goes, also when an assertion ends the test early; its setters
+// set what tests vary. The test listener checks that every test leaves them
+// as it found them.
 
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/GlobalsSnapshot.h"
 
 #include <initializer_list>
 #include <utility>
 
-// Every global of unGlobals.h; a global added there belongs here too.
+// Every global of unGlobals.h and the Kp of unAktualniOddil.h; a global
+// added there belongs here too.
 #define VALMIRA_DOCUMENT_GLOBALS(X)                                                                                    \
   X(CalcPrecision)                                                                                                     \
   X(PageHeaderText)                                                                                                    \
@@ -51,55 +54,77 @@
   X(DocumentOpen)                                                                                                      \
   X(DocumentSaved)                                                                                                     \
   X(ShowMessagesAfterLoad)                                                                                             \
-  X(CurrentDocumentType)                                                                                               \
-  X(CurrentValuationDate)                                                                                              \
-  X(CurrentDecreeId)                                                                                                   \
-  X(CurrentRegimeId)                                                                                                   \
-  X(CurrentForestDamageDecreeId)                                                                                       \
-  X(CurrentGuidelineDecreeId)                                                                                          \
-  X(CurrentCostValueMode)                                                                                              \
-  X(CurrentKpRegionIndex)                                                                                              \
-  X(CurrentK5)                                                                                                         \
-  X(CurrentCadastralAreaCode)                                                                                          \
-  X(CurrentCadastralAreaName)                                                                                          \
-  X(CurrentMunicipalityCode)                                                                                           \
-  X(CurrentMunicipalityName)                                                                                           \
-  X(CurrentDistrictName)                                                                                               \
-  X(CurrentCadastralAreaFlags)                                                                                         \
-  X(CurrentLandCadastralAreaCode)                                                                                      \
-  X(CurrentLexiconVersion)                                                                                             \
-  X(CurrentAgriculturalDecreeId)                                                                                       \
-  X(CurrentPopulation)                                                                                                 \
-  X(CurrentAgriculturalBasePrice)                                                                                      \
-  X(CurrentAgriculturalSurcharge)                                                                                      \
-  X(CurrentBuildingLandBasePrice)                                                                                      \
-  X(CurrentBasePriceFromPopulation)                                                                                    \
-  X(CurrentBuildingLandCoefficient)                                                                                    \
-  X(CurrentBuildingLandLetter)                                                                                         \
-  X(CurrentCadastralAreaInfo)                                                                                          \
-  X(CurrentListedMunicipalityName)                                                                                     \
-  X(CurrentListedMunicipalityBasePrice)                                                                                \
-  X(CurrentUseBasePriceAdjustments)                                                                                    \
-  X(CurrentBasePriceAdjustments)                                                                                       \
-  X(CurrentVerified)                                                                                                   \
-  X(CurrentSectionExcluded)                                                                                            \
-  X(CurrentSectionLegend)                                                                                              \
-  X(CurrentShowLegend)                                                                                                 \
-  X(CurrentSectionRounding)                                                                                            \
-  X(CurrentItemOnNewPage)                                                                                              \
-  X(CurrentRecapitulationOnOwnPage)                                                                                    \
-  X(CurrentRoundToWholeCrowns)                                                                                         \
-  X(CurrentRoundToTensOfCrowns)                                                                                        \
-  X(CurrentCompleteK4)                                                                                                 \
-  X(CurrentForceKc)                                                                                                    \
-  X(CurrentShowWithoutKp)                                                                                              \
-  X(CurrentShowWithoutWear)                                                                                            \
-  X(CurrentShowWithoutKpAndWear)                                                                                       \
-  X(CurrentPartialSection)                                                                                             \
   X(KpValues)                                                                                                          \
   X(KpAreaName)
 
-VALMIRA_GLOBALS_SNAPSHOT(TDocumentGlobals, VALMIRA_DOCUMENT_GLOBALS);
+VALMIRA_GLOBALS_SNAPSHOT(TPlainDocumentGlobals, VALMIRA_DOCUMENT_GLOBALS);
+
+// Every field of TDataOddilu, so that a change names the field.
+#define VALMIRA_SECTION_FIELDS(X)                                                                                      \
+  X(Metodika)                                                                                                          \
+  X(OceneniKDatu)                                                                                                      \
+  X(Vyhlaska)                                                                                                          \
+  X(PostupUZSVM)                                                                                                       \
+  X(SkodaNaLese)                                                                                                       \
+  X(VyhlaskaSH)                                                                                                        \
+  X(VecnaHodnota)                                                                                                      \
+  X(ObecIndex)                                                                                                         \
+  X(K5)                                                                                                                \
+  X(KodKU)                                                                                                             \
+  X(NazevKU)                                                                                                           \
+  X(ZUJ)                                                                                                               \
+  X(NazevObce)                                                                                                         \
+  X(NazevOkresu)                                                                                                       \
+  X(PriznakyKU)                                                                                                        \
+  X(KodKURozhodnyProZem)                                                                                               \
+  X(Lexikon)                                                                                                           \
+  X(ZemVyhlaska)                                                                                                       \
+  X(PocetObyvatel)                                                                                                     \
+  X(PrumZCZem)                                                                                                         \
+  X(PrirazkaZem)                                                                                                       \
+  X(ZCStavebnich)                                                                                                      \
+  X(ZCZObyvatel)                                                                                                       \
+  X(ZCKoeficient)                                                                                                      \
+  X(ZCPismeno)                                                                                                         \
+  X(InformaceKU)                                                                                                       \
+  X(NazevVyjmenovane)                                                                                                  \
+  X(ZCVyjmenovane)                                                                                                     \
+  X(PouzitUpravy)                                                                                                      \
+  X(UpravyZCStavebnich)                                                                                                \
+  X(Overeno)                                                                                                           \
+  X(Nezarazovat)                                                                                                       \
+  X(LegendaOddilu)                                                                                                     \
+  X(ZobrazovatLegendu)                                                                                                 \
+  X(ZaokrouhleniOddilu)                                                                                                \
+  X(PolozkaNaNoveStrance)                                                                                              \
+  X(SamostatnaRekapitulace)                                                                                            \
+  X(CeleKC)                                                                                                            \
+  X(Cele10KC)                                                                                                          \
+  X(KompletniK4)                                                                                                       \
+  X(VynutitKc)                                                                                                         \
+  X(VypocetBezKp)                                                                                                      \
+  X(VypocetBezOpotr)                                                                                                   \
+  X(VypocetBezKpAOpotr)                                                                                                \
+  X(DilciOddil)
+
+// The document globals and the current section (unAktualniOddil.h).
+struct TDocumentGlobals {
+  TPlainDocumentGlobals Plain;
+  TDataOddilu Section = CurrentSection();
+
+  void Restore() const {
+    Plain.Restore();
+    SetCurrentSection(Section);
+  }
+  QStringList ChangesSince(const TDocumentGlobals &before) const {
+    QStringList changes = Plain.ChangesSince(before.Plain);
+#define VALMIRA_SECTION_COMPARE(field)                                                                                 \
+  GlobalsSnapshot::Compare(changes, "CurrentSection()." #field, before.Section.field, Section.field);
+    VALMIRA_SECTION_FIELDS(VALMIRA_SECTION_COMPARE)
+#undef VALMIRA_SECTION_COMPARE
+    return changes;
+  }
+};
 
 class TDocumentState {
 public:
@@ -110,10 +135,11 @@ public:
   TDocumentState(const TDocumentState &) = delete;
   TDocumentState &operator=(const TDocumentState &) = delete;
 
-  TDocumentState &DocumentType(int type);       // CurrentDocumentType
-  TDocumentState &Decree(int id);               // CurrentDecreeId
-  TDocumentState &Regime(int id);               // CurrentRegimeId
-  TDocumentState &ValuationDate(int dayNumber); // CurrentValuationDate
+  // The current section's Metodika, Vyhlaska, PostupUZSVM and OceneniKDatu.
+  TDocumentState &DocumentType(int type);
+  TDocumentState &Decree(int id);
+  TDocumentState &Regime(int id);
+  TDocumentState &ValuationDate(int dayNumber);
   // Sections named by their ids, the first one active and loaded.
   TDocumentState &NamedSections(std::initializer_list<std::pair<int, QString>> sections);
 

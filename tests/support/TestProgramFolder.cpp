@@ -3,7 +3,7 @@
 #include "decree/uDataPredpisu.h"
 #include "decree/uSeznamPredpisu.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,14 +21,14 @@ void WriteNeutralKpFiles() {
     for (int k = 0; k < kKpValueCount; ++k)
       bytes += QByteArray("\0\0\0\0\0\0\xf0\x3f", 8);
   }
-  const int saved = CurrentDecreeId;
+  const int saved = CurrentSection().Vyhlaska;
   ForEveryDecree([&](int Id, bool) {
-    CurrentDecreeId = Id;
-    QFile file(TestPath(KpDataFileName()));
-    if (!KpDataFileName().isEmpty() && !file.exists() && file.open(QIODevice::WriteOnly))
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = Id; });
+    QFile file(TestPath(KpDataFileName(CurrentSection())));
+    if (!KpDataFileName(CurrentSection()).isEmpty() && !file.exists() && file.open(QIODevice::WriteOnly))
       file.write(bytes);
   });
-  CurrentDecreeId = saved;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = saved; });
 }
 
 void RemoveDataFiles() {

@@ -1,6 +1,8 @@
 // The checks run around every test: what they find in a test so far is
 // caught here instead of failing these tests.
 
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "tests/support/TestChecks.h"
@@ -107,33 +109,36 @@ TEST(TestChecks, AnAnnouncedBoxIsTakenOnceByTypeAndText) {
 }
 
 TEST(TestChecks, AGlobalLeftChangedIsFoundAndPutBack) {
-  const int decree = CurrentDecreeId;
-  CurrentDecreeId = decree + 1;
-  CurrentMunicipalityName = QStringLiteral("Tábor");
+  const int decree = CurrentSection().Vyhlaska;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = decree + 1;
+    s.NazevObce = QStringLiteral("Tábor");
+  });
   EXPECT_THAT(
       Findings(),
-      ElementsAre(HasSubstr(QStringLiteral("CurrentDecreeId: %1 -> %2").arg(decree).arg(decree + 1).toStdString()),
-                  HasSubstr("CurrentMunicipalityName: \"\" -> \"Tábor\"")));
-  EXPECT_EQ(CurrentDecreeId, decree);
-  EXPECT_TRUE(CurrentMunicipalityName.isEmpty());
+      ElementsAre(
+          HasSubstr(QStringLiteral("CurrentSection().Vyhlaska: %1 -> %2").arg(decree).arg(decree + 1).toStdString()),
+          HasSubstr("CurrentSection().NazevObce: \"\" -> \"Tábor\"")));
+  EXPECT_EQ(CurrentSection().Vyhlaska, decree);
+  EXPECT_TRUE(CurrentSection().NazevObce.isEmpty());
 }
 
 TEST(TestChecks, TheDocumentStateStartsResetAndPutsBackWhatItFound) {
-  CurrentPopulation = 1200;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 1200; });
   {
     TDocumentState document;
-    EXPECT_EQ(CurrentPopulation, 0);
+    EXPECT_EQ(CurrentSection().PocetObyvatel, 0);
     document.DocumentType(2).Decree(7).Regime(8).ValuationDate(40000);
-    EXPECT_EQ(CurrentDocumentType, 2);
-    EXPECT_EQ(CurrentDecreeId, 7);
-    EXPECT_EQ(CurrentRegimeId, 8);
-    EXPECT_EQ(CurrentValuationDate, 40000);
+    EXPECT_EQ(CurrentSection().Metodika, 2);
+    EXPECT_EQ(CurrentSection().Vyhlaska, 7);
+    EXPECT_EQ(CurrentSection().PostupUZSVM, 8);
+    EXPECT_EQ(CurrentSection().OceneniKDatu, 40000);
     Sections = {TOddilPosudku()};
     KpValues.fill(0.9);
   }
-  EXPECT_EQ(CurrentPopulation, 1200);
+  EXPECT_EQ(CurrentSection().PocetObyvatel, 1200);
   // The population set before the guard is all that is left changed.
-  EXPECT_THAT(Findings(), ElementsAre(HasSubstr("CurrentPopulation: 0 -> 1200")));
+  EXPECT_THAT(Findings(), ElementsAre(HasSubstr("CurrentSection().PocetObyvatel: 0 -> 1200")));
 }
 
 // Qt tells of a connection to a signal that does not exist, or of a misused

@@ -2,7 +2,7 @@
 
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unUserInterface.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uNahledFoto.h"
 
@@ -364,7 +364,7 @@ bool TFotografie::VlozMapuKU() {
   const int height = int(std::trunc(width / 1.33));
   QImage bitmap(width, height, QImage::Format_RGB32);
   bitmap.fill(Qt::white);
-  if (!KresliMapuKatastruFotografie || !KresliMapuKatastruFotografie(CurrentCadastralAreaCode, width, height, bitmap))
+  if (!KresliMapuKatastruFotografie || !KresliMapuKatastruFotografie(CurrentSection().KodKU, width, height, bitmap))
     return false;
   TObsahFotografie photo = Obsah();
   SetPhotoBitmap(photo, bitmap);

@@ -1,6 +1,7 @@
 #include "ui/helpers/uDataPredpisuWidgets.h"
 
 #include "decree/uDataPredpisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 #include "ui/controls/uComboBoxV.h"
 
@@ -12,7 +13,7 @@ void FillForestSiteTypeCombo(QComboBox &Combo) {
   const QString code = index >= 0 && index < Combo.count() ? Combo.itemText(index) : QString();
   TStringList list;
   try {
-    list = ForestSiteTypeList();
+    list = ForestSiteTypeList(CurrentSection());
   } catch (...) {
     const QSignalBlocker blocker(Combo);
     Combo.clear();

@@ -1,6 +1,7 @@
 #include "ui/helpers/uOdstavceDruhuPozemkuWidgets.h"
 
 #include "decree/uOdstavceDruhuPozemku.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 #include "ui/controls/uComboBoxV.h"
 
@@ -21,17 +22,19 @@ template <class TFill> void Refill(QComboBox &Combo, TFill Fill) {
 } // namespace
 
 void RefillWaterAreaParagraphCombo(QComboBox &Combo) {
-  Refill(Combo, [](TStringList &l) { FillWaterAreaParagraphItems(l); });
+  Refill(Combo, [](TStringList &l) { FillWaterAreaParagraphItems(l, CurrentSection()); });
 }
 
 void RefillOtherLandParagraphCombo(QComboBox &Combo) { Refill(Combo, FillOtherLandParagraphItems); }
 
 void RefillBuildingLandParagraphCombo(QComboBox &Combo) {
-  Refill(Combo, [](TStringList &l) { FillBuildingLandParagraphItems(l); });
+  Refill(Combo, [](TStringList &l) { FillBuildingLandParagraphItems(l, CurrentSection()); });
 }
 
 void RefillBuildingLand2013ParagraphCombo(QComboBox &Combo) { Refill(Combo, FillBuildingLand2013ParagraphItems); }
 
 void RefillBuildingLandSubsectionCombo(QComboBox &Combo, bool WithoutFirstThree) {
-  Refill(Combo, [WithoutFirstThree](TStringList &l) { FillBuildingLandSubsectionItems(l, WithoutFirstThree); });
+  Refill(Combo, [WithoutFirstThree](TStringList &l) {
+    FillBuildingLandSubsectionItems(l, WithoutFirstThree, CurrentSection());
+  });
 }

@@ -7,7 +7,7 @@
 #include "decree/uPevneTexty.h"
 #include "decree/uSeznamPredpisu.h"
 #include "decree/uTypyStaveb.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 #include "ui/controls/uComboBoxV.h"
 
@@ -67,7 +67,7 @@ void FillFamilyHouseStructureItems(QComboBox &Combo) { FillSelectingFirst(Combo,
 void FillRegionItems(QComboBox &Combo) { AssignComboLines(Combo, RegionList()); }
 
 void FillComparisonDistrictItems(const QComboBox &RegionCombo, QComboBox &LocationCombo) {
-  FillSelectingFirst(LocationCombo, ComparisonLocationList(RegionCombo.currentIndex()));
+  FillSelectingFirst(LocationCombo, ComparisonLocationList(CurrentSection(), RegionCombo.currentIndex()));
 }
 
 void FillGuidelineDistrictItems(const QComboBox &RegionCombo, QComboBox &LocationCombo) {
@@ -125,8 +125,8 @@ void FillSaleabilityAreaItems(QComboBox &Combo, const QString &MunicipalityEntry
   Combo.clear();
   const QStringList areas = SaleabilityAreaNames();
   Combo.addItems(areas);
-  Combo.setCurrentIndex(HasSaleabilityCoefficients() ? std::max(SaleabilityAreaIndex(areas, MunicipalityEntry), 0)
-                                                     : -1);
+  Combo.setCurrentIndex(
+      HasSaleabilityCoefficients(CurrentSection()) ? std::max(SaleabilityAreaIndex(areas, MunicipalityEntry), 0) : -1);
 }
 
 void FillForestTypeList(QComboBox &Combo) {

@@ -4,7 +4,7 @@
 #include "decree/annex/uZemedelskePozemky.h"
 #include "decree/uPolohaOceneni.h"
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uEditV.h"
 #include "ui/helpers/unVstupyWidgets.h"
@@ -19,8 +19,8 @@ void PickLocationCoefficientK5(TEditV *Edit, bool WithOK) {
     return;
   // An interval row gives its lower bound.
   const double nova = rows[std::size_t(radek)].Hodnota;
-  if (CurrentCadastralAreaCode != 0 && FloatsEqual(Edit->Value, CurrentK5) && FloatsDiffer(Edit->Value, nova) &&
-      !JeK5OtevreneTridy(CurrentSectionSettings(), nova) && DeclineChangeOfRecommendedValue())
+  if (CurrentSection().KodKU != 0 && FloatsEqual(Edit->Value, CurrentSection().K5) && FloatsDiffer(Edit->Value, nova) &&
+      !JeK5OtevreneTridy(CurrentSection(), nova) && DeclineChangeOfRecommendedValue())
     return;
   SetEditNumber(Edit, 2, false, nova);
 }

@@ -7,7 +7,7 @@
 #include "decree/uPredpisy.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unSeznamy.h"
 #include "ui/controls/uComboBoxV.h"
 
@@ -50,10 +50,10 @@ void FillRealEstatePortalList(QComboBox &Combo) {
 }
 
 void FillPopulationBandCombos(QComboBox &RegionCombo, QComboBox &LocationCombo, int Mode) {
-  QString text = CurrentListedMunicipalityName;
-  if (CurrentUseBasePriceAdjustments)
+  QString text = CurrentSection().NazevVyjmenovane;
+  if (CurrentSection().PouzitUpravy)
     text += QStringLiteral(" do 1000000");
-  if (LocationMatcher && LocationMatcher(text, CurrentPopulation, RegionCombo, LocationCombo, Mode))
+  if (LocationMatcher && LocationMatcher(text, CurrentSection().PocetObyvatel, RegionCombo, LocationCombo, Mode))
     return;
   SetComboIndexSilently(RegionCombo, RegionCombo.count() > 0 ? 0 : -1);
   SetComboIndexSilently(LocationCombo, LocationCombo.count() > 0 ? 0 : -1);
@@ -61,7 +61,7 @@ void FillPopulationBandCombos(QComboBox &RegionCombo, QComboBox &LocationCombo, 
 
 void FillProductionBuildingKinds(QComboBox &Combo) {
   const int previous = Combo.currentIndex();
-  const TStringList kinds = ProductionBuildingKinds();
+  const TStringList kinds = ProductionBuildingKinds(CurrentSection());
   AssignComboLines(Combo, kinds);
   SetComboIndexSilently(Combo, previous < kinds.Count() ? previous : 0);
 }
@@ -69,9 +69,9 @@ void FillProductionBuildingKinds(QComboBox &Combo) {
 void LoadOrnamentalPlantList(QComboBox &Combo, int Group) {
   const QSignalBlocker blocker(Combo);
   Combo.clear();
-  if (IsDecreeEarlierThan(kDecree540of2002))
+  if (IsDecreeEarlierThan(CurrentSection(), kDecree540of2002))
     return;
-  const QString fileName = OrnamentalPlantFileName();
+  const QString fileName = OrnamentalPlantFileName(CurrentSection());
   QFile file(ProgramFolder() + fileName);
   // A file the installation check found damaged is read by nobody.
   if (IsDataFileMarkedDamaged(file.fileName()))

@@ -4,8 +4,8 @@
 #include "decree/annex/uZakladniCenyPozemku.h"
 #include "engine/land/uPozemkyPravidla.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "ui/controls/uStringGridV.h"
 #include "ui/helpers/unVstupyWidgets.h"
@@ -34,11 +34,11 @@ void PickBuildingLandPrice(TStringGridV *Grid, int Col, TPolePoznamky &Links) {
   }
   double cena = 0;
   QString text;
-  BuildingPlotBasePriceByPopulation(koef != -1, zObyvatel, obyvatel, row.Hodnota, koeficientPismene, row.Cislo, cena,
-                                    text);
+  BuildingPlotBasePriceByPopulation(CurrentSection(), koef != -1, zObyvatel, obyvatel, row.Hodnota, koeficientPismene,
+                                    row.Cislo, cena, text);
 
   const int r = Grid->Row();
-  if (CurrentCadastralAreaCode != 0) {
+  if (CurrentSection().KodKU != 0) {
     const double doporucena = CurrentTerritoryBuildingPlotBasePrice();
     if (doporucena != 0 && FloatsEqual(RoundToDecimals(2, doporucena), Grid->Values(Col, r)) &&
         FloatsDiffer(doporucena, cena) && DeclineChangeOfRecommendedValue())

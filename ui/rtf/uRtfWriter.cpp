@@ -4,6 +4,7 @@
 #include "ui/rtf/uRtf.h"
 
 #include "storage/engine/unCodePage.h"
+#include "storage/helpers/unGlobals.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -18,6 +18,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/frPopis.h"
@@ -58,9 +59,11 @@ void Save(QWidget &window, const QString &name) {
 
 void Chooser(int DocumentType, int Decree, int Regime, const QString &Name) {
   ResetDocumentGlobals();
-  CurrentDocumentType = DocumentType;
-  CurrentDecreeId = Decree;
-  CurrentRegimeId = Regime;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = DocumentType;
+    s.Vyhlaska = Decree;
+    s.PostupUZSVM = Regime;
+  });
   TParagrafy chooser;
   chooser.LoadData();
   chooser.lbParagrafy->setCurrentRow(3);
@@ -159,8 +162,10 @@ void IndexTakeOver() {
 void SummaryItems() {
   TGalerieDokument document(QStringLiteral("POLOZKY.va"));
   TVAIOEngine &e = document.Engine();
-  CurrentDocumentType = dpUredni;
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree441of2013;
+  });
   Sections = {Oddil(QStringLiteral("A. Stavby"), 1), Oddil(QStringLiteral("B. Pozemky"), 2)};
   LoadedSectionId = ActiveSectionId = 1;
   DocumentOpen = true;
@@ -237,8 +242,10 @@ void ProjectTree() {
   ResetDocumentGlobals();
   Sections = {Oddil(QStringLiteral("A. Ocenění staveb"), 1), Oddil(QStringLiteral("B. Ocenění pozemků"), 2)};
   LoadedSectionId = ActiveSectionId = 1;
-  CurrentDocumentType = dpUredni;
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree441of2013;
+  });
   DocumentOpen = true;
   CreateProjectTable();
   const auto table = [&](int Kind, const char *Name, std::initializer_list<int> Members = {}, bool Counted = true,

@@ -8,6 +8,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "decree/uPasmaObceATrhuPozemku.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/uComboBoxV.h"
@@ -27,9 +28,9 @@ void Settle() {
 }
 
 void Tabulka() {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   TPolePorovnavaci pole;
-  BuildMarketIndexBands(pole);
+  BuildMarketIndexBands(pole, CurrentSection());
   TTabulkaPorovnavaci frame;
   frame.resize(900, 420);
   frame.Init(pole);
@@ -44,7 +45,7 @@ void Tabulka() {
 }
 
 void Boxy() {
-  CurrentDecreeId = kDecree387of2011;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree387of2011; });
   for (int i = 0; i < kKpValueCount; ++i)
     KpValues[size_t(i)] = 0.85 + i / 100.0;
   QWidget host;

@@ -9,6 +9,7 @@
 #include "items/frames/frPodlahovaPlocha2.h"
 #include "items/framework/uTabulka.h"
 #include "persistence/layout/uVymeryNajemRozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -114,8 +115,10 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   DecimalSeparatorChoice = 1;
-  CurrentDecreeId = kDecree441of2013;
-  CurrentValuationDate = DateToDayNumber(QDate(2015, 6, 30));
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = kDecree441of2013;
+    s.OceneniKDatu = DateToDayNumber(QDate(2015, 6, 30));
+  });
   if (!NastavSlozkuGalerie(argc, argv))
     return 1;
   PodlahovaPlocha();

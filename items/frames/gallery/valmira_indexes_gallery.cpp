@@ -9,6 +9,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -85,7 +86,7 @@ int main(int argc, char **argv) {
   e.CreateFile();
   ResetDocumentGlobals();
   CreateProjectTable();
-  CurrentDecreeId = kDecree345of2015;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree345of2015; });
   Sections = {Oddil(QStringLiteral("A. Ocenění staveb"), 1)};
   LoadedSectionId = ActiveSectionId = 1;
   for (const char *nazev : {"Rodinný dům č. p. 7", "Garáž u domu"}) {

@@ -11,6 +11,7 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/layout/uTabulkaUpravyRozvrzeni.h"
 
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/uComboBoxV.h"
@@ -150,7 +151,7 @@ void FloorTable() {
 // The construction table of a building with one split element, a part row
 // current and a surplus row priced by its cost.
 void ConstructionTable() {
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   QWidget host;
   host.setWindowTitle(QStringLiteral("Konstrukce a vybavení"));
   host.resize(760, 520);

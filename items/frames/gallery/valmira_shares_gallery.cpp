@@ -11,6 +11,7 @@
 #include "storage/document/uVlastnici.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -109,8 +110,10 @@ void MunicipalityList() {
   Section(3, "C. Tržní ocenění", dpTrzni, kDecree441of2013, "Litvínov", 567256);
   Section(4, "D. Pozemky v k. ú. Havraň", dpUredni, kDecree441of2013, "Havraň", 567281);
   LoadedSectionId = ActiveSectionId = 1;
-  CurrentDocumentType = dpUredni;
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Metodika = dpUredni;
+    s.Vyhlaska = kDecree441of2013;
+  });
   TSeznamKU dialog;
   dialog.NactiData({{4, 567281}});
   Save(dialog, QStringLiteral("municipality_list"));

@@ -7,6 +7,7 @@
 #include "items/frames/fmAutomat.h"
 #include "items/frames/frAnalytika.h"
 #include "items/framework/uTabulka.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -33,8 +34,10 @@ void Bunka(TStringGridVModel &Model, int Col, int Row, const char *Text, double 
 // A building's table with one split element (the part current), ages, lives
 // and an estimate; Analytika and Rozestavena as given.
 void AnalyticTable(bool Analytika, bool Rozestavena, const QString &Name) {
-  CurrentDecreeId = kDecree441of2013;
-  CurrentValuationDate = DateToDayNumber(QDate(2014, 6, 30));
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = kDecree441of2013;
+    s.OceneniKDatu = DateToDayNumber(QDate(2014, 6, 30));
+  });
   QWidget host;
   host.resize(640, 520);
   auto *layout = new QVBoxLayout(&host);

@@ -12,6 +12,7 @@
 #include "items/market/uVynosovkaZasobitel.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/uComboBoxV.h"
@@ -68,7 +69,7 @@ void Vyplnit(TOknoVynosove &W) {
 }
 
 template <class W> void Okno(const QString &Jmeno, int Predpis) {
-  CurrentDecreeId = Predpis;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = Predpis; });
   auto w = std::make_unique<W>();
   w->AfterConstruction();
   Vyplnit(*w);
@@ -126,7 +127,7 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("VYNOSY.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  CurrentDocumentType = dpTrzni;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpTrzni; });
   DocumentOpen = true;
   for (const auto &[predpis, nazev] : {std::pair{kDecree441of2013, "nova"}, std::pair{kDecree540of2002, "stara"}}) {
     const QString n = QString::fromLatin1(nazev);

@@ -9,6 +9,7 @@
 #include "items/market/uVynosovaMetoda.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/gallery/uGalerie.h"
 #include "ui/controls/uComboBoxV.h"
@@ -34,7 +35,7 @@ void Obrazek(QWidget &W, const QString &Jmeno) {
 }
 
 template <class W> std::unique_ptr<W> Nove(int Predpis) {
-  CurrentDecreeId = Predpis;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = Predpis; });
   auto w = std::make_unique<W>();
   w->AfterConstruction();
   return w;
@@ -102,7 +103,7 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("NAJEM.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  CurrentDocumentType = dpUredni;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpUredni; });
   DocumentOpen = true;
   Najemni(QStringLiteral("najemni_nova"), kDecree53of2016, TNajemniRozvrzeni::kKc, 0);
   Najemni(QStringLiteral("najemni_nova_procenta"), kDecree53of2016, TNajemniRozvrzeni::kProcenta, 0);
@@ -112,9 +113,9 @@ int main(int argc, char **argv) {
   Najemni(QStringLiteral("najemni_325_2002"), kDecree325of2002, TNajemniRozvrzeni::kKc, 0);
   Najemni(QStringLiteral("najemni_295_1995"), kDecree295of1995, TNajemniRozvrzeni::kKc, 0);
   // Under a state-property regime only the rent deduction is asked for.
-  CurrentRegimeId = kPrinciples14Feb2008;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PostupUZSVM = kPrinciples14Feb2008; });
   Najemni(QStringLiteral("najemni_majetek_statu"), kPrinciples14Feb2008, TNajemniRozvrzeni::kKc, 0);
-  CurrentRegimeId = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PostupUZSVM = 0; });
   for (const auto &[predpis, nazev] : {std::pair{kDecree53of2016, "nova"}, std::pair{kDecree540of2002, "stara"}}) {
     Vynosova(predpis, QString::fromLatin1(nazev));
     PravoStavby(predpis, QString::fromLatin1(nazev));

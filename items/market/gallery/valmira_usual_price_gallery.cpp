@@ -10,6 +10,7 @@
 #include "items/market/uOknaTrhu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "ui/controls/frPopis.h"
 #include "ui/controls/gallery/uGalerie.h"
@@ -80,8 +81,10 @@ void Vyplnit(TOknoObvykleCeny &W) {
 }
 
 template <class W> void Okno(const QString &Jmeno, int Predpis, int Rezim, bool Strany = false) {
-  CurrentDecreeId = Predpis;
-  CurrentRegimeId = Rezim;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.Vyhlaska = Predpis;
+    s.PostupUZSVM = Rezim;
+  });
   auto w = std::make_unique<W>();
   w->AfterConstruction();
   Vyplnit(*w);
@@ -108,7 +111,7 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("OBVYKLA.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  CurrentDocumentType = dpMajetekStatu;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpMajetekStatu; });
   DocumentOpen = true;
   for (const auto &[predpis, rezim, nazev] :
        {std::tuple{kDecree53of2016, kProcedures1Apr2010, "nova"}, std::tuple{kDecree540of2002, 0, "stara"}}) {
@@ -120,7 +123,7 @@ int main(int argc, char **argv) {
     Okno<TPozemekObvykla>(QStringLiteral("pozemek_obvykla_") + n, predpis, rezim);
     Okno<TStavbaObvykla>(QStringLiteral("stavba_obvykla_") + n, predpis, rezim);
   }
-  CurrentRegimeId = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PostupUZSVM = 0; });
   DocumentOpen = false;
   dataModule.IOEngine.DestroyFile();
   return VysledekGalerie();

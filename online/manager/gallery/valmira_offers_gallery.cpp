@@ -14,6 +14,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
 #include "storage/engine/unUserInterface.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/OfferPages.h"
@@ -126,7 +127,7 @@ int main(int argc, char **argv) {
   dataModule.IOEngine.SetTempFileName(QDir(home.path()).filePath(QStringLiteral("NABIDKY.va")));
   dataModule.IOEngine.CreateFile();
   ResetDocumentGlobals();
-  CurrentDocumentType = dpTrzni;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpTrzni; });
   DocumentOpen = true;
   InstalujCtecPortalu(&stranky, [](const QString &) { return QByteArray("STATUS=OK"); });
   int odstin = 20;
@@ -139,7 +140,7 @@ int main(int argc, char **argv) {
     PriradObrazky(APopis, AAdresy, APridavat, zdroj);
   };
   for (const auto &[predpis, nazev] : {std::pair{kDecree441of2013, "nova"}, std::pair{kDecree540of2002, "stara"}}) {
-    CurrentDecreeId = predpis;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = predpis; });
     TStavbaTrzniPorovnavaci okno;
     okno.AfterConstruction();
     okno.resize(1000, 700);

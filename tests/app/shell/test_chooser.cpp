@@ -8,7 +8,7 @@
 #include "engine/report/uParagrafy.h"
 #include "persistence/layout/ItemWindowKinds.h"
 #include "storage/engine/unUserInterface.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 
 #include <QKeyEvent>
@@ -47,7 +47,7 @@ class ChooserTest : public ::testing::Test {
 protected:
   void Section(int DocumentType, int Decree, int Regime = 0, bool CostValue = false) {
     Document.DocumentType(DocumentType).Decree(Decree).Regime(Regime);
-    CurrentCostValueMode = CostValue;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = CostValue; });
   }
   // Every section the chooser has lists for: each document type with its
   // regimes, under every decree where the type takes one, with and without
@@ -231,10 +231,10 @@ TEST_F(ChooserTest, EveryOfferedKindIsValuedByAWriterAndCitesItsParagraph) {
         continue;
       ASSERT_NE(window, nullptr) << where.toStdString();
       // The window tags a new table with its class's first kind.
-      EXPECT_TRUE(IsItemKindAllowed(window->Kind)) << where.toStdString();
+      EXPECT_TRUE(IsItemKindAllowed(window->Kind, CurrentSection())) << where.toStdString();
       EXPECT_NE(ItemKindWriter(window->Kind), kNoWriter) << where.toStdString();
       if (offered.SOdkazem) {
-        EXPECT_FALSE(GetParagraphNumber(offered.Druh).isEmpty()) << where.toStdString();
+        EXPECT_FALSE(GetParagraphNumber(CurrentSection(), offered.Druh).isEmpty()) << where.toStdString();
       }
     }
   });

@@ -12,6 +12,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -275,8 +276,10 @@ TEST_F(PolozkyTest, TheTreeIsTheHookOfTheItemWindowsWhileItExists) {
 }
 
 TEST_F(PolozkyTest, CaptionNamesTheSectionOnlyWhenThereAreSeveral) {
-  CurrentShowLegend = true;
-  CurrentSectionLegend = QStringLiteral("{\\rtf1 Legenda oddílu}");
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZobrazovatLegendu = true;
+    s.LegendaOddilu = QStringLiteral("{\\rtf1 Legenda oddílu}");
+  });
   TPolozky &p = Open(false);
   EXPECT_EQ(p.windowTitle(), QStringLiteral("Projekt ocenění"));
   EXPECT_FALSE(p.paLegendaOddilu->isHidden());
@@ -286,7 +289,7 @@ TEST_F(PolozkyTest, CaptionNamesTheSectionOnlyWhenThereAreSeveral) {
   pozemky.NazevOddilu = QStringLiteral("Pozemky");
   pozemky.IDOddilu = 7;
   Sections.prepend(pozemky);
-  CurrentShowLegend = false;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZobrazovatLegendu = false; });
   p.AktualizujPolozky(kSection, true);
   EXPECT_EQ(p.windowTitle(), QStringLiteral("Projekt ocenění - oddíl \"Stavby\" (2/2)"));
   EXPECT_TRUE(p.paLegendaOddilu->isHidden());

@@ -5,6 +5,8 @@
 #include "decree/uIdPredpisu.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/app/shell/ProjektTestSupport.h"
 #include "tests/support/RaisedMessage.h"
 
@@ -29,7 +31,7 @@ TEST_F(ProjektTest, ACulturalMonumentOpensItsWindowOnlyUnderSomeDecrees) {
       {kPrinciples1May2008, false, clanky},
   };
   for (const auto &c : cases) {
-    CurrentDecreeId = c.Predpis;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = c.Predpis; });
     ui.Shown.clear();
     QWidget *okno = Okno->VytvorOkno(1010, 0);
     EXPECT_EQ(okno != nullptr, c.Okno) << c.Predpis;
@@ -61,7 +63,7 @@ TEST_F(ProjektTest, ARentalHouseNeedsSomethingToRentOnlyBefore338of2001) {
   for (const auto &c : cases) {
     if (c.SBudovou)
       Polozka(1000, QStringLiteral("1. Budova"));
-    CurrentDecreeId = c.Predpis;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = c.Predpis; });
     ui.Shown.clear();
     QWidget *okno = Okno->VytvorOkno(1015, 0);
     EXPECT_EQ(okno != nullptr, c.Okno) << c.Predpis << " " << c.SBudovou;

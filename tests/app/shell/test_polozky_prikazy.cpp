@@ -13,6 +13,8 @@
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uKopirovani.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/app/shell/ProjektTestSupport.h"
 #include "tests/support/RaisedMessage.h"
 #include "ui/controls/uComboBoxV.h"
@@ -232,10 +234,10 @@ TEST_F(ProjektTest, ACopyIntoAnotherSectionIsConvertedToItsDecreeAndThatSectionB
   Sections[1].IDOddilu = 2;
   Sections[1].NazevOddilu = QStringLiteral("Pozemky");
   WriteProjectHeader(kOddil);
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   WriteProjectHeader(2);
   ReadProjectHeader(kOddil);
-  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
 
   const TPol garaz = Polozka(1006, QStringLiteral("2. Garáž"));
   Polozka(kGroupKind, QStringLiteral("1. Skupina"), {garaz.Id});
@@ -243,7 +245,7 @@ TEST_F(ProjektTest, ACopyIntoAnotherSectionIsConvertedToItsDecreeAndThatSectionB
   QList<int> predpisyKp;
   int souladu = 0;
   InstallItemConversion({[&](int &Position, int Source) { prevody << std::make_pair(Position, Source); },
-                         [&](int) { predpisyKp << CurrentDecreeId; }, [&](int) { ++souladu; }});
+                         [&](int) { predpisyKp << CurrentSection().Vyhlaska; }, [&](int) { ++souladu; }});
   Obnov();
   Vyber({QStringLiteral("1. Skupina")});
   VDialogu([](QWidget *Dialog) {
@@ -257,7 +259,7 @@ TEST_F(ProjektTest, ACopyIntoAnotherSectionIsConvertedToItsDecreeAndThatSectionB
 
   EXPECT_EQ(ActiveSectionId, 2);
   EXPECT_EQ(LoadedSectionId, 2);
-  EXPECT_EQ(CurrentDecreeId, kDecree441of2013);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree441of2013);
   ASSERT_EQ(prevody.size(), 2) << "the group and its member";
   for (const auto &[pozice, zdroj] : prevody) {
     EXPECT_EQ(zdroj, kDecree53of2016);
@@ -316,7 +318,7 @@ TEST_F(ProjektTest, TheSectionButtonsMoveThroughTheSections) {
   Sections[1].IDOddilu = 7;
   Sections[1].NazevOddilu = QStringLiteral("Pozemky");
   WriteProjectHeader(kOddil);
-  CurrentK5 = 1.2;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.2; });
   WriteProjectHeader(7);
   ReadProjectHeader(kOddil);
   Polozka(1003, QStringLiteral("1. Dům"));
@@ -328,7 +330,7 @@ TEST_F(ProjektTest, TheSectionButtonsMoveThroughTheSections) {
   EXPECT_EQ(ActiveSectionId, kOddil) << "no section before the first";
   Okno->btVpredClick();
   EXPECT_EQ(ActiveSectionId, 7);
-  EXPECT_DOUBLE_EQ(CurrentK5, 1.2) << "its settings are in force";
+  EXPECT_DOUBLE_EQ(CurrentSection().K5, 1.2) << "its settings are in force";
   EXPECT_EQ(Strom(), QStringList{QStringLiteral("1. Pozemek")});
   Okno->btVpredClick();
   EXPECT_EQ(ActiveSectionId, 7);
@@ -369,8 +371,10 @@ TEST_F(ProjektTest, TheTreesMenuOffersWhatTheSelectionAllows) {
        false},
   };
   for (const auto &c : cases) {
-    CurrentDocumentType = c.Druh;
-    CurrentDecreeId = c.Predpis;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.Metodika = c.Druh;
+      s.Vyhlaska = c.Predpis;
+    });
     Vyber(c.Vyber);
     Okno->pmPolozkyPopup();
     const std::string jak = c.Vyber.join(',').toStdString();
@@ -464,7 +468,7 @@ TEST_F(ProjektTest, SubtractingAndAddingWriteTheSign) {
 // ---------------------------------------------------------------- bulk changes
 
 TEST_F(ProjektTest, TheBulkK5ChangeAsksOnlyWhenTheValueDiffersFromTheSections) {
-  CurrentK5 = 1.15;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.15; });
   const auto polozka = [&](const QString &Nazev, bool SK5) {
     TTableBuilder t = doc.Table(1003).Text(kItemNameIdent, Nazev).Int(kItemSectionIdent, kOddil);
     if (SK5)
@@ -668,7 +672,7 @@ TEST_F(ProjektTest, CopyAndPasteMakeTheSameItemsAgain) {
 TEST_F(ProjektTest, AnItemFromAnotherDecreeIsConvertedAndTheUserWarned) {
   const TPol dum = Polozka(1003, QStringLiteral("1. Dům"));
   Okno->PolozkaDoSchranky(dum.Pozice);
-  CurrentDecreeId = kDecree441of2013;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree441of2013; });
   WriteProjectHeader(kOddil);
   QList<int> zdroje;
   InstallItemConversion({[&](int &, int Source) { zdroje << Source; }, {}, {}});

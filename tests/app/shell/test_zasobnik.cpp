@@ -8,7 +8,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/FrameworkTestSupport.h"
 #include "ui/controls/uRichEditEx.h"

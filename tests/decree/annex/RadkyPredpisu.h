@@ -3,6 +3,7 @@
 // Decree, with the document's decimal separator DecimalSeparator.
 
 #include "decree/annex/uUpravy.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include "decree/annex/uBodoveTabulky.h"
 #include "decree/uIdPredpisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@ namespace {
 
 QString U(const char *Utf8) { return QString::fromUtf8(Utf8); }
 
-using TBuilder = void (*)(TPoleKonstrukce &);
+using TBuilder = void (*)(TPoleKonstrukce &, const TDataOddilu &);
 
 TPoleKonstrukce Radky(int Decree, TBuilder Build) {
   TDocumentState document;
   document.Decree(Decree);
   TPoleKonstrukce pole;
-  Build(pole);
+  Build(pole, CurrentSection());
   return pole;
 }
 
@@ -295,10 +296,10 @@ TEST(PointTables, BuilderReplacesContents) {
   TDocumentState document;
   document.Decree(kDecree393of1991);
   TPoleKonstrukce pole(100, TPolozkaKonstrukce{7, U("x"), U("X"), ktED, 9, 1});
-  BuildMinorBuildingElementPointRows(pole);
+  BuildMinorBuildingElementPointRows(pole, CurrentSection());
   EXPECT_TRUE(pole.empty());
   pole.assign(300, TPolozkaKonstrukce{7, U("x"), U("X"), ktED, 9, 1});
-  BuildFenceElementPointRows(pole);
+  BuildFenceElementPointRows(pole, CurrentSection());
   ASSERT_EQ(pole.size(), 24u);
   EXPECT_EQ(pole.back(), (TPolozkaKonstrukce{1, U("5.4. nad 100 do 120 cm"), U("5.4"), ktRB, 10, 0}));
 }
@@ -354,15 +355,15 @@ TEST(PointTables, ElementPointsGivesKnownPointsAndRaisesForMissingOnes) {
     TDocumentState document;
     document.Decree(c.Decree);
     TPoleKonstrukce rows;
-    c.Build(rows);
+    c.Build(rows, CurrentSection());
     const TPolozkaKonstrukce *r = NajdiId(rows, c.Id);
     ASSERT_NE(r, nullptr);
     if (!c.Message) {
-      EXPECT_EQ(ElementPoints(c.Priloha, *r), c.Points);
+      EXPECT_EQ(ElementPoints(c.Priloha, *r, CurrentSection()), c.Points);
       continue;
     }
     try {
-      ElementPoints(c.Priloha, *r);
+      ElementPoints(c.Priloha, *r, CurrentSection());
       ADD_FAILURE() << "no exception";
     } catch (const EMissingElementPoints &e) {
       EXPECT_EQ(e.Message(), U(c.Message));

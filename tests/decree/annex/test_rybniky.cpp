@@ -3,6 +3,7 @@
 
 #include "decree/annex/uRybniky.h"
 #include "decree/uIdPredpisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/decree/annex/RadkyPredpisu.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 namespace {
 
 // The rows of the loaded section's decree.
-void Kr2(TPoleUpravy &Rows) { BuildPondKr2Rows(Rows); }
+void Kr2(TPoleUpravy &Rows) { BuildPondKr2Rows(Rows, CurrentSection()); }
 
 QString U(const char *Utf8) { return QString::fromUtf8(Utf8); }
 

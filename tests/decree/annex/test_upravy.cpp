@@ -1,6 +1,7 @@
 // The way every annex builder fills its array, and numbers inside row texts.
 
 #include "decree/annex/uUpravy.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>

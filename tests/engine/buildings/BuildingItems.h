@@ -6,6 +6,7 @@
 // are those of tests/support/CostBuildingTables.h.
 
 #include "decree/uPredpisy.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/CostBuildingTables.h"
@@ -144,9 +145,10 @@ inline void AddRooms(TTableBuilder &t, int Ident, double Area) {
   if (Area < 0)
     return;
   // A room counted whole: kind 1 of the decrees, kind 0 under a regime.
-  t.Grid(Ident, RoomsGrid({{{QStringLiteral("Pokoje")},
-                            {QStringLiteral("1,00 (místnost)"), IsPrinciplesRegimeInForce() ? 0.0 : 1.0},
-                            {QString::number(Area), Area}}}));
+  t.Grid(Ident,
+         RoomsGrid({{{QStringLiteral("Pokoje")},
+                     {QStringLiteral("1,00 (místnost)"), IsPrinciplesRegimeInForce(CurrentSection()) ? 0.0 : 1.0},
+                     {QString::number(Area), Area}}}));
 }
 
 // A family house (kind 1003).
@@ -342,7 +344,7 @@ inline void FillFlat(TTableBuilder &t, const TFlat &F) {
   // coefficient ids.
   t.Int(kRoomTableIdent, 2, 0, -1);
   t.Text(kRoomTableIdent, QStringLiteral("Obytná plocha"), 0, 1);
-  t.Double(kRoomTableIdent, IsPrinciplesRegimeInForce() ? 0 : 1, 1, 1)
+  t.Double(kRoomTableIdent, IsPrinciplesRegimeInForce(CurrentSection()) ? 0 : 1, 1, 1)
       .Text(kRoomTableIdent, QStringLiteral("1,00"), 1, 1);
   t.Double(kRoomTableIdent, F.Area, 2, 1).Text(kRoomTableIdent, QString::number(F.Area), 2, 1);
 }

@@ -8,6 +8,7 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uUzivatelskeTexty.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -60,7 +61,7 @@ protected:
   QByteArray ReportText(int Decree, bool CostValue, const std::function<void()> &Price) {
     ResetItemHeadingState();
     Document.Decree(Decree);
-    CurrentCostValueMode = CostValue;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = CostValue; });
     Taken();
     Price();
     return Taken();

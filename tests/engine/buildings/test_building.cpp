@@ -9,6 +9,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/RaisedMessage.h"
@@ -63,16 +64,16 @@ TEST_F(BuildingTest, WorkedPricesByDecree) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
     const int position = Building(c.B);
-    EXPECT_DOUBLE_EQ(PriceBuildingByDecree(position), c.Price);
+    EXPECT_DOUBLE_EQ(PriceBuildingByDecree(position, CurrentSection()), c.Price);
   }
 }
 
 // Period C in a cost-value section: Ki without Kp, no pp. Equipment with Kp 1.
 TEST_F(BuildingTest, Decree441CostValue) {
-  CurrentCostValueMode = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   // 2000 x 0.975 x 1.1 x 2 = 4290 Kč/m3; x 1000 x 25 % = 1 072 500; + 100 000.
-  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building()), 1072500);
-  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.EquipmentCost = 100000})), 1172500);
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building(), CurrentSection()), 1072500);
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.EquipmentCost = 100000}), CurrentSection()), 1172500);
 }
 
 // The wear maximum: 80 % before 127/1999, 85 % from it on (39 years and 1
@@ -84,7 +85,8 @@ TEST_F(BuildingTest, WearMaximumByDecree) {
   } cases[] = {{kDecree279of1997, 686400}, {kDecree127of1999, 514800}};
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.Age = 39, .FurtherLife = 1})), c.Price) << c.Decree;
+    EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.Age = 39, .FurtherLife = 1}), CurrentSection()), c.Price)
+        << c.Decree;
   }
 }
 
@@ -94,7 +96,7 @@ TEST_F(BuildingTest, WearMaximumByDecree) {
 TEST_F(BuildingTest, Decree441StopsWithoutTheIndexes) {
   const int position = Building();
   try {
-    PriceBuildingByDecree(position);
+    PriceBuildingByDecree(position, CurrentSection());
     FAIL() << "priced without the indexes";
   } catch (const Exception &e) {
     EXPECT_TRUE(e.Message().contains(QStringLiteral("441/2013"))) << e.Message().toStdString();
@@ -104,7 +106,7 @@ TEST_F(BuildingTest, Decree441StopsWithoutTheIndexes) {
 
 TEST_F(BuildingTest, MissingRequiredAttributeRaises) {
   const int position = Item(1000, QStringLiteral("Prázdná"));
-  EXPECT_THROW(PriceBuildingByDecree(position), Exception);
+  EXPECT_THROW(PriceBuildingByDecree(position, CurrentSection()), Exception);
 }
 
 // The Ki files are not shipped: a Ki typed in the window prices without one,
@@ -112,15 +114,15 @@ TEST_F(BuildingTest, MissingRequiredAttributeRaises) {
 TEST_F(BuildingTest, ABlankKiStopsThePriceWithTheMissingFile) {
   Document.Decree(kDecree540of2002);
   QFile::remove(ProgramFolder() + QStringLiteral("data.048"));
-  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.KiText = "1,5", .Ki = 1.5})), 643500);
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.KiText = "1,5", .Ki = 1.5}), CurrentSection()), 643500);
   const int blank = Building({.KiText = "", .Ki = 0});
   const QString missing =
       QStringLiteral("Chybí soubor data.048 (koeficienty změny cen Ki) – patří do složky programu ") +
       QDir::toNativeSeparators(ProgramFolder());
-  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }), missing);
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank, CurrentSection()); }), missing);
   // With the file back the item still lacks its Ki.
   TDataFile().String(QStringLiteral("Ki")).Int32(0).Save(QStringLiteral("data.048"));
-  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank, CurrentSection()); }),
             QStringLiteral("Koeficient změny cen Ki není zadán !"));
 }
 
@@ -130,21 +132,21 @@ TEST_F(BuildingTest, ABlankKpStopsThePriceWithWhyTheSectionHasNone) {
   Document.Decree(kDecree540of2002);
   QFile::remove(ProgramFolder() + QStringLiteral("data.047"));
   LoadSaleabilityCoefficientsOfSection(0);
-  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.KpText = "0,4", .Kp = 0.4})), 429000);
+  EXPECT_DOUBLE_EQ(PriceBuildingByDecree(Building({.KpText = "0,4", .Kp = 0.4}), CurrentSection()), 429000);
   const int blank = Building({.KpText = "", .Kp = 0});
-  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank, CurrentSection()); }),
             QStringLiteral("Chybí soubor data.047 (koeficienty prodejnosti Kp) – patří do složky programu ") +
                 QDir::toNativeSeparators(ProgramFolder()));
   WriteNeutralKpFiles();
   LoadSaleabilityCoefficientsOfSection(0);
-  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank); }),
+  EXPECT_EQ(RaisedMessage([&] { PriceBuildingByDecree(blank, CurrentSection()); }),
             QStringLiteral("Koeficient prodejnosti Kp není zadán !"));
 }
 
 TEST_F(BuildingTest, ThroughTheDispatch) {
   RegisterBuildingItemWriters();
   Document.Decree(kDecree540of2002);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Building(), 1000), 858000);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Building(), 1000, CurrentSection()), 858000);
 }
 
 // The report text of each period: its formula paragraph, the coefficients,
@@ -161,7 +163,7 @@ TEST_F(BuildingTest, ReportTextByPeriod) {
         {"K{D3} = 2,10 / 3,00 + 0,30 = {B1,00}\tkoef. přepočtu ZC podle průměrné výšky podlaží", {}},
         {"", "\\pard\\qj\\f0 "}};
   };
-  const QString m3 = UnitSuffix(6);
+  const QString m3 = UnitSuffix(6, CurrentSection());
   const struct {
     const char *Golden;
     int Decree;
@@ -171,7 +173,7 @@ TEST_F(BuildingTest, ReportTextByPeriod) {
       {"building_295_1995.rtf", kDecree295of1995, false,
        [&] {
          return TMarkupRuns{
-             {{T("Výpočet ceny budovy podle {G§~") + GetParagraphNumber(1000) +
+             {{T("Výpočet ceny budovy podle {G§~") + GetParagraphNumber(CurrentSection(), 1000) +
                    T("}. Základní cena budovy se násobí koeficienty K{D1} až K{D5} podle vzorce"),
                body},
               {"", "\\pard\\li600 "},
@@ -181,14 +183,15 @@ TEST_F(BuildingTest, ReportTextByPeriod) {
              {{"{BCharakteristika budovy}", body}, {"", {}}},
              coefficients(),
              {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,00 x 1,00 x 1,10 =~{B2~145,00") + m3 + T("}\r"), {}}},
-             {{T("Výchozí cena stavby\t2~145,00") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B2~145~000,00") +
-                   UnitSuffix(0) + T("}"),
+             {{T("Výchozí cena stavby\t2~145,00") + m3 + T(" x 1~000,00") + UnitSuffix(3, CurrentSection()) +
+                   T(" = {B2~145~000,00") + UnitSuffix(0, CurrentSection()) + T("}"),
                price}}};
        }},
       {"building_540_2002.rtf", kDecree540of2002, false,
        [&] {
          return TMarkupRuns{
-             {{T("Výpočet ceny budovy podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1000) +
+             {{T("Výpočet ceny budovy podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                   GetParagraphNumber(CurrentSection(), 1000) +
                    T("}. Základní cena budovy se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
                body},
               {"", "\\pard\\li600 "},
@@ -198,15 +201,15 @@ TEST_F(BuildingTest, ReportTextByPeriod) {
              {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,00 x 1,00 x 1,10 x 2,00 x 0,80 =~{B3~432,00") + m3 +
                    T("}\r"),
                {}}},
-             {{T("Výchozí cena stavby\t3~432,00") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B3~432~000,00") +
-                   UnitSuffix(0) + T("}"),
+             {{T("Výchozí cena stavby\t3~432,00") + m3 + T(" x 1~000,00") + UnitSuffix(3, CurrentSection()) +
+                   T(" = {B3~432~000,00") + UnitSuffix(0, CurrentSection()) + T("}"),
                price}}};
        }},
       {"building_441_2013_cost_value.rtf", kDecree441of2013, true,
        [&] {
          return TMarkupRuns{
-             {{T("Základní cena upravená budovy se podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1000) +
-                   T("} určí podle vzorce"),
+             {{T("Základní cena upravená budovy se podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                   GetParagraphNumber(CurrentSection(), 1000) + T("} určí podle vzorce"),
                body},
               {"", "\\pard\\li600 "},
               {"ZCU = ZC x K{D1} x K{D2} x K{D3} x K{D4} x K{D5} x K{Di},", {}},
@@ -217,8 +220,8 @@ TEST_F(BuildingTest, ReportTextByPeriod) {
              coefficients(),
              {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,00 x 1,00 x 1,10 x 2,00 = {B4~290,00") + m3 + T("}\r"),
                {}}},
-             {{T("Výchozí cena stavby\t4~290,00") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B4~290~000,00") +
-                   UnitSuffix(0) + T("}"),
+             {{T("Výchozí cena stavby\t4~290,00") + m3 + T(" x 1~000,00") + UnitSuffix(3, CurrentSection()) +
+                   T(" = {B4~290~000,00") + UnitSuffix(0, CurrentSection()) + T("}"),
                price}}};
        }},
   };
@@ -227,8 +230,8 @@ TEST_F(BuildingTest, ReportTextByPeriod) {
     TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
       expected = c.Expected();
-      PriceBuildingByDecree(Building());
-      PriceBuildingByDecree(Building({}, QStringLiteral("Budova B")));
+      PriceBuildingByDecree(Building(), CurrentSection());
+      PriceBuildingByDecree(Building({}, QStringLiteral("Budova B")), CurrentSection());
     });
     EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));

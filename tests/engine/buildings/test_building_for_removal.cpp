@@ -6,6 +6,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uVzorce.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/buildings/BuildingItems.h"
@@ -94,7 +95,7 @@ TEST_F(RemovalTest, ReportTextByDecreePeriod) {
        "removal_393_1991.rtf",
        [] {
          return TLines{{QStringLiteral("Výpočet ceny stavby určené k demolici podle {G§\u00a0") +
-                            GetParagraphNumber(kBuildingForRemovalKind) +
+                            GetParagraphNumber(CurrentSection(), kBuildingForRemovalKind) +
                             QStringLiteral("}. Cena stavby se rovná ceně materiálu, který lze získat její demolicí.\r"),
                         kJustified},
                        {"Cena materiálu\t{B100~000,00~Kčs}", "\\pard\\qj\\tx3000\\f0 "},
@@ -107,7 +108,7 @@ TEST_F(RemovalTest, ReportTextByDecreePeriod) {
        [] {
          return TLines{
              {QStringLiteral("Výpočet ceny stavby určené k odstranění podle {G§\u00a0") +
-                  GetParagraphNumber(kBuildingForRemovalKind) +
+                  GetParagraphNumber(CurrentSection(), kBuildingForRemovalKind) +
                   QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
                                  "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
               kJustified},
@@ -188,7 +189,7 @@ TEST_F(RemovalStatePropertyTest, ReportText) {
   const QByteArray columns = "\\pard\\tx1200\\tx4000\\f0 ";
   EXPECT_TRUE(Wrote(
       TLines{{QStringLiteral("Výpočet ceny stavby určené k odstranění podle {GČl.\u00a0") +
-                  GetParagraphNumber(kBuildingForRemovalKind) +
+                  GetParagraphNumber(CurrentSection(), kBuildingForRemovalKind) +
                   QStringLiteral("}. Cena se zjistí jako cena materiálu z jejího odstranění a sníží se o náklady na "
                                  "zbourání, odklizení materiálu a o náklady na úpravu terénu.\r"),
               columns},

@@ -4,6 +4,7 @@
 
 #include "engine/buildings/uHrbitovniStavba.h"
 #include "engine/report/uParagrafy.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -43,10 +44,10 @@ TEST_F(CemeteryTest, PricesByPeriod) {
   };
   for (const TCase &c : cases) {
     Document.Decree(c.Decree);
-    CurrentCostValueMode = c.Decree == kDecree441of2013;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.Decree == kDecree441of2013; });
     PriceWithoutWear = c.WithoutWear;
     const int position = Structure(c.Structure);
-    EXPECT_NEAR(PriceCemeteryStructureByDecree(position), c.Price, 1e-6) << c.What;
+    EXPECT_NEAR(PriceCemeteryStructureByDecree(position, CurrentSection()), c.Price, 1e-6) << c.What;
   }
 }
 
@@ -55,7 +56,7 @@ TEST_F(CemeteryTest, MissingBasePriceWarns) {
   Document.Decree(kDecree3of2008);
   TScriptedUserInterface ui;
   const int position = Structure({0, 2, 0});
-  EXPECT_EQ(PriceCemeteryStructureByDecree(position), 0);
+  EXPECT_EQ(PriceCemeteryStructureByDecree(position, CurrentSection()), 0);
   ASSERT_FALSE(ui.Messages.isEmpty());
   EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Hrob\":~není určena základní cena ZC !"));
   EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
@@ -65,7 +66,7 @@ TEST_F(CemeteryTest, ReportText178of1994) {
   Document.Decree(kDecree178of1994);
   const int position = Structure({});
   Taken();
-  PriceCemeteryStructureByDecree(position);
+  PriceCemeteryStructureByDecree(position, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 1~200,00~Kč/ks x 2,00~ks + 300,00~Kč = {B2~700,00~Kč}\r", ""}})));
   EXPECT_FALSE(text.contains("SKP"));
@@ -76,7 +77,7 @@ TEST_F(CemeteryTest, ReportText127of1999Floor) {
   Document.Decree(kDecree127of1999);
   const int position = Structure({1000, 3, 500, 1, 1, 1, 60, 20});
   Taken();
-  PriceCemeteryStructureByDecree(position);
+  PriceCemeteryStructureByDecree(position, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, "
                                            "po korekci je tedy cena stavby rovna {B3~000,00~Kč}.\r",
@@ -85,10 +86,10 @@ TEST_F(CemeteryTest, ReportText127of1999Floor) {
 }
 
 TEST_F(CemeteryTest, ReportText441of2013CostValue) {
-  CurrentCostValueMode = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   const int position = Structure({1200, 2, 300, 1.05, 2});
   Taken();
-  PriceCemeteryStructureByDecree(position);
+  PriceCemeteryStructureByDecree(position, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"ZCU = (1~200,00~Kč/ks x 2,00~ks + 300,00~Kč) x 1,05 x 2,00 = {B5~670,00~Kč}\r", ""}})));
@@ -126,7 +127,7 @@ TEST_F(CemeteryStatePropertyTest, PricesWhateverTheDecree) {
     Document.Decree(c.Decree);
     PriceWithoutWear = c.WithoutWear;
     const int position = Structure(c.Structure);
-    EXPECT_NEAR(PriceCemeteryStructureStateProperty(position), c.Price, 1e-6) << c.What;
+    EXPECT_NEAR(PriceCemeteryStructureStateProperty(position, CurrentSection()), c.Price, 1e-6) << c.What;
   }
 }
 
@@ -134,10 +135,10 @@ TEST_F(CemeteryStatePropertyTest, ReportText) {
   const int position = Structure({1200, 2, 300, 1.1, 1.5, 0.8, 0, 100, true});
   Taken();
   // 3564 x 0.9 without foundation
-  EXPECT_NEAR(PriceCemeteryStructureStateProperty(position), 3207.6, 1e-6);
+  EXPECT_NEAR(PriceCemeteryStructureStateProperty(position, CurrentSection()), 3207.6, 1e-6);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(std::vector<TMarkupLine>{
-      {T("Výpočet ceny hřbitovní stavby podle {GČl.~") + GetParagraphNumber(1009) +
+      {T("Výpočet ceny hřbitovní stavby podle {GČl.~") + GetParagraphNumber(CurrentSection(), 1009) +
            T("}. Součet základní ceny ZC a ceny za montáž CM se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
        "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
       {"", "\\pard\\li600 "},

@@ -7,6 +7,7 @@
 #include "engine/buildings/uPorovnaniKoeficientem.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/RaisedMessage.h"
@@ -114,8 +115,8 @@ TEST_F(ComparisonCoefficientTest, WorkedGaragePrices) {
     TScriptedUserInterface ui;
     const int position = Garage(c.Item);
     double price = 0;
-    const QByteArray text =
-        ReportText(kDecree617of2006, false, [&] { price = PriceGarageByComparisonCoefficient(position); });
+    const QByteArray text = ReportText(kDecree617of2006, false,
+                                       [&] { price = PriceGarageByComparisonCoefficient(position, CurrentSection()); });
     EXPECT_NEAR(price, c.Price, 1e-6);
     EXPECT_TRUE(text.contains(Rtf(QStringLiteral("= {B%1}").arg(FormatNumber(3, true, 2, c.Kcp)).toUtf8().constData())))
         << text.toStdString();
@@ -129,7 +130,8 @@ TEST_F(ComparisonCoefficientTest, WorkedGaragePrices) {
 
 TEST_F(ComparisonCoefficientTest, DeductionBlockShowsEachRowAndD) {
   const int position = Garage({.Bands = {{0, "I. poptávka"}}, .Percents = {{0, 10}}});
-  const QByteArray text = ReportText(kDecree617of2006, false, [&] { PriceGarageByComparisonCoefficient(position); });
+  const QByteArray text =
+      ReportText(kDecree617of2006, false, [&] { PriceGarageByComparisonCoefficient(position, CurrentSection()); });
   EXPECT_TRUE(text.contains(Rtf("1.\t -10,00 x 10"))) << text.toStdString();
   EXPECT_TRUE(text.contains(Rtf("D = 0,1 x -100,00 = {B-10,00 %}"))) << text.toStdString();
   EXPECT_TRUE(text.contains(Rtf("ZCU = 5\u00a0736,00\u00a0Kč/m{H3} x (100\u00a0% -10,00\u00a0%) = ")))
@@ -144,7 +146,7 @@ TEST_F(ComparisonCoefficientTest, DeductionBlockShowsEachRowAndD) {
 TEST_F(ComparisonCoefficientTest, ACharacteristicWithoutABandRefusesThePrice) {
   const int position = Garage({.Bands = {{6, ""}}});
   Document.Decree(kDecree617of2006);
-  EXPECT_EQ(RaisedMessage([&] { PriceGarageByComparisonCoefficient(position); }),
+  EXPECT_EQ(RaisedMessage([&] { PriceGarageByComparisonCoefficient(position, CurrentSection()); }),
             QStringLiteral("Znak č. 7 nemá zvolené kvalitativní pásmo, cenu nelze určit !"));
 }
 
@@ -152,8 +154,9 @@ TEST_F(ComparisonCoefficientTest, ACharacteristicWithoutABandRefusesThePrice) {
 // per cent chose the annex column beside the words.
 TEST_F(ComparisonCoefficientTest, ExpertEstimateUsesItsPerCentAndSaysIt) {
   const int position = Garage();
-  const QByteArray text = ReportText(kDecree617of2006, false,
-                                     [&] { EXPECT_NEAR(PriceGarageByComparisonCoefficient(position), 600000, 1e-6); });
+  const QByteArray text = ReportText(kDecree617of2006, false, [&] {
+    EXPECT_NEAR(PriceGarageByComparisonCoefficient(position, CurrentSection()), 600000, 1e-6);
+  });
   EXPECT_TRUE(text.contains(Rtf("Opotřebení\t{Bneovlivňující cenu} (odborný odhad 5 %)"))) << text.toStdString();
 }
 
@@ -166,7 +169,8 @@ TEST_F(ComparisonCoefficientTest, GarageIsPricedFromTheAnnexOf452of2003) {
                                                      .LocationText = "BRNO 1",
                                                      .FurtherText = "částečně snižující cenu",
                                                      .Further = -15});
-  ReportText(kDecree452of2003, false, [&] { EXPECT_NEAR(PriceGarageByComparisonCoefficient(position), 381600, 1e-6); });
+  ReportText(kDecree452of2003, false,
+             [&] { EXPECT_NEAR(PriceGarageByComparisonCoefficient(position, CurrentSection()), 381600, 1e-6); });
 }
 
 TEST_F(ComparisonCoefficientTest, ACellNotHeldStopsNamingDecreeTableAndRow) {
@@ -196,7 +200,8 @@ TEST_F(ComparisonCoefficientTest, ACellNotHeldStopsNamingDecreeTableAndRow) {
     TScriptedUserInterface ui;
     const int position = Add(c.Kind, c.Item);
     Document.Decree(c.Decree);
-    EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, c.Kind); }), QString::fromUtf8(c.Message));
+    EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, c.Kind, CurrentSection()); }),
+              QString::fromUtf8(c.Message));
   }
   ClearItemWriters();
 }
@@ -210,7 +215,7 @@ TEST_F(ComparisonCoefficientTest, GarageIsPricedThroughTheDispatch) {
   TScriptedUserInterface ui;
   const int position = Garage({.Bands = {{0, "V. poptávka"}}});
   // K_CP = (12.3 + 42) / 52 = 1.044 (rounded); 7 021 x 1.044 = 7 329.924.
-  EXPECT_NEAR(ItemPriceByKind(position, kGarageByComparisonKind), 732992.4, 1e-6);
+  EXPECT_NEAR(ItemPriceByKind(position, kGarageByComparisonKind, CurrentSection()), 732992.4, 1e-6);
   ClearItemWriters();
 }
 
@@ -235,8 +240,8 @@ TEST_F(ComparisonCoefficientTest, CottageWeightsAndNumbersByDecreeAndKind) {
     const int position = Add(kCottageByComparisonKind, {.Rows = 11});
     double kcp = 0;
     const QByteArray text = ReportText(c.Decree, false, [&] {
-      kcp = ComputeComparisonCoefficient(QByteArray(), 11, CottageComparisonWeights(c.Kind), 0.2, QStringLiteral("17a"),
-                                         true, CurrentSectionSettings());
+      kcp = ComputeComparisonCoefficient(QByteArray(), 11, CottageComparisonWeights(c.Kind, CurrentSection()), 0.2,
+                                         QStringLiteral("17a"), true, CurrentSection());
     });
     EXPECT_DOUBLE_EQ(kcp, 1);
     for (const char *p : c.Present)

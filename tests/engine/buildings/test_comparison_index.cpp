@@ -11,6 +11,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/RaisedMessage.h"
@@ -63,7 +64,9 @@ protected:
     return Item(kGarageByPriceIndexKind, QStringLiteral("Garáž"),
                 [&](TTableBuilder &t) { FillComparisonGarage(t, G); });
   }
-  double Price(int Position, const TBands &Bands = {}) { return PriceGarageByPriceIndex(Position, Bands.Builder()); }
+  double Price(int Position, const TBands &Bands = {}) {
+    return PriceGarageByPriceIndex(Position, Bands.Builder(), CurrentSection());
+  }
 };
 
 TEST_F(ComparisonIndexTest, AgeCoefficientByCategory) {
@@ -94,7 +97,7 @@ TEST_F(ComparisonIndexTest, AgeCoefficientByCategory) {
     SCOPED_TRACE(c.Age);
     Document.Decree(c.Decree);
     QString text;
-    EXPECT_DOUBLE_EQ(AgeCoefficientS(c.Reconstructed, text, c.Age, c.Increase, CurrentSectionSettings()), c.S);
+    EXPECT_DOUBLE_EQ(AgeCoefficientS(c.Reconstructed, text, c.Age, c.Increase, CurrentSection()), c.S);
     EXPECT_EQ(text, QString::fromUtf8(c.Text));
   }
 }
@@ -122,7 +125,7 @@ TEST_F(ComparisonIndexTest, WorkedPricesByDecree) {
     Document.Decree(c.Decree);
     TScriptedUserInterface ui;
     const int position = Garage({.Age = c.Age, .Band = c.Band});
-    EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder()), c.Index, 1e-9);
+    EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder(), CurrentSection()), c.Index, 1e-9);
     EXPECT_NEAR(Price(position), c.Price, 1e-6);
   }
 }
@@ -157,7 +160,7 @@ TEST_F(ComparisonIndexTest, TypedValueReplacesTheRangeBand) {
     t.Double(kMarketCharacteristicsIdent, 0.07, 1, 0);
   });
   // IT = 1.07, IP = 1 (a band by choice counts 0), IV = 1.
-  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder()), 1.07, 1e-9);
+  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder(), CurrentSection()), 1.07, 1e-9);
 }
 
 // The accessory garage takes the market and location of its main building:
@@ -204,7 +207,7 @@ TEST_F(ComparisonIndexTest, AccessoryTakesMarketAndLocationOfTheMainBuilding) {
     const int garage = Garage({.Accessory = true, .MainBuilding = houseId, .Band = 0});
     TBands bands;
     TScriptedUserInterface ui;
-    EXPECT_NEAR(ComputeComparisonMethodIndex(house, garage, bands.Builder()), c.Index, 1e-9);
+    EXPECT_NEAR(ComputeComparisonMethodIndex(house, garage, bands.Builder(), CurrentSection()), c.Index, 1e-9);
     EXPECT_EQ(bands.LocationTables, std::vector<int>{c.Expected});
     EXPECT_EQ(ui.Messages.size(), c.Warned ? 1u : 0u);
     EXPECT_EQ(DM->IOEngine.TableTag(), kGarageByPriceIndexKind);
@@ -219,7 +222,7 @@ TEST_F(ComparisonIndexTest, StoredBandOutsideTheListCountsAsBandIAndIsWarned) {
     t.Int(kMarketCharacteristicsIdent, 5, 0, 1);
   });
   // Trh B counts as band I (0): IT = 1.04.
-  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder()),
+  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder(), CurrentSection()),
               RoundToDecimals(3, 1.04 * 0.95 * 0.945), 1e-9);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("neexistuje, použito pásmo I !")))
@@ -270,8 +273,9 @@ TEST_F(ComparisonIndexTest, StoreyCharacteristicOf456From40And20SquareMetres) {
     Document.Decree(decree);
     const int position = Garage({.TotalAreaText = "40", .TotalArea = 40});
     double index = 0;
-    const QByteArray text =
-        ReportText(decree, false, [&] { index = ComputeComparisonMethodIndex(position, position, bands.Builder()); });
+    const QByteArray text = ReportText(decree, false, [&] {
+      index = ComputeComparisonMethodIndex(position, position, bands.Builder(), CurrentSection());
+    });
     const bool storey = decree == kDecree456of2008;
     EXPECT_NEAR(index, storey ? 1.01 : 1, 1e-9);
     EXPECT_EQ(text.contains(Rtf("(40) / (20) = 2")), storey) << text.toStdString();
@@ -281,7 +285,7 @@ TEST_F(ComparisonIndexTest, StoreyCharacteristicOf456From40And20SquareMetres) {
   Document.Decree(kDecree456of2008);
   TScriptedUserInterface ui;
   const int position = Garage({.TotalAreaText = "10", .TotalArea = 10});
-  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder()), 1, 1e-9);
+  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder(), CurrentSection()), 1, 1e-9);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("je větší než celková zastavěná plocha !")));
 }
@@ -305,7 +309,7 @@ TEST_F(ComparisonIndexTest, ReconstructionMakesTheAgeFromItsYearsFrom460) {
     Document.Decree(c.Decree);
     TScriptedUserInterface ui;
     const int position = Garage({.Age = 60, .Reconstructed = true, .YearsSinceReconstruction = c.Years});
-    EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder()), c.Index, 1e-9);
+    EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, TBands{}.Builder(), CurrentSection()), c.Index, 1e-9);
     EXPECT_EQ(ui.Messages.size(), c.Warned ? 1u : 0u);
   }
 }
@@ -330,7 +334,7 @@ TEST_F(ComparisonIndexTest, WriterIsRegisteredForItsKind) {
   Document.Decree(kDecree456of2008);
   TScriptedUserInterface ui;
   const int position = Garage();
-  EXPECT_GT(ItemPriceByKind(position, kGarageByPriceIndexKind), 0);
+  EXPECT_GT(ItemPriceByKind(position, kGarageByPriceIndexKind, CurrentSection()), 0);
   ClearItemWriters();
 }
 
@@ -342,7 +346,7 @@ protected:
   void SetUp() override {
     ComparisonIndexTest::SetUp();
     FPrilohy = AnnexNumberLookup;
-    AnnexNumberLookup = GetAnnexNumber;
+    AnnexNumberLookup = [](int RefId) { return GetAnnexNumber(CurrentSection(), RefId); };
   }
   void TearDown() override {
     AnnexNumberLookup = FPrilohy;
@@ -379,7 +383,7 @@ TEST_F(CottageByPriceIndexTest, ReportWritesTheCottageTextsOfEachPeriod) {
     const int position = Cottage();
     const QByteArray text = ReportText(c.Decree, false, [&] {
       try {
-        PriceCottageByPriceIndex(position, TBands{}.Builder());
+        PriceCottageByPriceIndex(position, TBands{}.Builder(), CurrentSection());
       } catch (const Exception &) {
         // The plot's location bands of 441/2013 are held only in part; the
         // texts before them are written.
@@ -397,7 +401,7 @@ TEST_F(CottageByPriceIndexTest, IndexUsesTheCottageLocationTable) {
   const TBands bands;
   const int position = Cottage({.Band = 1});
   // Band II: IT 1.1, IP 0.95, IV 1.05 x 0.9 x 1 = 0.945.
-  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder()), 0.988, 1e-9);
+  EXPECT_NEAR(ComputeComparisonMethodIndex(position, position, bands.Builder(), CurrentSection()), 0.988, 1e-9);
   EXPECT_EQ(bands.LocationTables, std::vector<int>{3});
 }
 
@@ -408,8 +412,9 @@ TEST_F(CottageByPriceIndexTest, NoMainBuildingIsLookedFor) {
   TScriptedUserInterface ui;
   // Praha 1 of the cottage table holds 0: the decree gives no cottage price there.
   const int position = Cottage({.Accessory = true, .MainBuilding = -1});
-  const QByteArray text = ReportText(kDecree460of2009, false,
-                                     [&] { EXPECT_EQ(PriceCottageByPriceIndex(position, TBands{}.Builder()), 0); });
+  const QByteArray text = ReportText(kDecree460of2009, false, [&] {
+    EXPECT_EQ(PriceCottageByPriceIndex(position, TBands{}.Builder(), CurrentSection()), 0);
+  });
   EXPECT_FALSE(text.contains(Rtf("Hlavní stavba nenalezena"))) << text.toStdString();
   EXPECT_TRUE(text.contains(Rtf("I = 1,00 x 1,00 x 1,00 = {B1,00}"))) << text.toStdString();
 }
@@ -429,7 +434,7 @@ TEST_F(CottageByPriceIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTableA
     Document.Decree(c.Decree);
     const int position =
         Cottage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"});
-    EXPECT_EQ(RaisedMessage([&] { PriceCottageByPriceIndex(position, TBands{}.Builder()); }),
+    EXPECT_EQ(RaisedMessage([&] { PriceCottageByPriceIndex(position, TBands{}.Builder(), CurrentSection()); }),
               QString::fromUtf8(c.Message));
   }
 }
@@ -440,7 +445,7 @@ TEST_F(CottageByPriceIndexTest, WriterIsRegisteredForItsKind) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
   const int position = Cottage({.Region = 1, .RegionText = "Středočeský kraj", .LocationText = "nad 50 000 obyvatel"});
-  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, kCottageByPriceIndexKind); }),
+  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, kCottageByPriceIndexKind, CurrentSection()); }),
             QStringLiteral("Hodnoty tabulky indexní metody rekreačních chalup a domků podle vyhlášky č. 441/2013 Sb., "
                            "řádek č. 22, nejsou v programu k dispozici !"));
   ClearItemWriters();
@@ -510,8 +515,9 @@ TEST_F(ResidentialByPriceIndexTest, FamilyHouseStoreyClassComesFromTheBuiltUpAre
     TScriptedUserInterface ui;
     const int position = House({}, c.Floors);
     double index = 0;
-    const QByteArray text =
-        ReportText(c.Decree, false, [&] { index = ComputeComparisonMethodIndex(position, position, bands.Builder()); });
+    const QByteArray text = ReportText(c.Decree, false, [&] {
+      index = ComputeComparisonMethodIndex(position, position, bands.Builder(), CurrentSection());
+    });
     EXPECT_NEAR(index, c.Index, 1e-9);
     EXPECT_TRUE(text.contains(Rtf(c.Class))) << text.toStdString();
     EXPECT_TRUE(text.contains(Rtf("podlažnost se stanoví jako podíl celkové ZP všech podlaží a ZP 1. NP")));
@@ -543,8 +549,9 @@ TEST_F(ResidentialByPriceIndexTest, FamilyHouseEnclosedSpaceIsCheckedAgainstItsL
     TScriptedUserInterface ui;
     // Praha 1 holds no price of a family house before 441/2013 (0).
     const int position = House({.Space = c.Space});
-    const QByteArray text = ReportText(
-        kDecree460of2009, false, [&] { EXPECT_EQ(PriceFamilyHouseByPriceIndex(position, TBands{}.Builder()), 0); });
+    const QByteArray text = ReportText(kDecree460of2009, false, [&] {
+      EXPECT_EQ(PriceFamilyHouseByPriceIndex(position, TBands{}.Builder(), CurrentSection()), 0);
+    });
     // The built-up areas stand in the report before the index.
     EXPECT_LT(text.indexOf(Rtf("Zastavěná plocha celkem")), text.indexOf(Rtf("Výpočet indexu cenového porovnání")));
     EXPECT_GE(text.indexOf(Rtf("Zastavěná plocha celkem")), 0);
@@ -597,9 +604,9 @@ TEST_F(ResidentialByPriceIndexTest, ReportWritesTheTextsOfTheFamilyHouseAndTheFl
     const QByteArray text = ReportText(c.Decree, false, [&] {
       try {
         if (c.Kind == kFlatByPriceIndexKind)
-          PriceFlatByPriceIndex(position, TBands{}.Builder());
+          PriceFlatByPriceIndex(position, TBands{}.Builder(), CurrentSection());
         else
-          PriceFamilyHouseByPriceIndex(position, TBands{}.Builder());
+          PriceFamilyHouseByPriceIndex(position, TBands{}.Builder(), CurrentSection());
       } catch (const Exception &) {
         // The base prices of these rows are not held; the texts before them are written.
       }
@@ -616,8 +623,8 @@ TEST_F(ResidentialByPriceIndexTest, FlatIsPricedByTheFloorAreaOfItsRooms) {
   TScriptedUserInterface ui;
   const int position = Flat({}, 50);
   double price = 0;
-  const QByteArray text =
-      ReportText(kDecree456of2008, false, [&] { price = PriceFlatByPriceIndex(position, TBands{}.Builder()); });
+  const QByteArray text = ReportText(
+      kDecree456of2008, false, [&] { price = PriceFlatByPriceIndex(position, TBands{}.Builder(), CurrentSection()); });
   EXPECT_NEAR(price, 4423250, 1e-6);
   EXPECT_TRUE(text.contains(Rtf("Podlahová plocha celkem"))) << text.toStdString();
   EXPECT_TRUE(text.contains(Rtf("Poloha\t{BPRAHA 1}"))) << text.toStdString();
@@ -635,8 +642,8 @@ TEST_F(ResidentialByPriceIndexTest, FlatUnderTheLastWordingOf3of2008IsPricedFrom
   const int position =
       Flat({.Region = 5, .RegionText = "Ústecký kraj", .Location = 6, .LocationText = "Ústí nad Labem", .Band = 1}, 50);
   double price = 0;
-  const QByteArray text =
-      ReportText(kDecree450of2012, false, [&] { price = PriceFlatByPriceIndex(position, TBands{}.Builder()); });
+  const QByteArray text = ReportText(
+      kDecree450of2012, false, [&] { price = PriceFlatByPriceIndex(position, TBands{}.Builder(), CurrentSection()); });
   EXPECT_NEAR(price, 737986.6, 1e-6);
   EXPECT_TRUE(text.contains(Rtf("Poloha\t{BÚstecký kraj - Ústí nad Labem}"))) << text.toStdString();
 }
@@ -673,7 +680,7 @@ TEST_F(ResidentialByPriceIndexTest, FamilyHouseUnder345of2015IsPricedFromAnnex24
   Document.ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
   const QByteArray text = ReportText(kDecree345of2015, false, [&] {
     try {
-      PriceFamilyHouseByPriceIndex(position);
+      PriceFamilyHouseByPriceIndex(position, CurrentSection());
     } catch (const Exception &) {
       // The indexes of the market and the location follow the price of the
       // building; their tables are another matter.
@@ -713,7 +720,8 @@ TEST_F(ResidentialByPriceIndexTest, BasePriceRowThatIsNotHeldStopsNamingDecreeTa
         .Region = c.Region, .RegionText = c.RegionText, .Location = c.Location, .LocationText = c.LocationText};
     const int position = c.Kind == kFlatByPriceIndexKind ? Flat(g) : House(g);
     // Through the dispatch, as the tree prices it.
-    EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, c.Kind); }), QString::fromUtf8(c.Message));
+    EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(position, c.Kind, CurrentSection()); }),
+              QString::fromUtf8(c.Message));
   }
   ClearItemWriters();
 }

@@ -8,6 +8,7 @@
 #include "engine/report/uParagrafy.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -42,9 +43,9 @@ protected:
   double Building(int Position) {
     int kind = 0, id = 0;
     OpenItemTable(Position, kind, id);
-    WriteItemHeading(QString(), false);
+    WriteItemHeading(CurrentSection(), QString(), false);
     WriteMarkupLine(QStringLiteral("Výpočet budovy"), kJustified);
-    return WriteLinearWear(Position, true, dm.IOEngine.ReadDouble(kOwnPriceIdent), 100);
+    return WriteLinearWear(CurrentSection(), Position, true, dm.IOEngine.ReadDouble(kOwnPriceIdent), 100);
   }
 
   TItem BuildingItem(const QString &Name, double Price, double Age, double FurtherLife) {
@@ -102,7 +103,7 @@ TEST_F(MonumentTest, PricesByDecreePeriod) {
 
 TEST_F(MonumentTest, AgeFromTheYearOfConstructionAtTheValuationDate) {
   Decree(kDecree178of1994);
-  CurrentValuationDate = DateToDayNumber(QDate(1995, 3, 1));
+  ChangeCurrentSection([&](TDataOddilu &s) { s.OceneniKDatu = DateToDayNumber(QDate(1995, 3, 1)); });
   const TItem building = BuildingItem(QStringLiteral("Kostel"), 1000000, 1845, 50);
   EXPECT_DOUBLE_EQ(Price(Monument(building.Id, 0)), 7925000);
   EXPECT_TRUE(Wrote({{"Stáří\t\t{B150}~let\r", {}}}));
@@ -190,7 +191,7 @@ TEST_F(MonumentTest, WorksOfArtWithAPriceOnly) {
 // The report text of each decree period, line by line and against the golden files.
 TEST_F(MonumentTest, ReportTextByDecreePeriod) {
   // Called once the section's decree is set.
-  const auto par = [] { return GetParagraphNumber(kCulturalMonumentKind); };
+  const auto par = [] { return GetParagraphNumber(CurrentSection(), kCulturalMonumentKind); };
   const auto works = [](const char *Total) {
     return TLines{
         {"Umělecká a uměleckořemeslná díla", kJustified},
@@ -208,7 +209,7 @@ TEST_F(MonumentTest, ReportTextByDecreePeriod) {
   const auto explanation441 = [&](const char *Heritage) {
     return TLines{{"{BKulturní památka}\r", {}},
                   {QStringLiteral("Výpočet ceny kulturní památky podle {G§\u00a0") +
-                       GetParagraphNumber(kCulturalMonumentKind) +
+                       GetParagraphNumber(CurrentSection(), kCulturalMonumentKind) +
                        QStringLiteral("}. U národních kulturních památek a památek ") + QString::fromUtf8(Heritage) +
                        QStringLiteral(" se k ceně stavby připočte cena uměleckých a uměleckořemeslných děl, která "
                                       "jsou její součástí.\r"),

@@ -7,6 +7,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uVzorce.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -67,28 +68,28 @@ TEST_F(EngineeringStructureTest, WorkedPricesByDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure(c.S)), c.Price);
+    EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure(c.S), CurrentSection()), c.Price);
   }
 }
 
 // Period C in a cost-value section: ZCU = 500 x 1.1 x 2 = 1100 Kč/m.
 TEST_F(EngineeringStructureTest, Decree441CostValue) {
-  CurrentCostValueMode = true;
-  EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure()), 27500);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
+  EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure(), CurrentSection()), 27500);
 }
 
 // No analytic-wear choice is read: the structure needs none.
 TEST_F(EngineeringStructureTest, ThroughTheDispatch) {
   RegisterBuildingItemWriters();
   Document.Decree(kDecree540of2002);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Structure(), 1002), 22000);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Structure(), 1002, CurrentSection()), 22000);
 }
 
 // A structure with no basic price costs nothing: the user is told.
 TEST_F(EngineeringStructureTest, WarnsAboutNoBasePrice) {
   Document.Decree(kDecree540of2002);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure({.ZC = 0})), 0);
+  EXPECT_DOUBLE_EQ(PriceEngineeringStructureByDecree(Structure({.ZC = 0}), CurrentSection()), 0);
   bool warned = false;
   for (const auto &message : ui.Messages)
     warned = warned || (message.Typ == tzChyba &&
@@ -105,8 +106,8 @@ TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
   const QByteArray legend = "\\pard\\qj\\fi-600\\li600\\tx600 ";
   const QByteArray units = "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 ";
   const QByteArray price = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-  const auto kc = [] { return UnitSuffix(0); };
-  const auto perM = [] { return UnitSuffix(0) + QStringLiteral("/m"); };
+  const auto kc = [] { return UnitSuffix(0, CurrentSection()); };
+  const auto perM = [] { return UnitSuffix(0, CurrentSection()) + QStringLiteral("/m"); };
   const auto characteristics = [&] {
     return std::vector<TMarkupLine>{{"{BCharakteristika inženýrské stavby}", body}, {"", {}}};
   };
@@ -117,7 +118,9 @@ TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
   };
   const auto plainBase = [&] {
     return std::vector<TMarkupLine>{
-        {T("ZC = {B500,00") + perM() + T("}\tzákladní cena podle přílohy č.~") + GetAnnexNumber(9), {}}, {"", {}}};
+        {T("ZC = {B500,00") + perM() + T("}\tzákladní cena podle přílohy č.~") + GetAnnexNumber(CurrentSection(), 9),
+         {}},
+        {"", {}}};
   };
   const auto hundredUnits = [&] {
     return std::vector<TMarkupLine>{{"P{Dmj} = {B100,00~m}\tpočet měrných jednotek", units}, {"", {}}};
@@ -135,7 +138,7 @@ TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
        {},
        [&] {
          return TMarkupRuns{
-             {{T("Výpočet ceny inženýrské stavby podle {G§~") + GetParagraphNumber(1002) +
+             {{T("Výpočet ceny inženýrské stavby podle {G§~") + GetParagraphNumber(CurrentSection(), 1002) +
                    T("}. Základní cena se násobí koeficientem K{D5} podle vzorce\r"),
                body},
               {"", "\\pard\\li600 "},
@@ -154,7 +157,8 @@ TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
        {.Kind = 50, .Depth = 3.01, .Units = 36, .UnitsText = "12 x 3"},
        [&] {
          return TMarkupRuns{
-             {{T("Výpočet ceny inženýrské stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1002) +
+             {{T("Výpočet ceny inženýrské stavby podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                   GetParagraphNumber(CurrentSection(), 1002) +
                    T("}. Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
                body},
               {"", "\\pard\\li600 "},
@@ -164,7 +168,7 @@ TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
              kind(),
              // 1.1 to the third for three started half metres below 2 m.
              {{T("ZC = 500,00") + perM() + T(" x 1,1{H 3} {H*)} = {B665,50") + perM() +
-                   T("}\tzákladní cena podle přílohy č.~") + GetAnnexNumber(9),
+                   T("}\tzákladní cena podle přílohy č.~") + GetAnnexNumber(CurrentSection(), 9),
                {}}},
              {{T("ZCU = 665,50") + perM() + T(" x 1,10 x 2,00 x 0,80 = {B1~171,28") + perM() + T("}\r"), {}}},
              {{T("P{Dmj} = ") + InsertNoBreakSpacesAroundOperators(QStringLiteral("12 x 3")) +
@@ -179,8 +183,8 @@ TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
        {},
        [&] {
          return TMarkupRuns{
-             {{T("Základní cena upravená inženýrské stavby se podle {G") + GetLegalReferencePrefix() +
-                   GetParagraphNumber(1002) + T("} určí podle vzorce"),
+             {{T("Základní cena upravená inženýrské stavby se podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                   GetParagraphNumber(CurrentSection(), 1002) + T("} určí podle vzorce"),
                body},
               {"", "\\pard\\li600 "},
               {"ZCU = ZC x K{D5} x K{Di},", {}},
@@ -198,8 +202,8 @@ TEST_F(EngineeringStructureTest, ReportTextByPeriod) {
     TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
       expected = c.Expected();
-      PriceEngineeringStructureByDecree(Structure(c.S));
-      PriceEngineeringStructureByDecree(Structure(c.S, QStringLiteral("Vodovod")));
+      PriceEngineeringStructureByDecree(Structure(c.S), CurrentSection());
+      PriceEngineeringStructureByDecree(Structure(c.S, QStringLiteral("Vodovod")), CurrentSection());
     });
     EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));

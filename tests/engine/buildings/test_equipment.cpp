@@ -4,6 +4,7 @@
 
 #include "engine/buildings/uTechnologie.h"
 #include "storage/engine/ZLibval.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +56,10 @@ protected:
   static QByteArray Render(const std::vector<TMarkupLine> &Before, const std::vector<TMarkupLine> &Rows,
                            const char *Total, const std::vector<TMarkupLine> &After) {
     QByteArray r = RenderMarkup(Before);
-    BeginReportTableKeepRow(2, {1600}, false);
+    BeginReportTableKeepRow(CurrentSection(), 2, {1600}, false);
     const std::vector<TMarkupLine> table = Table(Rows, Total);
     r += RenderMarkup(std::vector<TMarkupLine>(table.begin(), table.begin() + 2 + long(Rows.size())));
-    BeginReportTable(2, {1600});
+    BeginReportTable(CurrentSection(), 2, {1600});
     r += RenderMarkup(std::vector<TMarkupLine>(table.begin() + 2 + long(Rows.size()), table.end() - 1));
     EndReportTable();
     r += RenderMarkup(std::vector<TMarkupLine>(table.end() - 1, table.end()));
@@ -70,10 +71,10 @@ protected:
 TEST_F(EquipmentTest, NoCountingRowLeavesThePrice) {
   Building("Budova", {{"1", "", 0, 20}, {"", "", 0, 0}});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceTechnologicalEquipment(1234567.89, 0.85, CurrentSectionSettings()), 1234567.89);
+  EXPECT_DOUBLE_EQ(PriceTechnologicalEquipment(1234567.89, 0.85, CurrentSection()), 1234567.89);
   EXPECT_TRUE(Taken().isEmpty());
   Item(1000, QStringLiteral("Bez tabulky"));
-  EXPECT_DOUBLE_EQ(PriceTechnologicalEquipment(100, 1, CurrentSectionSettings()), 100);
+  EXPECT_DOUBLE_EQ(PriceTechnologicalEquipment(100, 1, CurrentSection()), 100);
   EXPECT_TRUE(Taken().isEmpty());
 }
 
@@ -84,7 +85,7 @@ TEST_F(EquipmentTest, KpPeriodMultipliesTheRows) {
   Building("Budova", {{"1", "Kotelna", 250000, 30}, {"2", "Výtah", 0, 0}, {"", "", 0, 0}, {"3", "", 1000.5, 110}});
   Taken();
   // (100 - 30) x 250000 / 100 x 0.85 = 148750; (100 - 110) x 1000.5 / 100 x 0.85 = -85.0425 -> -85.04
-  const double price = PriceTechnologicalEquipment(1000000, 0.85, CurrentSectionSettings());
+  const double price = PriceTechnologicalEquipment(1000000, 0.85, CurrentSection());
   EXPECT_DOUBLE_EQ(price, 1000000 + 148750 - 85.04);
   std::vector<TMarkupLine> before = Head();
   before.push_back({T("K ceně stavby se dále podle {G§~21} připočte cena technologického zařízení určujícího účel "
@@ -107,7 +108,7 @@ TEST_F(EquipmentTest, KpPeriodMultipliesTheRows) {
 TEST_F(EquipmentTest, FromDecree441NoKp) {
   Building("Budova", {{"1", "Chladicí box", 80000, 12.5}});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceTechnologicalEquipment(500000, 1, CurrentSectionSettings()), 570000);
+  EXPECT_DOUBLE_EQ(PriceTechnologicalEquipment(500000, 1, CurrentSection()), 570000);
   std::vector<TMarkupLine> before = Head();
   before.push_back({T("K ceně stavby se dále podle {G§~30} připočte cena technologického zařízení určujícího účel "
                       "užití stavby, zjištěná podle výše nákladů na jeho pořízení, snížená o jeho opotřebení.\r"),
@@ -123,10 +124,10 @@ TEST_F(EquipmentTest, FromDecree441NoKp) {
 // written all the same.
 TEST_F(EquipmentTest, SecondItemRefersToTheExplanation) {
   Building("Budova A", {{"1", "Kotelna", 1000, 0}});
-  PriceTechnologicalEquipment(0, 1, CurrentSectionSettings());
+  PriceTechnologicalEquipment(0, 1, CurrentSection());
   Building("Budova B", {{"1", "Kotelna", 1000, 0}});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceTechnologicalEquipment(0, 1, CurrentSectionSettings()), 1000);
+  EXPECT_DOUBLE_EQ(PriceTechnologicalEquipment(0, 1, CurrentSection()), 1000);
   std::vector<TMarkupLine> before = Head();
   before.push_back({"Postup výpočtu technologického zařízení je uveden v ocenění položky \"Budova A\".", kExplain});
   before.push_back({"", kExplain});
@@ -147,7 +148,7 @@ TEST_F(EquipmentTest, LongNameWrappedAndNoteWritten) {
     t.Text(kEquipmentTableIdent, note, 4, 1);
   });
   Taken();
-  PriceTechnologicalEquipment(0, 1, CurrentSectionSettings());
+  PriceTechnologicalEquipment(0, 1, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("1\tVzduchotechnika se\r\n\tzpětným získáváním tepla v celé "
                                              "budově\t{M100,00}\t{M0}\t{B100,00}\t"),

@@ -10,6 +10,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -25,7 +26,7 @@ protected:
     BuildingReportTest::SetUp();
     // The section's K5 that the items' 1.1 matches, so that only the
     // warnings under test are given.
-    CurrentK5 = 1.1;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
   }
 
   int House(const THouse &H = {}, const QString &Name = QStringLiteral("Rodinný dům")) {
@@ -67,14 +68,14 @@ TEST_F(FamilyHouseTest, WorkedPricesByDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceFamilyHouseByDecree(House(c.H)), c.Price);
+    EXPECT_DOUBLE_EQ(PriceFamilyHouseByDecree(House(c.H), CurrentSection()), c.Price);
   }
 }
 
 // Period C in a cost-value section: Ki without Kp; 2290 x 1.1 x 2 = 5038.
 TEST_F(FamilyHouseTest, Decree441CostValue) {
-  CurrentCostValueMode = true;
-  EXPECT_DOUBLE_EQ(PriceFamilyHouseByDecree(House()), 629750);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
+  EXPECT_DOUBLE_EQ(PriceFamilyHouseByDecree(House(), CurrentSection()), 629750);
 }
 
 TEST_F(FamilyHouseTest, UnitWord) {
@@ -116,14 +117,14 @@ TEST_F(FamilyHouseTest, WarningsNameTheItem) {
     SCOPED_TRACE(c.Name);
     TScriptedUserInterface ui;
     const int position = House(c.H);
-    PriceFamilyHouseByDecree(position);
+    PriceFamilyHouseByDecree(position, CurrentSection());
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0].Text, T(c.Message));
     EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
     EXPECT_EQ(ui.Messages[0].IdPolozky, lastId);
   }
   TScriptedUserInterface ui;
-  PriceFamilyHouseByDecree(House());
+  PriceFamilyHouseByDecree(House(), CurrentSection());
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
 
@@ -157,7 +158,7 @@ TEST_F(FamilyHouseTest, AHouseTheComparisonMethodPricesIsToldSo) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    CurrentCostValueMode = c.CostValue;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     TScriptedUserInterface ui;
     if (OknoZpravy)
       OknoZpravy->PridejZpravu(-1, QStringLiteral("běh"), tzTitulek);
@@ -166,7 +167,7 @@ TEST_F(FamilyHouseTest, AHouseTheComparisonMethodPricesIsToldSo) {
     // fixture lacks: the message is told all the same.
     for (int run = 0; run < 2; ++run)
       try {
-        PriceFamilyHouseByDecree(position);
+        PriceFamilyHouseByDecree(position, CurrentSection());
       } catch (const Exception &) {
       }
     QList<TScriptedUserInterface::TMessage> comparison;
@@ -180,19 +181,19 @@ TEST_F(FamilyHouseTest, AHouseTheComparisonMethodPricesIsToldSo) {
       EXPECT_EQ(comparison[0].IdPolozky, lastId);
     }
   }
-  CurrentCostValueMode = false;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 TEST_F(FamilyHouseTest, MissingUnitFlagRaises) {
   Document.Decree(kDecree540of2002);
   const int position = Item(1003, QStringLiteral("Prázdný"));
-  EXPECT_THROW(PriceFamilyHouseByDecree(position), Exception);
+  EXPECT_THROW(PriceFamilyHouseByDecree(position, CurrentSection()), Exception);
 }
 
 TEST_F(FamilyHouseTest, ThroughTheDispatch) {
   RegisterBuildingItemWriters();
   Document.Decree(kDecree540of2002);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(House(), 1003), 503800);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(House(), 1003, CurrentSection()), 503800);
 }
 
 // The report text of each period: its formula paragraph, ZCU and the price
@@ -203,13 +204,13 @@ TEST_F(FamilyHouseTest, ThroughTheDispatch) {
 TEST_F(FamilyHouseTest, ReportTextByPeriod) {
   const QByteArray body = "\\pard\\qj\\f0 ";
   const QByteArray price = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-  const QString m3 = UnitSuffix(6);
-  const QString kc = UnitSuffix(0);
+  const QString m3 = UnitSuffix(6, CurrentSection());
+  const QString kc = UnitSuffix(0, CurrentSection());
   const auto heading = [&] { return std::vector<TMarkupLine>{{"{BCharakteristika stavby}", body}, {"", {}}}; };
   const auto zcu = [&](const char *Factors, const char *ZCU, const char *Start) {
     return TMarkupRuns{{{T("ZCU = 2~290,00") + m3 + T(Factors) + T(" = {B") + T(ZCU) + m3 + T("}\r"), {}}},
-                       {{T("Výchozí cena stavby\t") + T(ZCU) + m3 + T(" x 500,00") + UnitSuffix(3) + T(" = {B") +
-                             T(Start) + kc + T("}"),
+                       {{T("Výchozí cena stavby\t") + T(ZCU) + m3 + T(" x 500,00") + UnitSuffix(3, CurrentSection()) +
+                             T(" = {B") + T(Start) + kc + T("}"),
                          price}}};
   };
   const auto join = [](std::initializer_list<TMarkupRuns> Parts) {
@@ -230,7 +231,7 @@ TEST_F(FamilyHouseTest, ReportTextByPeriod) {
        false,
        {.Attic = 2},
        [&] {
-         return join({{{{T("Výpočet ceny stavby podle {G§~") + GetParagraphNumber(1003) +
+         return join({{{{T("Výpočet ceny stavby podle {G§~") + GetParagraphNumber(CurrentSection(), 1003) +
                              T("}. Základní cena se násobí koeficienty K{D4} a K{D5} podle vzorce"),
                          body},
                         {"", "\\pard\\li600 "},
@@ -245,7 +246,8 @@ TEST_F(FamilyHouseTest, ReportTextByPeriod) {
        {.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200},
        [&] {
          return join(
-             {{{{T("Výpočet ceny stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1003) +
+             {{{{T("Výpočet ceny stavby podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                     GetParagraphNumber(CurrentSection(), 1003) +
                      T("}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
                  body},
                 {"", "\\pard\\li600 "},
@@ -253,7 +255,7 @@ TEST_F(FamilyHouseTest, ReportTextByPeriod) {
                {{"K{Dp}\tkoeficient prodejnosti.", {}}, {"", body}},
                heading()},
               zcu(" x 1,00 x 1,10 x 2,00 x 0,80", "4~030,40", "2~015~200,00"),
-              {{{T("Výpočet ceny nebytového prostoru podle {G§~") + GetParagraphNumber(1011) +
+              {{{T("Výpočet ceny nebytového prostoru podle {G§~") + GetParagraphNumber(CurrentSection(), 1011) +
                      T("}. Cena nebytového prostoru se stanoví jako podíl z rodinného domu o hodnotě {B503~800,00") +
                      kc +
                      T("}. Velikost podílu se rovná poměru započítané podlahové plochy nebytového prostoru ZPP{D1} k "
@@ -270,7 +272,8 @@ TEST_F(FamilyHouseTest, ReportTextByPeriod) {
        {.Unit = true, .UnitArea = 80, .HouseArea = 200},
        [&] {
          return TMarkupRuns{{{T("{RVe znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
-                                  GetLegalReferencePrefix() + GetParagraphNumber(1003) + T(" ocenit !}\r"),
+                                  GetLegalReferencePrefix(CurrentSection()) +
+                                  GetParagraphNumber(CurrentSection(), 1003) + T(" ocenit !}\r"),
                               {}}}};
        }},
       {"family_house_441_2013_cost_value.rtf",
@@ -278,8 +281,8 @@ TEST_F(FamilyHouseTest, ReportTextByPeriod) {
        true,
        {},
        [&] {
-         return join({{{{T("Základní cena upravená stavby se podle {G") + GetLegalReferencePrefix() +
-                             GetParagraphNumber(1003) + T("} určí podle vzorce"),
+         return join({{{{T("Základní cena upravená stavby se podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                             GetParagraphNumber(CurrentSection(), 1003) + T("} určí podle vzorce"),
                          body},
                         {"", "\\pard\\li600 "},
                         {"ZCU = ZC x K{D4} x K{D5} x K{Di},", {}}},
@@ -296,8 +299,8 @@ TEST_F(FamilyHouseTest, ReportTextByPeriod) {
     TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
       expected = c.Expected();
-      PriceFamilyHouseByDecree(House());
-      PriceFamilyHouseByDecree(House(c.Second, QStringLiteral("Rodinný dům B")));
+      PriceFamilyHouseByDecree(House(), CurrentSection());
+      PriceFamilyHouseByDecree(House(c.Second, QStringLiteral("Rodinný dům B")), CurrentSection());
     });
     EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
@@ -322,35 +325,37 @@ TEST_F(FamilyHouseTest, StatePropertyWorkedPrices) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_DOUBLE_EQ(PriceFamilyHouseStateProperty(House(c.H)), c.Price);
+    EXPECT_DOUBLE_EQ(PriceFamilyHouseStateProperty(House(c.H), CurrentSection()), c.Price);
   }
 }
 
 TEST_F(FamilyHouseTest, StatePropertyThroughTheDispatch) {
   RegisterBuildingItemWriters();
   StatePropertyDocument();
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(House({.Unit = true, .UnitArea = 80, .HouseArea = 200}), 1003), 201520);
+  EXPECT_DOUBLE_EQ(
+      CenaPolozkyMajetekStatu(House({.Unit = true, .UnitArea = 80, .HouseArea = 200}), 1003, CurrentSection()), 201520);
 }
 
 // The one procedure's formula with Ki and Kp, ZCU, and the unit's share
 // text, then against the golden file.
 TEST_F(FamilyHouseTest, StatePropertyReportText) {
   StatePropertyDocument();
-  const QString kc = UnitSuffix(0);
+  const QString kc = UnitSuffix(0, CurrentSection());
   TMarkupRuns expected;
   const QByteArray text = ReportText(kPrinciples1May2008, false, [&] {
     expected = {
-        {{T("Výpočet ceny stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1003) +
+        {{T("Výpočet ceny stavby podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+              GetParagraphNumber(CurrentSection(), 1003) +
               T("}. Základní cena se násobí koeficienty K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
           "\\pard\\qj\\f0 "},
          {"", "\\pard\\li600 "},
          {"ZCU = ZC x K{D4} x K{D5} x K{Di} x K{Dp},", {}}},
         {{"K{Di}\tkoeficient změny cen,", {}}, {"K{Dp}\tkoeficient prodejnosti.", {}}},
-        {{T("ZCU = 2~290,00") + UnitSuffix(6) + T(" x 1,00 x 1,10 x 2,00 x 0,80 = {B4~030,40") + UnitSuffix(6) +
-              T("}\r"),
+        {{T("ZCU = 2~290,00") + UnitSuffix(6, CurrentSection()) + T(" x 1,00 x 1,10 x 2,00 x 0,80 = {B4~030,40") +
+              UnitSuffix(6, CurrentSection()) + T("}\r"),
           {}}},
-        {{T("Výpočet ceny nebytového prostoru podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1011) +
-              T("}. "),
+        {{T("Výpočet ceny nebytového prostoru podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+              GetParagraphNumber(CurrentSection(), 1011) + T("}. "),
           {}},
          {T("Cena nebytového prostoru se stanoví jako podíl z rodinného domu o hodnotě {B503~800,00") + kc +
               T("}. Velikost podílu se rovná poměru započítané podlahové plochy nebytového prostoru ZPP{D1} k "
@@ -358,9 +363,10 @@ TEST_F(FamilyHouseTest, StatePropertyReportText) {
           "\\pard\\tx1200\\tx4000\\f0 "}},
         {{"Výpočet ceny nebytového prostoru", {}},
          {T("503~800,00") + kc + T(" x 80,00 / 200,00 = {B201~520,00") + kc + T("}\r"), {}}}};
-    PriceFamilyHouseStateProperty(House());
+    PriceFamilyHouseStateProperty(House(), CurrentSection());
     PriceFamilyHouseStateProperty(
-        House({.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200}, QStringLiteral("Rodinný dům B")));
+        House({.Unit = true, .UnitKind = 1, .UnitArea = 80, .HouseArea = 200}, QStringLiteral("Rodinný dům B")),
+        CurrentSection());
   });
   EXPECT_TRUE(HoldsRuns(text, expected));
   EXPECT_EQ(text, ReadGolden("family_house_state_property.rtf", text));

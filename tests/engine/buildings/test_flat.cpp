@@ -8,7 +8,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -67,10 +67,10 @@ TEST_F(FlatTest, WorkedPrices) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    CurrentCostValueMode = c.CostValue;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     const int position = Flat("Byt", c.Flat);
-    EXPECT_DOUBLE_EQ(PriceFlatByDecree(position), c.Price);
-    CurrentCostValueMode = false;
+    EXPECT_DOUBLE_EQ(PriceFlatByDecree(position, CurrentSection()), c.Price);
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
   }
 }
 
@@ -84,11 +84,11 @@ TEST_F(FlatTest, FlatInFamilyHouse) {
     Document.Decree(decree);
     const int position = Flat("Byt v RD", house);
     Taken();
-    EXPECT_EQ(PriceFlatByDecree(position), 0);
+    EXPECT_EQ(PriceFlatByDecree(position, CurrentSection()), 0);
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup(
         std::vector<TMarkupLine>{{T("{RVe znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle §~") +
-                                      GetParagraphNumber(1011) + T(" ocenit !}\r"),
+                                      GetParagraphNumber(CurrentSection(), 1011) + T(" ocenit !}\r"),
                                   ""}})));
     EXPECT_FALSE(text.contains("Charakteristika"));
   }
@@ -98,7 +98,7 @@ TEST_F(FlatTest, FlatInFamilyHouse) {
   const int position = Flat("Byt v RD", house);
   Taken();
   // 10534 x 1 x 1 x 1.05 x 2.2 x 0.9 = 21900.186; x 50 = 1095009.30; 75 % = 821256.98 (821256.975); / 2
-  EXPECT_DOUBLE_EQ(PriceFlatByDecree(position), 410628.49);
+  EXPECT_DOUBLE_EQ(PriceFlatByDecree(position, CurrentSection()), 410628.49);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"K{D1} = {B1,00}\r", ""}})));
   EXPECT_FALSE(text.contains("Konstrukce\t{Bzd"));
@@ -113,17 +113,17 @@ TEST_F(FlatTest, Decree540FlatsInMultiFlatBuildings) {
     f.Purpose = purpose;
     const int position = Flat("Byt", f);
     Taken();
-    EXPECT_EQ(PriceFlatByDecree(position), 0);
+    EXPECT_EQ(PriceFlatByDecree(position, CurrentSection()), 0);
     EXPECT_TRUE(Taken().endsWith(RenderMarkup(
         std::vector<TMarkupLine>{{T("Byty ve vícebytových domech se ve znění této vyhlášky oceňují podle {G§~") +
-                                      GetParagraphNumber(1032) + T("}.\r"),
+                                      GetParagraphNumber(CurrentSection(), 1032) + T("}.\r"),
                                   ""}})));
   }
   TFlat space;
   space.UnitKind = 1;
   // 2150 x 3.4 = 7310 (non-residential before 617/2006); x 0.93 x 1.05 x 2.2 x 0.9 = 14133.666;
   // x 50 = 706683.30; 75 % = 530012.48 (530012.475); / 2
-  EXPECT_DOUBLE_EQ(PriceFlatByDecree(Flat("Prostor", space)), 265006.24);
+  EXPECT_DOUBLE_EQ(PriceFlatByDecree(Flat("Prostor", space), CurrentSection()), 265006.24);
 }
 
 // Unknown codes price at 0 or without a word; the messages window says so.
@@ -133,7 +133,7 @@ TEST_F(FlatTest, UnknownCodesAreWarnedAbout) {
   TFlat f;
   f.Location = 5;
   f.UnitKind = 7;
-  EXPECT_EQ(PriceFlatByDecree(Flat("Byt X", f)), 0);
+  EXPECT_EQ(PriceFlatByDecree(Flat("Byt X", f), CurrentSection()), 0);
   QStringList messages;
   for (const TScriptedUserInterface::TMessage &m : ui.Messages)
     messages << m.Text;
@@ -148,7 +148,7 @@ TEST_F(FlatTest, MarketCoefficientMissingStops) {
   Document.Decree(kDecree441of2013);
   const int position = Flat("Byt", TFlat());
   try {
-    PriceFlatByDecree(position);
+    PriceFlatByDecree(position, CurrentSection());
     FAIL() << "no exception";
   } catch (const Exception &e) {
     EXPECT_TRUE(e.Message().contains(T("441/2013"))) << e.Message().toStdString();
@@ -159,14 +159,14 @@ TEST_F(FlatTest, MarketCoefficientMissingStops) {
 TEST_F(FlatTest, KindWord) {
   QString w = QStringLiteral("x");
   Document.Decree(kDecree3of2008);
-  GetFlatKindWord(0, w, CurrentSectionSettings());
+  GetFlatKindWord(0, w, CurrentSection());
   EXPECT_EQ(w, T("bytu"));
-  GetFlatKindWord(1, w, CurrentSectionSettings());
+  GetFlatKindWord(1, w, CurrentSection());
   EXPECT_EQ(w, T("nebytového prostoru"));
-  GetFlatKindWord(2, w, CurrentSectionSettings());
+  GetFlatKindWord(2, w, CurrentSection());
   EXPECT_EQ(w, T("nebytového prostoru"));
   Document.Decree(kDecree441of2013);
-  GetFlatKindWord(0, w, CurrentSectionSettings());
+  GetFlatKindWord(0, w, CurrentSection());
   EXPECT_EQ(w, T("jednotky"));
 }
 
@@ -175,23 +175,24 @@ TEST_F(FlatTest, KindWord) {
 // K1 0.93, K4 1, K5 1.05, Ki 2.2, Kp 0.9, 50 m2), then the whole text
 // against its golden file.
 TEST_F(FlatTest, ReportGolden) {
-  const QString m2 = UnitSuffix(5);
+  const QString m2 = UnitSuffix(5, CurrentSection());
   const auto lines = [&](const char *Word, const char *ZC, const char *Factors, const char *ZCU, const char *Start) {
-    return TMarkupRuns{
-        {{QStringLiteral("{BCharakteristika ") + T(Word) + QLatin1Char('}'), "\\pard\\qj\\f0 "},
-         {"", {}},
-         {"Umístění\t{Bv budově}", "\\pard\\tx1200\\tx4000\\f0 "},
-         {"", {}}},
-        {{T("K{D1} = {B0,93}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.~") + GetAnnexNumber(11) + T("\r"),
-          {}}},
-        {{T("ZCU = ") + T(ZC) + m2 + T(Factors) + T(" = {B") + T(ZCU) + m2 + T("}\r"), {}}},
-        {{T("Výchozí cena stavby\t") + T(ZCU) + m2 + T(" x 50,00") + UnitSuffix(2) + T(" = {B") + T(Start) +
-              UnitSuffix(0) + T("}"),
-          "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}}};
+    return TMarkupRuns{{{QStringLiteral("{BCharakteristika ") + T(Word) + QLatin1Char('}'), "\\pard\\qj\\f0 "},
+                        {"", {}},
+                        {"Umístění\t{Bv budově}", "\\pard\\tx1200\\tx4000\\f0 "},
+                        {"", {}}},
+                       {{T("K{D1} = {B0,93}\t\tkoef. přepočtu ZC podle druhu konstrukce z přílohy č.~") +
+                             GetAnnexNumber(CurrentSection(), 11) + T("\r"),
+                         {}}},
+                       {{T("ZCU = ") + T(ZC) + m2 + T(Factors) + T(" = {B") + T(ZCU) + m2 + T("}\r"), {}}},
+                       {{T("Výchozí cena stavby\t") + T(ZCU) + m2 + T(" x 50,00") + UnitSuffix(2, CurrentSection()) +
+                             T(" = {B") + T(Start) + UnitSuffix(0, CurrentSection()) + T("}"),
+                         "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}}};
   };
   const auto before441 = [&] {
     return std::vector<TMarkupLine>{
-        {T("Výpočet ceny bytu podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1011) +
+        {T("Výpočet ceny bytu podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+             GetParagraphNumber(CurrentSection(), 1011) +
              T("}. Základní cena ZC bytu se násobí koeficienty K{D1}, K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
          "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
         {"", "\\pard\\li600 "},
@@ -218,8 +219,8 @@ TEST_F(FlatTest, ReportGolden) {
                      lines("bytu", "9~630,00", " x 0,93 x 1,00 x 1,05 x 2,20 x 0,90", "18~619,316", "930~965,80"));
        }},
       {kDecree441of2013, true, "flat_441_2013_cost_value.rtf", [&] {
-         return with({{T("Základní cena upravená jednotky se podle {G") + GetLegalReferencePrefix() +
-                           GetParagraphNumber(1011) + T("} určí podle vzorce"),
+         return with({{T("Základní cena upravená jednotky se podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                           GetParagraphNumber(CurrentSection(), 1011) + T("} určí podle vzorce"),
                        "\\pard\\qj\\f0 "},
                       {"", "\\pard\\li600 "},
                       {"ZCU = ZC x K{D1} x K{D4} x K{D5} x K{Di},", {}}},
@@ -228,25 +229,25 @@ TEST_F(FlatTest, ReportGolden) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Golden);
     Document.Decree(c.Decree);
-    CurrentCostValueMode = c.CostValue;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     ResetItemHeadingState();
     const int position = Flat("Byt č. 12", TFlat());
     Taken();
-    PriceFlatByDecree(position);
+    PriceFlatByDecree(position, CurrentSection());
     const QByteArray text = Taken();
     EXPECT_TRUE(HoldsRuns(text, c.Expected()));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
-    CurrentCostValueMode = false;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
   }
 }
 
 // A second flat refers to the first for the formula.
 TEST_F(FlatTest, SecondFlatRefersToTheFirst) {
   Document.Decree(kDecree3of2008);
-  PriceFlatByDecree(Flat("Byt A", TFlat()));
+  PriceFlatByDecree(Flat("Byt A", TFlat()), CurrentSection());
   const int second = Flat("Byt B", TFlat());
   Taken();
-  PriceFlatByDecree(second);
+  PriceFlatByDecree(second, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(
       {{"Postup zjištění ceny bytu je uveden v ocenění položky \"Byt A\".", "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
@@ -259,7 +260,7 @@ TEST_F(FlatTest, PricedThroughTheDispatch) {
   RegisterBuildingItemWriters();
   Document.Decree(kDecree3of2008);
   const int position = Flat("Byt", TFlat());
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(position, 1011), 349112.18);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(position, 1011, CurrentSection()), 349112.18);
   ClearItemWriters();
 }
 
@@ -323,7 +324,7 @@ TEST_F(FlatStatePropertyTest, WorkedPrices) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
     const int position = Flat("Byt", c.Flat);
-    EXPECT_DOUBLE_EQ(PriceFlatStateProperty(position), c.Price);
+    EXPECT_DOUBLE_EQ(PriceFlatStateProperty(position, CurrentSection()), c.Price);
   }
 }
 
@@ -336,12 +337,12 @@ TEST_F(FlatStatePropertyTest, FlatInFamilyHouseRefused) {
     Document.Decree(decree);
     const int position = Flat("Byt v RD", house);
     Taken();
-    EXPECT_EQ(PriceFlatStateProperty(position), 0);
+    EXPECT_EQ(PriceFlatStateProperty(position, CurrentSection()), 0);
     const QByteArray text = Taken();
-    EXPECT_TRUE(text.endsWith(RenderMarkup(
-        std::vector<TMarkupLine>{{T("{RVe znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
-                                      GetLegalReferencePrefix() + GetParagraphNumber(1011) + T(" ocenit !}\r"),
-                                  ""}})));
+    EXPECT_TRUE(text.endsWith(RenderMarkup(std::vector<TMarkupLine>{
+        {T("{RVe znění aktuálního oceňovacího předpisu nelze byt v rodinném domě podle ") +
+             GetLegalReferencePrefix(CurrentSection()) + GetParagraphNumber(CurrentSection(), 1011) + T(" ocenit !}\r"),
+         ""}})));
     EXPECT_FALSE(text.contains("Charakteristika"));
   }
 }
@@ -352,7 +353,7 @@ TEST_F(FlatStatePropertyTest, UnknownCodesAreWarnedAbout) {
   TFlat f;
   f.Location = 5;
   f.UnitKind = 7;
-  EXPECT_EQ(PriceFlatStateProperty(Flat("Byt X", f)), 0);
+  EXPECT_EQ(PriceFlatStateProperty(Flat("Byt X", f), CurrentSection()), 0);
   QStringList messages;
   for (const TScriptedUserInterface::TMessage &m : ui.Messages)
     messages << m.Text;
@@ -376,10 +377,10 @@ TEST_F(FlatStatePropertyTest, KindWord) {
 TEST_F(FlatStatePropertyTest, ReportText) {
   const int position = Flat("Byt č. 12", TFlat());
   Taken();
-  PriceFlatStateProperty(position);
+  PriceFlatStateProperty(position, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(std::vector<TMarkupLine>{
-      {T("Výpočet ceny bytu podle {GČl.~") + GetParagraphNumber(1011) +
+      {T("Výpočet ceny bytu podle {GČl.~") + GetParagraphNumber(CurrentSection(), 1011) +
            T("}. Základní cena ZC bytu se násobí koeficienty K{D1}, K{D4}, K{D5}, K{Di} a K{Dp} podle vzorce"),
        "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
       {"", "\\pard\\li600 "},
@@ -401,7 +402,7 @@ TEST_F(FlatStatePropertyTest, ReportText) {
   const int second = Flat("Prostor v hale", hall);
   ResetItemHeadingState();
   Taken();
-  PriceFlatStateProperty(second);
+  PriceFlatStateProperty(second, CurrentSection());
   const QByteArray hallText = Taken();
   EXPECT_TRUE(hallText.contains(
       RenderMarkup({{"ZC = 1~700,00~Kč/m3 x 3,8 = {B6~460,00~Kč/m2}\tzákladní cena podle přílohy č.~3\r", ""}})));

@@ -3,6 +3,8 @@
 // one explanation, the cost value without pp and without a legal reference.
 
 #include "engine/buildings/uVzorce441.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +97,7 @@ TEST_F(Formulas441Test, EachBlockInFullAtItsFirstUse) {
     ResetItemHeadingState();
     Item(1000, QStringLiteral("Budova A"));
     Taken();
-    c.Block(CurrentSectionSettings());
+    c.Block(CurrentSection());
     EXPECT_EQ(Taken(), RenderMarkup(c.Expected));
   }
 }
@@ -104,38 +106,38 @@ TEST_F(Formulas441Test, EachBlockInFullAtItsFirstUse) {
 // building by comparison after them refers to the same block.
 TEST_F(Formulas441Test, LaterItemsReferToTheFirst) {
   Item(1000, QStringLiteral("Budova A"));
-  WriteBuildingCostFormula(CurrentSectionSettings());
+  WriteBuildingCostFormula(CurrentSection());
   Taken();
   Item(1000, QStringLiteral("Budova B"));
-  WriteBuildingCostFormula(CurrentSectionSettings());
+  WriteBuildingCostFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(ReferenceTo("ceny stavby", "Budova A")));
   Item(1042, QStringLiteral("Rodinný dům C"));
-  WriteBuildingComparisonFormula(CurrentSectionSettings());
+  WriteBuildingComparisonFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(ReferenceTo("ceny stavby", "Budova A")));
   // The flat block is a block of its own.
-  WriteFlatComparisonFormula(CurrentSectionSettings());
+  WriteFlatComparisonFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(kFlatComparisonBlock));
   Item(1043, QStringLiteral("Byt D"));
-  WriteFlatComparisonFormula(CurrentSectionSettings());
+  WriteFlatComparisonFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(ReferenceTo("ceny bytu", "Rodinný dům C")));
 }
 
 TEST_F(Formulas441Test, ComparisonFirstThenCostRefers) {
   Item(1041, QStringLiteral("Chata"));
-  WriteBuildingComparisonFormula(CurrentSectionSettings());
+  WriteBuildingComparisonFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(kBuildingComparisonBlock));
   Item(1000, QStringLiteral("Budova"));
-  WriteBuildingCostFormula(CurrentSectionSettings());
+  WriteBuildingCostFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(ReferenceTo("ceny stavby", "Chata")));
 }
 
 TEST_F(Formulas441Test, EveryItemInFullByTheReportSetting) {
   CalcDescriptionMode = 2;
   Item(1000, QStringLiteral("Budova A"));
-  WriteBuildingCostFormula(CurrentSectionSettings());
+  WriteBuildingCostFormula(CurrentSection());
   Item(1000, QStringLiteral("Budova B"));
   Taken();
-  WriteBuildingCostFormula(CurrentSectionSettings());
+  WriteBuildingCostFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(CostBlock("§~")));
 }
 
@@ -143,13 +145,13 @@ TEST_F(Formulas441Test, CostValueWithoutPpAndReference) {
   Item(1000, QStringLiteral("Budova A"));
   Taken();
   PriceWithoutKp = true;
-  WriteBuildingCostFormula(CurrentSectionSettings());
+  WriteBuildingCostFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(kCostValueBlock));
 
   ResetItemHeadingState();
   PriceWithoutKp = false;
-  CurrentCostValueMode = true;
-  WriteBuildingCostFormula(CurrentSectionSettings());
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
+  WriteBuildingCostFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(kCostValueBlock));
 }
 
@@ -157,7 +159,7 @@ TEST_F(Formulas441Test, StatePropertyCitesTheArticle) {
   Document.DocumentType(dpMajetekStatu).Decree(kPrinciples14Feb2008);
   Item(1000, QStringLiteral("Budova A"));
   Taken();
-  WriteBuildingCostFormula(CurrentSectionSettings());
+  WriteBuildingCostFormula(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup(CostBlock("Čl.~")));
 }
 
@@ -165,8 +167,8 @@ TEST_F(Formulas441Test, NothingWhileTextIsSuppressed) {
   Item(1000, QStringLiteral("Budova A"));
   Taken();
   SuppressReportText = true;
-  WriteBuildingCostFormula(CurrentSectionSettings());
-  WriteFlatComparisonFormula(CurrentSectionSettings());
+  WriteBuildingCostFormula(CurrentSection());
+  WriteFlatComparisonFormula(CurrentSection());
   SuppressReportText = false;
   EXPECT_TRUE(Taken().isEmpty());
 }

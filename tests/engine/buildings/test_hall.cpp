@@ -7,6 +7,7 @@
 #include "engine/buildings/uHala.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -51,7 +52,7 @@ TEST_F(HallTest, WorkedPricesByDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceHallByDecree(Hall(c.B)), c.Price);
+    EXPECT_DOUBLE_EQ(PriceHallByDecree(Hall(c.B), CurrentSection()), c.Price);
   }
 }
 
@@ -63,7 +64,7 @@ TEST_F(HallTest, MinimumEnclosedSpaceWarning) {
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
     Document.Decree(kDecree540of2002);
-    PriceHallByDecree(Hall({.Space = c.Space}));
+    PriceHallByDecree(Hall({.Space = c.Space}), CurrentSection());
     QStringList texts;
     for (const auto &message : ui.Messages)
       if (message.Typ == tzVarovani)
@@ -81,7 +82,7 @@ TEST_F(HallTest, MinimumEnclosedSpaceWarning) {
 TEST_F(HallTest, ThroughTheDispatch) {
   RegisterBuildingItemWriters();
   Document.Decree(kDecree540of2002);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Hall({.Height = 10}), 1001), 514800);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Hall({.Height = 10}), 1001, CurrentSection()), 514800);
 }
 
 // The report text of each period: the hall's wording, its K2 and K3 lines
@@ -91,7 +92,7 @@ TEST_F(HallTest, ThroughTheDispatch) {
 TEST_F(HallTest, ReportTextByPeriod) {
   const QByteArray body = "\\pard\\qj\\f0 ";
   const QByteArray price = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
-  const QString m3 = UnitSuffix(6);
+  const QString m3 = UnitSuffix(6, CurrentSection());
   const auto k2 = [] {
     return TMarkupLine("K{D2} = 0,92 + 6,60 / 120,00 = {B0,975}\tkoef. přepočtu ZC podle prům. ZP podlaží", {});
   };
@@ -111,7 +112,7 @@ TEST_F(HallTest, ReportTextByPeriod) {
       {"hall_178_1994.rtf", kDecree178of1994, false, 3,
        [&] {
          return TMarkupRuns{
-             {{T("Výpočet ceny haly podle {G§~") + GetParagraphNumber(1001) +
+             {{T("Výpočet ceny haly podle {G§~") + GetParagraphNumber(CurrentSection(), 1001) +
                    T("}. Základní cena haly se násobí koeficienty K{D1} až K{D5} podle vzorce"),
                body}},
              {{"{BCharakteristika haly}", body}},
@@ -119,14 +120,15 @@ TEST_F(HallTest, ReportTextByPeriod) {
              {k2(), {"K{D3} = 2,50 / 3,00 + 0,30 = {B1,13333}\tkoef. přepočtu ZC podle průměrné výšky podlaží", {}}},
              {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,13333 x 1,00 x 1,10 =~{B2~430,993") + m3 + T("}\r"),
                {}}},
-             {{T("Výchozí cena stavby\t2~430,993") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B2~430~993,00") +
-                   UnitSuffix(0) + T("}"),
+             {{T("Výchozí cena stavby\t2~430,993") + m3 + T(" x 1~000,00") + UnitSuffix(3, CurrentSection()) +
+                   T(" = {B2~430~993,00") + UnitSuffix(0, CurrentSection()) + T("}"),
                price}}};
        }},
       {"hall_540_2002_minimum.rtf", kDecree540of2002, false, 10,
        [&] {
          return TMarkupRuns{
-             {{T("Výpočet ceny haly podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1001) +
+             {{T("Výpočet ceny haly podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                   GetParagraphNumber(CurrentSection(), 1001) +
                    T("}. Základní cena haly se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
                body}},
              {{"{BCharakteristika haly}", body}},
@@ -137,15 +139,15 @@ TEST_F(HallTest, ReportTextByPeriod) {
              {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 0,60 x 1,00 x 1,10 x 2,00 x 0,80 =~{B2~059,20") + m3 +
                    T("}\r"),
                {}}},
-             {{T("Výchozí cena stavby\t2~059,20") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B2~059~200,00") +
-                   UnitSuffix(0) + T("}"),
+             {{T("Výchozí cena stavby\t2~059,20") + m3 + T(" x 1~000,00") + UnitSuffix(3, CurrentSection()) +
+                   T(" = {B2~059~200,00") + UnitSuffix(0, CurrentSection()) + T("}"),
                price}}};
        }},
       {"hall_441_2013_cost_value.rtf", kDecree441of2013, true, 3,
        [&] {
          return TMarkupRuns{
-             {{T("Základní cena upravená haly se podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1001) +
-                   T("} určí podle vzorce"),
+             {{T("Základní cena upravená haly se podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                   GetParagraphNumber(CurrentSection(), 1001) + T("} určí podle vzorce"),
                body}},
              {{"{BCharakteristika haly}", body}},
              zc("9"),
@@ -153,8 +155,8 @@ TEST_F(HallTest, ReportTextByPeriod) {
              {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,23333 x 1,00 x 1,10 x 2,00 = {B5~290,986") + m3 +
                    T("}\r"),
                {}}},
-             {{T("Výchozí cena stavby\t5~290,986") + m3 + T(" x 1~000,00") + UnitSuffix(3) + T(" = {B5~290~986,00") +
-                   UnitSuffix(0) + T("}"),
+             {{T("Výchozí cena stavby\t5~290,986") + m3 + T(" x 1~000,00") + UnitSuffix(3, CurrentSection()) +
+                   T(" = {B5~290~986,00") + UnitSuffix(0, CurrentSection()) + T("}"),
                price}}};
        }},
   };
@@ -163,8 +165,8 @@ TEST_F(HallTest, ReportTextByPeriod) {
     TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
       expected = c.Expected();
-      PriceHallByDecree(Hall({.Height = c.Height}));
-      PriceHallByDecree(Hall({.Height = c.Height}, QStringLiteral("Hala B")));
+      PriceHallByDecree(Hall({.Height = c.Height}), CurrentSection());
+      PriceHallByDecree(Hall({.Height = c.Height}, QStringLiteral("Hala B")), CurrentSection());
     });
     EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
@@ -175,8 +177,8 @@ TEST_F(HallTest, ReportTextByPeriod) {
 // buildings of a report: a building before it does not stand for the hall.
 TEST_F(HallTest, FormulaParagraphKeyedByKind) {
   const QByteArray text = ReportText(kDecree540of2002, false, [&] {
-    PriceBuildingByDecree(CostBuilding(1000, {}, QStringLiteral("Budova A")));
-    PriceHallByDecree(Hall());
+    PriceBuildingByDecree(CostBuilding(1000, {}, QStringLiteral("Budova A")), CurrentSection());
+    PriceHallByDecree(Hall(), CurrentSection());
   });
   EXPECT_TRUE(text.contains("V\\'fdpo\\'e8et ceny haly podle"));
   EXPECT_FALSE(text.contains("Postup zji"));

@@ -5,6 +5,7 @@
 #include "engine/buildings/uBudovy.h"
 #include "engine/report/uIndexPorovnani.h"
 #include "engine/report/uRozcestnik.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/CostBuildingTables.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -159,7 +160,7 @@ protected:
   void SetUp() override {
     BuildingReportTest::SetUp();
     // The section's K5 that the items' 1.1 matches.
-    CurrentK5 = 1.1;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
     RegisterBuildingItemWriters();
   }
 
@@ -241,7 +242,7 @@ TEST_F(ItemTablesTest, PricedByTheWriterWithoutAMessage) {
     }
     TScriptedUserInterface ui;
     Document.Decree(kDecree540of2002);
-    EXPECT_DOUBLE_EQ(ItemPriceByKind(Table(c.Kind, r), c.Kind), c.Price);
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(Table(c.Kind, r), c.Kind, CurrentSection()), c.Price);
     for (const auto &message : ui.Messages)
       ADD_FAILURE() << message.Text.toStdString();
   }

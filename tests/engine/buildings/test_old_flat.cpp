@@ -5,6 +5,8 @@
 #include "engine/buildings/uBytB.h"
 #include "persistence/layout/uStareOstatniRozvrzeni.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -64,7 +66,7 @@ const char kFootnote[] = "{H*)} v hlavním městě Praze, ve statutárních měs
 TEST_F(OldFlatTest, TheDerivationPriceAndAreaLines) {
   const int position = Flat({});
   // 4 400 x 75.50 = 332 200.
-  EXPECT_DOUBLE_EQ(PriceFlatByOldDecree(position), 332200);
+  EXPECT_DOUBLE_EQ(PriceFlatByOldDecree(position, CurrentSection()), 332200);
   const QByteArray text = Taken();
   Has(text,
       "Výpočet ceny bytu a nebytového prostoru podle {G§~3a}. Cena bytu včetně jeho vybavení a příslušenství a "
@@ -98,7 +100,7 @@ TEST_F(OldFlatTest, TheSurchargeFactorAndItsFootnote) {
     SCOPED_TRACE(c.Surcharge);
     ResetItemHeadingState();
     const int position = Flat({.Surcharge = c.Surcharge});
-    EXPECT_NEAR(PriceFlatByOldDecree(position), c.Price, 1e-6);
+    EXPECT_NEAR(PriceFlatByOldDecree(position, CurrentSection()), c.Price, 1e-6);
     const QByteArray text = Taken();
     Has(text, c.Line, kParPrice);
     if (c.Footnote) {
@@ -111,14 +113,14 @@ TEST_F(OldFlatTest, TheSurchargeFactorAndItsFootnote) {
 
 TEST_F(OldFlatTest, AnAreaTypedAsAnExpressionIsShownAsTyped) {
   const int position = Flat({.Area = "52+12.5", .AreaValue = 64.5});
-  EXPECT_DOUBLE_EQ(PriceFlatByOldDecree(position), 4400 * 64.5);
+  EXPECT_DOUBLE_EQ(PriceFlatByOldDecree(position, CurrentSection()), 4400 * 64.5);
   Has(Taken(), "Podlahová plocha\t52~+ 12,5 = {B64,50~m2}", kParValues);
 }
 
 // 10 of 100 years: 10 % linear wear, then half of it owned.
 TEST_F(OldFlatTest, WearAndTheShareFollow) {
   const int position = Flat({.Age = 10, .FurtherLife = 90, .Share = 0.5});
-  EXPECT_DOUBLE_EQ(PriceFlatByOldDecree(position), 332200 * 0.9 / 2);
+  EXPECT_DOUBLE_EQ(PriceFlatByOldDecree(position, CurrentSection()), 332200 * 0.9 / 2);
 }
 
 // The price per m2, the area and the surcharge are what the price is made
@@ -134,7 +136,7 @@ TEST_F(OldFlatTest, AFlatWithoutItsPriceAreaOrSurchargeStops) {
     t.Number(kAgeIdent, {QStringLiteral("0"), 0}).Number(kFurtherLifeIdent, {QStringLiteral("100"), 100});
     t.Bool(L::Nedokoncena.Ident, false);
     const int position = WriteItem(t);
-    EXPECT_THROW(PriceFlatByOldDecree(position), Exception);
+    EXPECT_THROW(PriceFlatByOldDecree(position, CurrentSection()), Exception);
     Taken();
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/buildings/uJinaStavba.h"
 #include "engine/report/uParagrafy.h"
 #include "storage/document/uRozhraniOken.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
@@ -110,8 +111,8 @@ TEST_F(OtherStructureTest, StatePropertyAppliesKpAndNoWear) {
 // force words them.
 TEST_F(OtherStructureTest, ReportLinesByDecreeAndMethod) {
   const auto vysvetleni = [](const QString &Text) {
-    return TMarkupLine(QStringLiteral("Výpočet ceny jiné stavby podle {G") + GetLegalReferencePrefix() +
-                           GetParagraphNumber(kOtherStructureKind) + QStringLiteral("}. ") + Text,
+    return TMarkupLine(QStringLiteral("Výpočet ceny jiné stavby podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                           GetParagraphNumber(CurrentSection(), kOtherStructureKind) + QStringLiteral("}. ") + Text,
                        kJustified);
   };
   const struct {

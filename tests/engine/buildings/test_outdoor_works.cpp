@@ -6,6 +6,8 @@
 #include "engine/report/uCenaPolozky.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -44,13 +46,13 @@ TEST_F(OutdoorWorksTest, WorkedPrices) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork())), c.Price);
+    EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork()), CurrentSection()), c.Price);
   }
   // 441/2013 cost value: ZCU = 250 x 1.05 x 2.2 = 577.5; x 50 = 28875; 75 % = 21656.25
   Document.Decree(kDecree441of2013);
-  CurrentCostValueMode = true;
-  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork())), 21656.25);
-  CurrentCostValueMode = false;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
+  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Plot", TOutdoorWork()), CurrentSection()), 21656.25);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 // 5 % of a building priced 2 000 000 Kč under 3/2008 is 100 000 Kč; the
@@ -71,7 +73,7 @@ TEST_F(OutdoorWorksTest, ShareOfTheBuildingPrice) {
   w.Share = 0.5;
   const int position = Work("Plot", w);
   Taken();
-  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(position), 100000);
+  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(position, CurrentSection()), 100000);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(std::vector<TMarkupLine>{
       {T("Cena stavby se stanoví jako {B5,00~%} z ceny {B2~000~000,00}~Kč stavby ve funkčním celku."), ""},
@@ -79,7 +81,7 @@ TEST_F(OutdoorWorksTest, ShareOfTheBuildingPrice) {
       << text.toStdString();
   w.Type = "15 Studna";
   // 19490.63 / 2 = 9745.31 (9745.315)
-  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Studna", w)), 9745.32);
+  EXPECT_DOUBLE_EQ(PriceOutdoorWorksByDecree(Work("Studna", w), CurrentSection()), 9745.32);
   ClearItemWriters();
 }
 
@@ -110,7 +112,7 @@ TEST_F(OutdoorWorksTest, AFenceTakesTheKiOfItsMainBuilding) {
         t.Bool(kFenceKiFromBuildingIdent, *FromBuilding);
     });
     Taken();
-    const double result = PriceOutdoorWorksByDecree(position);
+    const double result = PriceOutdoorWorksByDecree(position, CurrentSection());
     const QByteArray text = Taken();
     Ki = -1;
     for (double k : {1.0, 2.118, 2.137, 2.5})
@@ -208,7 +210,7 @@ TEST_F(OutdoorWorksTest, TheBuildingsAFenceMayTakeItsKiFrom) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(IsFenceTakingBuildingKi(T(c.Type)), c.Fence) << c.Decree << " " << c.Type;
+    EXPECT_EQ(IsFenceTakingBuildingKi(T(c.Type), CurrentSection()), c.Fence) << c.Decree << " " << c.Type;
   }
 }
 
@@ -219,7 +221,7 @@ TEST_F(OutdoorWorksTest, ShareWithoutBuildingWarns) {
   TOutdoorWork w;
   w.Percentage = true;
   w.Percent = 5;
-  EXPECT_EQ(PriceOutdoorWorksByDecree(Work("Plot", w)), 0);
+  EXPECT_EQ(PriceOutdoorWorksByDecree(Work("Plot", w), CurrentSection()), 0);
   ASSERT_FALSE(ui.Messages.isEmpty());
   EXPECT_TRUE(ui.Messages.last().Text.contains(T("není určena stavba")));
 }
@@ -241,8 +243,8 @@ TEST_F(OutdoorWorksTest, TypePredicatesByDecree) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(std::to_string(c.Decree) + " " + c.Type);
     Document.Decree(c.Decree);
-    EXPECT_EQ(CanValueOutdoorWorkAsBuildingShare(T(c.Type)), c.Share);
-    EXPECT_EQ(IsOutdoorWorkInComparisonPrice(T(c.Type)), c.InComparison);
+    EXPECT_EQ(CanValueOutdoorWorkAsBuildingShare(T(c.Type), CurrentSection()), c.Share);
+    EXPECT_EQ(IsOutdoorWorkInComparisonPrice(T(c.Type), CurrentSection()), c.InComparison);
   }
 }
 
@@ -252,7 +254,7 @@ TEST_F(OutdoorWorksTest, UnitCountTypedAsExpression) {
   TOutdoorWork w;
   w.CountText = "12,5*4";
   Taken();
-  PriceOutdoorWorksByDecree(Work("Plot", w));
+  PriceOutdoorWorksByDecree(Work("Plot", w), CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(std::vector<TMarkupLine>{
       {T("P{Dmj} = 12,5~x 4 = {B50,00~m}\tpočet měrných jednotek"), "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 "}})))
@@ -269,7 +271,7 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
   // Heading, the codes, ZCU (none before 178/1994) and the price before wear.
   const auto lines = [&](std::vector<TMarkupLine> Heading, std::vector<TMarkupLine> Codes, const char *ZCU,
                          const char *Start) {
-    const QString perM = UnitSuffix(0) + QStringLiteral("/m");
+    const QString perM = UnitSuffix(0, CurrentSection()) + QStringLiteral("/m");
     const char *zcu = ZCU ? std::strstr(ZCU, "{B") + 2 : "250,00";
     std::vector<TMarkupLine> characteristic{{"{BCharakteristika venkovní úpravy}", body}, {"", {}}};
     characteristic.insert(characteristic.end(), Codes.begin(), Codes.end());
@@ -283,12 +285,12 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
       runs.push_back({{T("ZCU = 250,00") + perM + T(ZCU) + perM + T("}\r"), {}}});
     runs.push_back(
         {{"P{Dmj} = {B50,00~m}\tpočet měrných jednotek", "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 "}, {"", body}});
-    runs.push_back(
-        {{T("Výchozí cena stavby\t") + T(zcu) + perM + T(" x 50,00~m = {B") + T(Start) + UnitSuffix(0) + T("}"),
-          "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}});
+    runs.push_back({{T("Výchozí cena stavby\t") + T(zcu) + perM + T(" x 50,00~m = {B") + T(Start) +
+                         UnitSuffix(0, CurrentSection()) + T("}"),
+                     "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}});
     return runs;
   };
-  const auto par = [] { return GetParagraphNumber(1008); };
+  const auto par = [] { return GetParagraphNumber(CurrentSection(), 1008); };
   struct TCase {
     int Decree;
     bool CostValue;
@@ -310,7 +312,7 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
        }},
       {kDecree3of2008, false, "outdoor_3_2008.rtf",
        [&] {
-         return lines({{T("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix() + par() +
+         return lines({{T("Výpočet ceny venkovní úpravy podle {G") + GetLegalReferencePrefix(CurrentSection()) + par() +
                             T(" odst. 1}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
                         body},
                        {"", "\\pard\\li600 "},
@@ -319,8 +321,8 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
                       "25~987,50");
        }},
       {kDecree441of2013, true, "outdoor_441_2013_cost_value.rtf", [&] {
-         return lines({{T("Základní cena upravená venkovní úpravy se podle {G") + GetLegalReferencePrefix() + par() +
-                            T("} určí podle vzorce"),
+         return lines({{T("Základní cena upravená venkovní úpravy se podle {G") +
+                            GetLegalReferencePrefix(CurrentSection()) + par() + T("} určí podle vzorce"),
                         body},
                        {"", "\\pard\\li600 "},
                        {"ZCU = ZC x K{D5} x K{Di},", {}}},
@@ -330,15 +332,15 @@ TEST_F(OutdoorWorksTest, ReportGolden) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Golden);
     Document.Decree(c.Decree);
-    CurrentCostValueMode = c.CostValue;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     ResetItemHeadingState();
     const int position = Work("Oplocení", TOutdoorWork());
     Taken();
-    PriceOutdoorWorksByDecree(position);
+    PriceOutdoorWorksByDecree(position, CurrentSection());
     const QByteArray text = Taken();
     EXPECT_TRUE(HoldsRuns(text, c.Expected()));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
-    CurrentCostValueMode = false;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
   }
 }
 
@@ -386,31 +388,31 @@ TEST_F(OutdoorWorksStatePropertyTest, WorkedPrices) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceOutdoorWorksStateProperty(Work("Plot", c.Work)), c.Price);
+    EXPECT_DOUBLE_EQ(PriceOutdoorWorksStateProperty(Work("Plot", c.Work), CurrentSection()), c.Price);
   }
 }
 
 TEST_F(OutdoorWorksStatePropertyTest, ReportText) {
   const int position = Work("Oplocení", TOutdoorWork());
   Taken();
-  PriceOutdoorWorksStateProperty(position);
+  PriceOutdoorWorksStateProperty(position, CurrentSection());
   const QByteArray text = Taken();
-  EXPECT_TRUE(text.contains(RenderMarkup(
-      std::vector<TMarkupLine>{{T("Výpočet ceny venkovní úpravy podle {GČl.~") + GetParagraphNumber(1008) +
-                                    T("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
-                                "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
-                               {"", "\\pard\\li600 "},
-                               {"ZCU = ZC x K{D5} x K{Di} x K{Dp},", ""},
-                               {"kde", "\\pard\\qj\\fi-600\\li600\\tx600 "},
-                               {"ZCU\tzákladní cena upravená,", ""},
-                               {"ZC\tzákladní cena,", ""},
-                               {"K{D5}\tkoeficient polohový,", ""},
-                               {"K{Di}\tkoeficient změny cen,", ""},
-                               {"K{Dp}\tkoeficient prodejnosti.", ""},
-                               {"", "\\pard\\tx1200\\tx4000\\f0 "},
-                               {"{BCharakteristika venkovní úpravy}", "\\pard\\tx1200\\tx4000\\f0 "},
-                               {"", ""},
-                               {"SKP\t{B46.21.7}", "\\pard\\tx1200\\tx4000\\f0 "}})));
+  EXPECT_TRUE(text.contains(RenderMarkup(std::vector<TMarkupLine>{
+      {T("Výpočet ceny venkovní úpravy podle {GČl.~") + GetParagraphNumber(CurrentSection(), 1008) +
+           T("}. Základní cena ZC se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
+       "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
+      {"", "\\pard\\li600 "},
+      {"ZCU = ZC x K{D5} x K{Di} x K{Dp},", ""},
+      {"kde", "\\pard\\qj\\fi-600\\li600\\tx600 "},
+      {"ZCU\tzákladní cena upravená,", ""},
+      {"ZC\tzákladní cena,", ""},
+      {"K{D5}\tkoeficient polohový,", ""},
+      {"K{Di}\tkoeficient změny cen,", ""},
+      {"K{Dp}\tkoeficient prodejnosti.", ""},
+      {"", "\\pard\\tx1200\\tx4000\\f0 "},
+      {"{BCharakteristika venkovní úpravy}", "\\pard\\tx1200\\tx4000\\f0 "},
+      {"", ""},
+      {"SKP\t{B46.21.7}", "\\pard\\tx1200\\tx4000\\f0 "}})));
   EXPECT_FALSE(text.contains("CZ-CC"));
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 250,00~Kč/m x 1,05 x 2,20 x 0,90 = {B519,75~Kč/m}\r", ""}})));
   EXPECT_EQ(text, ReadGolden("outdoor_state_property.rtf", text));

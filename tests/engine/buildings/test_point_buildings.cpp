@@ -10,6 +10,8 @@
 #include "engine/report/uTabulkyZpravy.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/engine/buildings/PointBuildingItems.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -45,7 +47,7 @@ protected:
   // The price of the item at Position under Decree, with its report text.
   double Priced(int Position, int Kind, int Decree, QByteArray &Text) {
     double price = 0;
-    Text = ReportText(Decree, false, [&] { price = ItemPriceByKind(Position, Kind); });
+    Text = ReportText(Decree, false, [&] { price = ItemPriceByKind(Position, Kind, CurrentSection()); });
     return price;
   }
 
@@ -340,9 +342,8 @@ TEST_F(PointBuildingTest, FloorWithoutChoicesClosesItsTable) {
   text = ReportText(kDecree316of1990, false, [&] {
     OpenItemTable(position, kind, id);
     TPoleKonstrukce rows;
-    BuildHouseElementPointRows(rows);
-    EXPECT_DOUBLE_EQ(PriceFloorsByPoints(bpDomy, rows, body, false, 1, false, false, CurrentSectionSettings()),
-                     25 * 80);
+    BuildHouseElementPointRows(rows, CurrentSection());
+    EXPECT_DOUBLE_EQ(PriceFloorsByPoints(bpDomy, rows, body, false, 1, false, false, CurrentSection()), 25 * 80);
     EXPECT_EQ(StylTabulky.TypRadku, trNormalniRadek);
     EXPECT_FALSE(StylTabulky.RadekTabulky);
   });

@@ -9,6 +9,7 @@
 #include "engine/report/uNadpisPolozky.h"
 #include "persistence/layout/uVynosoveRozvrzeni.h"
 #include "storage/document/uIOStroj.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/buildings/SectionWriterFixture.h"
@@ -358,9 +359,10 @@ TEST_F(IncomeStatePropertyTest, WorkedCases) {
     ClearOutput();
     ResetItemHeadingState();
     const TItem item = Income(c.Kind, c.Rent, 5, c.Deduction);
-    const double price = c.Kind == kFlatIncomeKind    ? PriceFlatByIncomeStateProperty(item.Position)
-                         : c.Kind == kRentalHouseKind ? PriceRentalHouseStateProperty(item.Position)
-                                                      : PriceBuildingByIncomeStateProperty(item.Position);
+    const double price = c.Kind == kFlatIncomeKind ? PriceFlatByIncomeStateProperty(item.Position, CurrentSection())
+                         : c.Kind == kRentalHouseKind
+                             ? PriceRentalHouseStateProperty(item.Position, CurrentSection())
+                             : PriceBuildingByIncomeStateProperty(item.Position, CurrentSection());
     EXPECT_NEAR(price, c.Expected, 0.005);
     EXPECT_TRUE(Has(Output(), c.Line)) << Output().toStdString();
   }
@@ -368,7 +370,7 @@ TEST_F(IncomeStatePropertyTest, WorkedCases) {
 
 TEST_F(IncomeStatePropertyTest, FlatDeductionAboveFortyPerCentLeavesSixtyThousand) {
   const TItem item = Income(kFlatIncomeKind, 100000, 5, 50000);
-  EXPECT_NEAR(PriceFlatByIncomeStateProperty(item.Position), 1200000, 0.005);
+  EXPECT_NEAR(PriceFlatByIncomeStateProperty(item.Position, CurrentSection()), 1200000, 0.005);
   EXPECT_TRUE(Has(Output(), "N = 100~000,00~Kč - 40~000,00~Kč = {B60~000,00~Kč}"));
   EXPECT_TRUE(Has(Output(), "{H*)} byla použita maximální stanovená hodnota 40~% z ročního nájemného"));
 }

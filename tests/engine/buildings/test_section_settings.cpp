@@ -9,6 +9,7 @@
 #include "engine/buildings/uMaleStavby.h"
 #include "engine/buildings/uRodinnyDum.h"
 #include "engine/buildings/uStudna.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/engine/buildings/PointBuildingItems.h"
@@ -27,12 +28,12 @@ protected:
   void SetUp() override {
     BuildingReportTest::SetUp();
     // The K5 that the items' 1.1 matches.
-    CurrentK5 = 1.1;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
   }
 
   // The loaded section's settings under another decree.
   static TDataOddilu Under(int Decree) {
-    TDataOddilu s = CurrentSectionSettings();
+    TDataOddilu s = CurrentSection();
     s.Vyhlaska = Decree;
     return s;
   }
@@ -44,13 +45,13 @@ protected:
   // The item at Position priced by Writer under Given while Loaded is the
   // loaded section, written as the first item of a report.
   TRun Run(TWriter Writer, int Position, const TDataOddilu &Loaded, const TDataOddilu &Given) {
-    SetCurrentSectionSettings(Loaded);
+    SetCurrentSection(Loaded);
     ResetItemHeadingState();
     Taken();
     TRun run;
     run.Price = Writer(Position, Given);
     run.Text = Taken();
-    EXPECT_EQ(CurrentSectionSettings(), Loaded);
+    EXPECT_EQ(CurrentSection(), Loaded);
     return run;
   }
 };

@@ -11,6 +11,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uZakladniCena.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -27,7 +28,7 @@ protected:
     BuildingReportTest::SetUp();
     // The section's K5 that the items' 1.1 matches, so that only the
     // warnings under test are given.
-    CurrentK5 = 1.1;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
   }
 
   int Small(int Kind, const TSmall &S = {}, const QString &Name = QStringLiteral("Stavba")) {
@@ -94,16 +95,16 @@ TEST_F(SmallBuildingsTest, WorkedPricesByDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S), CurrentSectionSettings()), c.Price);
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S), CurrentSection()), c.Price);
   }
 }
 
 // Period C in a cost-value section: ZC x 1.1 x 2.
 TEST_F(SmallBuildingsTest, Decree441CostValue) {
-  CurrentCostValueMode = true;
-  EXPECT_DOUBLE_EQ(PriceCottageByDecree(Small(1004)), 96250);
-  EXPECT_DOUBLE_EQ(PriceOutbuildingByDecree(Small(1005)), 68750);
-  EXPECT_DOUBLE_EQ(PriceGarageByDecree(Small(1006)), 75625);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
+  EXPECT_DOUBLE_EQ(PriceCottageByDecree(Small(1004), CurrentSection()), 96250);
+  EXPECT_DOUBLE_EQ(PriceOutbuildingByDecree(Small(1005), CurrentSection()), 68750);
+  EXPECT_DOUBLE_EQ(PriceGarageByDecree(Small(1006), CurrentSection()), 75625);
 }
 
 // The outbuilding and the garage take the analytic wear only after 173/2000;
@@ -125,8 +126,8 @@ TEST_F(SmallBuildingsTest, AnalyticWearByKindAndDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Document.Decree(c.Decree);
-    const double linear = c.Writer(Small(c.Kind), CurrentSectionSettings());
-    const double asked = c.Writer(Small(c.Kind, {.Cost = {.Space = 100, .Analytic = true}}), CurrentSectionSettings());
+    const double linear = c.Writer(Small(c.Kind), CurrentSection());
+    const double asked = c.Writer(Small(c.Kind, {.Cost = {.Space = 100, .Analytic = true}}), CurrentSection());
     if (c.Linear)
       EXPECT_DOUBLE_EQ(asked, linear);
     else
@@ -140,13 +141,13 @@ TEST_F(SmallBuildingsTest, EnteredEquipmentCoefficientWarnings) {
   Document.Decree(kDecree338of2001);
   {
     TScriptedUserInterface ui;
-    PriceGarageByDecree(Small(1006, {.Kv = 1.15}));
+    PriceGarageByDecree(Small(1006, {.Kv = 1.15}), CurrentSection());
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_TRUE(ui.Messages[0].Text.contains(T("od 0,9 do 1,1"))) << ui.Messages[0].Text.toStdString();
   }
   Document.Decree(kDecree540of2002);
   TScriptedUserInterface ui;
-  PriceGarageByDecree(Small(1006, {.Kv = 1.15}));
+  PriceGarageByDecree(Small(1006, {.Kv = 1.15}), CurrentSection());
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
 
@@ -163,7 +164,7 @@ TEST_F(SmallBuildingsTest, MissingBasePriceIsToldNamingTheItem) {
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S, QStringLiteral("Kůlna")), CurrentSectionSettings()), 0) << c.Kind;
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S, QStringLiteral("Kůlna")), CurrentSection()), 0) << c.Kind;
     ASSERT_EQ(ui.Messages.size(), 1) << c.Kind;
     EXPECT_EQ(ui.Messages[0].Text,
               T("Položka~\"Kůlna\":~pro zvolený typ stavby a konstrukci není základní cena stanovena, cena je 0 !"));
@@ -175,9 +176,9 @@ TEST_F(SmallBuildingsTest, MissingBasePriceIsToldNamingTheItem) {
 TEST_F(SmallBuildingsTest, ThroughTheDispatch) {
   RegisterBuildingItemWriters();
   Document.Decree(kDecree540of2002);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1004), 1004), 77000);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1005), 1005), 55000);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1006), 1006), 60500);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1004), 1004, CurrentSection()), 77000);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1005), 1005, CurrentSection()), 55000);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Small(1006), 1006, CurrentSection()), 60500);
 }
 
 // The lines of a small building's characteristics and basic price with the
@@ -192,7 +193,7 @@ struct TSmallLines {
 };
 
 void AddSmallBuildingLines(TMarkupRuns &Runs, const TSmallLines &L, std::vector<TMarkupLine> Codes) {
-  const QString m3 = UnitSuffix(6);
+  const QString m3 = UnitSuffix(6, CurrentSection());
   Runs.push_back(
       {{QStringLiteral("{BCharakteristika ") + QString::fromUtf8(L.Word) + QLatin1Char('}'), "\\pard\\qj\\f0 "},
        {"", {}}});
@@ -203,11 +204,12 @@ void AddSmallBuildingLines(TMarkupRuns &Runs, const TSmallLines &L, std::vector<
   if (!L.RoofEndsParagraph)
     type.push_back({"", {}});
   Runs.push_back(type);
-  Runs.push_back(
-      {{T("ZC = {B") + T(L.ZC) + m3 + T("}\tzákladní cena podle přílohy č.~") + GetAnnexNumber(L.Annex) + T("\r"), {}},
-       {L.BoldAttic ? "Podkroví\t{Bdo 1/3}\r" : "Podkroví\tdo 1/3\r", {}},
-       {T("ZC = ") + T(L.ZC) + m3 + T(" x 1,05{H *)} = {B") + T(L.RaisedZC) + m3 + T("}\r"), {}},
-       {"{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r", {}}});
+  Runs.push_back({{T("ZC = {B") + T(L.ZC) + m3 + T("}\tzákladní cena podle přílohy č.~") +
+                       GetAnnexNumber(CurrentSection(), L.Annex) + T("\r"),
+                   {}},
+                  {L.BoldAttic ? "Podkroví\t{Bdo 1/3}\r" : "Podkroví\tdo 1/3\r", {}},
+                  {T("ZC = ") + T(L.ZC) + m3 + T(" x 1,05{H *)} = {B") + T(L.RaisedZC) + m3 + T("}\r"), {}},
+                  {"{H*)} koeficient vyjadřující náklady na účelové využití podkroví\r", {}}});
 }
 
 // The report text of each writer per period: the formula paragraph, the
@@ -217,7 +219,7 @@ void AddSmallBuildingLines(TMarkupRuns &Runs, const TSmallLines &L, std::vector<
 TEST_F(SmallBuildingsTest, ReportTextByPeriod) {
   const QByteArray body = "\\pard\\qj\\f0 ";
   const QByteArray columns = "\\pard\\tx1200\\tx4000\\f0 ";
-  const QString m3 = UnitSuffix(6);
+  const QString m3 = UnitSuffix(6, CurrentSection());
   const TSmallLines cottage{"chaty", false, true, "1~750,00", "1~837,50", 6};
   const TSmallLines outbuilding{"vedlejší stavby", true, false, "1~250,00", "1~312,50", 8};
   const TSmallLines garage{"garáže", true, false, "1~375,00", "1~443,75", 7};
@@ -320,15 +322,16 @@ TEST_F(SmallBuildingsTest, ReportTextByPeriod) {
     SCOPED_TRACE(c.Golden);
     TMarkupRuns expected;
     const QByteArray text = ReportText(c.Decree, c.CostValue, [&] {
-      const QString reference = IsDecreeLaterThan(kDecree295of1995)
-                                    ? GetLegalReferencePrefix() + GetParagraphNumber(c.Kind)
-                                    : T("§~") + GetParagraphNumber(c.Kind);
+      const QString reference =
+          IsDecreeLaterThan(CurrentSection(), kDecree295of1995)
+              ? GetLegalReferencePrefix(CurrentSection()) + GetParagraphNumber(CurrentSection(), c.Kind)
+              : T("§~") + GetParagraphNumber(CurrentSection(), c.Kind);
       expected.push_back(
           {{T(c.Heading).replace(QLatin1String("%P"), reference), body}, {"", "\\pard\\li600 "}, {c.Formula, {}}});
       AddSmallBuildingLines(expected, c.Lines, c.Codes);
       expected.push_back({{T("ZCU = ") + T(c.ZCU).replace(QLatin1String("%U"), m3) + T("\r"), {}}});
-      c.Writer(Small(c.Kind, {.Attic = 1}, QStringLiteral("Stavba A")), CurrentSectionSettings());
-      c.Writer(Small(c.Kind, {}, QStringLiteral("Stavba B")), CurrentSectionSettings());
+      c.Writer(Small(c.Kind, {.Attic = 1}, QStringLiteral("Stavba A")), CurrentSection());
+      c.Writer(Small(c.Kind, {}, QStringLiteral("Stavba B")), CurrentSection());
     });
     EXPECT_TRUE(HoldsRuns(text, expected));
     EXPECT_EQ(text, ReadGolden(c.Golden, text));
@@ -356,18 +359,19 @@ TEST_F(SmallBuildingsTest, StatePropertyWorkedPrices) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
-    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S), CurrentSectionSettings()), c.Price);
+    EXPECT_DOUBLE_EQ(c.Writer(Small(c.Kind, c.S), CurrentSection()), c.Price);
   }
-  const double linear = PriceOutbuildingStateProperty(Small(1005));
-  EXPECT_NE(PriceOutbuildingStateProperty(Small(1005, {.Cost = {.Space = 100, .Analytic = true}})), linear);
+  const double linear = PriceOutbuildingStateProperty(Small(1005), CurrentSection());
+  EXPECT_NE(PriceOutbuildingStateProperty(Small(1005, {.Cost = {.Space = 100, .Analytic = true}}), CurrentSection()),
+            linear);
 }
 
 TEST_F(SmallBuildingsTest, StatePropertyThroughTheDispatch) {
   RegisterBuildingItemWriters();
   StatePropertyDocument();
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1004), 1004), 77000);
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1005), 1005), 55000);
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1006), 1006), 60500);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1004), 1004, CurrentSection()), 77000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1005), 1005, CurrentSection()), 55000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Small(1006), 1006, CurrentSection()), 60500);
 }
 
 // Each writer's formula with Ki and Kp, its SKP code without CZ-CC, the basic
@@ -376,11 +380,12 @@ TEST_F(SmallBuildingsTest, StatePropertyThroughTheDispatch) {
 TEST_F(SmallBuildingsTest, StatePropertyReportText) {
   StatePropertyDocument();
   const QByteArray columns = "\\pard\\tx1200\\tx4000\\f0 ";
-  const QString m3 = UnitSuffix(6);
+  const QString m3 = UnitSuffix(6, CurrentSection());
   const auto item = [&](const char *Heading, int Kind, const char *Word, const char *Skp, const char *ZC,
                         const char *Annex, const char *ZCU) {
     return TMarkupRuns{
-        {{T(Heading).replace(QLatin1String("%P"), GetLegalReferencePrefix() + GetParagraphNumber(Kind)),
+        {{T(Heading).replace(QLatin1String("%P"),
+                             GetLegalReferencePrefix(CurrentSection()) + GetParagraphNumber(CurrentSection(), Kind)),
           "\\pard\\qj\\f0 "},
          {"", "\\pard\\li600 "},
          {"ZCU = ZC x K{D4} x K{D5} x K{Di} x K{Dp},", {}}},
@@ -406,9 +411,9 @@ TEST_F(SmallBuildingsTest, StatePropertyReportText) {
              "1~375,00%U x 1,00 x 1,10 x 2,00 x 0,80 = {B2~420,00%U}")})
     expected.insert(expected.end(), runs.begin(), runs.end());
   const QByteArray text = ReportText(kPrinciples1May2008, false, [&] {
-    PriceCottageStateProperty(Small(1004, {.Attic = 1}, QStringLiteral("Chata")));
-    PriceOutbuildingStateProperty(Small(1005, {.Attic = 1}, QStringLiteral("Kůlna")));
-    PriceGarageStateProperty(Small(1006, {}, QStringLiteral("Garáž")));
+    PriceCottageStateProperty(Small(1004, {.Attic = 1}, QStringLiteral("Chata")), CurrentSection());
+    PriceOutbuildingStateProperty(Small(1005, {.Attic = 1}, QStringLiteral("Kůlna")), CurrentSection());
+    PriceGarageStateProperty(Small(1006, {}, QStringLiteral("Garáž")), CurrentSection());
   });
   EXPECT_TRUE(HoldsRuns(text, expected));
   EXPECT_FALSE(text.contains("CZ-CC"));

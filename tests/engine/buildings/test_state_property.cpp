@@ -6,6 +6,7 @@
 #include "engine/buildings/uZasadyBudovy.h"
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,38 +37,50 @@ TEST_F(StatePropertyTest, WorkedPrices) {
       // K3 = 0.30 + 2.1 / 3 = 1 under any decree; ZCU = 2000 x 0.975 x 1.1 x
       // 2 x 0.8 = 3432 Kč/m3; x 1000 m3 x 25 %.
       {"building", kDecree540of2002,
-       [](StatePropertyTest &t) { return PriceBuildingStateProperty(t.CostBuilding(1000, {}, "B")); }, 858000},
+       [](StatePropertyTest &t) { return PriceBuildingStateProperty(t.CostBuilding(1000, {}, "B"), CurrentSection()); },
+       858000},
       {"building principles 2008", kPrinciples14Feb2008,
-       [](StatePropertyTest &t) { return PriceBuildingStateProperty(t.CostBuilding(1000, {}, "B")); }, 858000},
+       [](StatePropertyTest &t) { return PriceBuildingStateProperty(t.CostBuilding(1000, {}, "B"), CurrentSection()); },
+       858000},
       // No technological equipment, whatever the decree.
       {"building equipment", kDecree441of2013,
        [](StatePropertyTest &t) {
-         return PriceBuildingStateProperty(t.CostBuilding(1000, {.EquipmentCost = 100000}, "B"));
+         return PriceBuildingStateProperty(t.CostBuilding(1000, {.EquipmentCost = 100000}, "B"), CurrentSection());
        },
        858000},
       // The wear maximum 85 % (39 years and 1 more).
       {"building wear", kDecree279of1997,
        [](StatePropertyTest &t) {
-         return PriceBuildingStateProperty(t.CostBuilding(1000, {.Age = 39, .FurtherLife = 1}, "B"));
+         return PriceBuildingStateProperty(t.CostBuilding(1000, {.Age = 39, .FurtherLife = 1}, "B"), CurrentSection());
        },
        514800},
       // K3 = 0.6 with its footnote at 10 m and at 0 m.
       {"hall 10 m", kDecree540of2002,
-       [](StatePropertyTest &t) { return PriceHallStateProperty(t.CostBuilding(1001, {.Height = 10}, "H")); }, 514800},
+       [](StatePropertyTest &t) {
+         return PriceHallStateProperty(t.CostBuilding(1001, {.Height = 10}, "H"), CurrentSection());
+       },
+       514800},
       {"hall 0 m principles 2010", kPrinciples1Jan2010,
-       [](StatePropertyTest &t) { return PriceHallStateProperty(t.CostBuilding(1001, {.Height = 0}, "H")); }, 514800},
+       [](StatePropertyTest &t) {
+         return PriceHallStateProperty(t.CostBuilding(1001, {.Height = 0}, "H"), CurrentSection());
+       },
+       514800},
       // ZCU = 500 x 1.1 x 2 x 0.8 = 880 Kč/m; x 100 m x 25 %.
       {"structure", kDecree441of2013,
-       [](StatePropertyTest &t) { return PriceEngineeringStructureStateProperty(t.CostStructure({}, "S")); }, 22000},
+       [](StatePropertyTest &t) {
+         return PriceEngineeringStructureStateProperty(t.CostStructure({}, "S"), CurrentSection());
+       },
+       22000},
       // The no-foundation coefficient under any decree.
       {"structure no foundation", kDecree617of2006,
        [](StatePropertyTest &t) {
-         return PriceEngineeringStructureStateProperty(t.CostStructure({.NoFoundation = true}, "S"));
+         return PriceEngineeringStructureStateProperty(t.CostStructure({.NoFoundation = true}, "S"), CurrentSection());
        },
        19800},
       {"structure equipment", kDecree364of2010,
        [](StatePropertyTest &t) {
-         return PriceEngineeringStructureStateProperty(t.CostStructure({.EquipmentCost = 100000}, "S"));
+         return PriceEngineeringStructureStateProperty(t.CostStructure({.EquipmentCost = 100000}, "S"),
+                                                       CurrentSection());
        },
        22000},
   };
@@ -82,9 +95,11 @@ TEST_F(StatePropertyTest, WorkedPrices) {
 TEST_F(StatePropertyTest, ThroughTheDispatch) {
   RegisterBuildingItemWriters();
   Document.Decree(kDecree540of2002);
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostBuilding(1000, {}, QStringLiteral("B")), 1000), 858000);
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostBuilding(1001, {.Height = 10}, QStringLiteral("H")), 1001), 514800);
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostStructure({}, QStringLiteral("S")), 1002), 22000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostBuilding(1000, {}, QStringLiteral("B")), 1000, CurrentSection()),
+                   858000);
+  EXPECT_DOUBLE_EQ(
+      CenaPolozkyMajetekStatu(CostBuilding(1001, {.Height = 10}, QStringLiteral("H")), 1001, CurrentSection()), 514800);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(CostStructure({}, QStringLiteral("S")), 1002, CurrentSection()), 22000);
 }
 
 // The one procedure's formula paragraphs with Ki and Kp (the building citing
@@ -92,12 +107,12 @@ TEST_F(StatePropertyTest, ThroughTheDispatch) {
 // each, then against the golden file.
 TEST_F(StatePropertyTest, ReportText) {
   const QByteArray body = "\\pard\\qj\\f0 ";
-  const QString m3 = UnitSuffix(6);
-  const QString perM = UnitSuffix(0) + QStringLiteral("/m");
+  const QString m3 = UnitSuffix(6, CurrentSection());
+  const QString perM = UnitSuffix(0, CurrentSection()) + QStringLiteral("/m");
   TMarkupRuns expected;
   const QByteArray text = ReportText(kDecree441of2013, false, [&] {
-    const QString prefix = GetLegalReferencePrefix();
-    expected = {{{T("Výpočet ceny budovy podle {GČl.~") + GetParagraphNumber(1000) +
+    const QString prefix = GetLegalReferencePrefix(CurrentSection());
+    expected = {{{T("Výpočet ceny budovy podle {GČl.~") + GetParagraphNumber(CurrentSection(), 1000) +
                       T("}. Základní cena budovy se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
                   body},
                  {"", "\\pard\\li600 "},
@@ -109,7 +124,7 @@ TEST_F(StatePropertyTest, ReportText) {
                 {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 1,00 x 1,00 x 1,10 x 2,00 x 0,80 =~{B3~432,00") + m3 +
                       T("}\r"),
                   {}}},
-                {{T("Výpočet ceny haly podle {G") + prefix + GetParagraphNumber(1001) +
+                {{T("Výpočet ceny haly podle {G") + prefix + GetParagraphNumber(CurrentSection(), 1001) +
                       T("}. Základní cena haly se násobí koeficienty K{D1} až K{D5}, K{Di} a K{Dp} podle vzorce"),
                   body}},
                 {{T("ZC = {B2~000,00") + m3 + T("}\tzákladní cena podle přílohy č.~3\r"), {}}},
@@ -118,16 +133,17 @@ TEST_F(StatePropertyTest, ReportText) {
                 {{T("ZCU = 2~000,00") + m3 + T(" x 1,00 x 0,975 x 0,60 x 1,00 x 1,10 x 2,00 x 0,80 = {B2~059,20") + m3 +
                       T("}\r"),
                   {}}},
-                {{T("Výpočet ceny inženýrské stavby podle {G") + prefix + GetParagraphNumber(1002) +
+                {{T("Výpočet ceny inženýrské stavby podle {G") + prefix + GetParagraphNumber(CurrentSection(), 1002) +
                       T("}. Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
                   body},
                  {"", "\\pard\\li600 "},
                  {"ZCU = ZC x K{D5} x K{Di} x K{Dp},", {}}},
                 {{T("ZCU = 665,50") + perM + T(" x 1,10 x 2,00 x 0,80 = {B1~171,28") + perM + T("}\r"), {}}},
                 {{"P{Dmj} = {B100,00~m}\tpočet měrných jednotek", "\\pard\\fi-1200\\li1200\\tx1200\\tx4000 "}}};
-    PriceBuildingStateProperty(CostBuilding(1000, {}, QStringLiteral("Budova A")));
-    PriceHallStateProperty(CostBuilding(1001, {.Height = 10}, QStringLiteral("Hala A")));
-    PriceEngineeringStructureStateProperty(CostStructure({.Kind = 50, .Depth = 3.01}, QStringLiteral("Kanalizace")));
+    PriceBuildingStateProperty(CostBuilding(1000, {}, QStringLiteral("Budova A")), CurrentSection());
+    PriceHallStateProperty(CostBuilding(1001, {.Height = 10}, QStringLiteral("Hala A")), CurrentSection());
+    PriceEngineeringStructureStateProperty(CostStructure({.Kind = 50, .Depth = 3.01}, QStringLiteral("Kanalizace")),
+                                           CurrentSection());
   });
   EXPECT_TRUE(HoldsRuns(text, expected));
   EXPECT_FALSE(text.contains("CZ-CC"));

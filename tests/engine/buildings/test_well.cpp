@@ -5,6 +5,7 @@
 #include "engine/buildings/uStudna.h"
 #include "engine/report/uParagrafy.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/buildings/BuildingTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -69,9 +70,10 @@ TEST_F(WellTest, PricesByPeriod) {
   for (const TWellCase &c : cases) {
     Document.Decree(c.Decree);
     // Decree 441/2013 prices the cost value: pp needs the indexes.
-    CurrentCostValueMode = c.Decree == kDecree441of2013 || c.Decree == kDecree53of2016;
+    ChangeCurrentSection(
+        [&](TDataOddilu &s) { s.VecnaHodnota = c.Decree == kDecree441of2013 || c.Decree == kDecree53of2016; });
     const int position = Well(c.Well);
-    EXPECT_NEAR(PriceWellByDecree(position), c.Price, 1e-6) << c.What;
+    EXPECT_NEAR(PriceWellByDecree(position, CurrentSection()), c.Price, 1e-6) << c.What;
   }
 }
 
@@ -95,7 +97,7 @@ TEST_F(WellTest, ConversionAndUnknownKindMessages) {
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
     const int position = Well(c.Well);
-    const double price = PriceWellByDecree(position);
+    const double price = PriceWellByDecree(position, CurrentSection());
     ASSERT_FALSE(ui.Messages.isEmpty()) << c.Message;
     EXPECT_EQ(ui.Messages[0].Text, T(c.Message));
     EXPECT_EQ(ui.Messages[0].Typ, c.Kind);
@@ -111,7 +113,7 @@ TEST_F(WellTest, ConversionAndUnknownKindMessages) {
 TEST_F(WellTest, LocationIndexWithoutItsValuesStopsThePrice) {
   const int position = Well({0, 4});
   try {
-    PriceWellByDecree(position);
+    PriceWellByDecree(position, CurrentSection());
     FAIL() << "priced without the indexes";
   } catch (const Exception &e) {
     EXPECT_TRUE(QString(e.Message())
@@ -127,7 +129,7 @@ TEST_F(WellTest, ReportTextBefore295of1995) {
   Document.Decree(kDecree393of1991);
   const int position = Well({0, 12, 0, 1, 1, false});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceWellByDecree(position), 5628);
+  EXPECT_DOUBLE_EQ(PriceWellByDecree(position, CurrentSection()), 5628);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"Výpočet ceny studny podle {G§~8}.", "\\pard\\qj\\f0 "}})));
   EXPECT_TRUE(
@@ -145,7 +147,7 @@ TEST_F(WellTest, ReportText295of1995) {
   Document.Decree(kDecree295of1995);
   const int position = Well({1, 8, 20, 1, 0, true, 1.2});
   Taken();
-  PriceWellByDecree(position);
+  PriceWellByDecree(position, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZC = 1~455,00~Kč/m x 8,00~m = {B11~640,00~Kč}\r", ""}})));
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 13~780,00~Kč x 1,20 = {B16~536,00~Kč}\r", ""}})));
@@ -156,7 +158,7 @@ TEST_F(WellTest, ReportText3of2008) {
   Document.Decree(kDecree3of2008);
   const int position = Well({1, 8, 20, 0, 1, false, 1.1, 1.5, 0.9});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceWellByDecree(position), 0);
+  EXPECT_DOUBLE_EQ(PriceWellByDecree(position, CurrentSection()), 0);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"CZ-CC\t{B2222}", "\\pard\\tx1200\\tx4000\\f0 "},
                                           {"SKP\t{B46.25.22.1}", "\\pard\\tx1200\\tx4000\\f0 "},
@@ -170,10 +172,10 @@ TEST_F(WellTest, ReportText3of2008) {
 }
 
 TEST_F(WellTest, ReportText441of2013CostValue) {
-  CurrentCostValueMode = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   const int position = Well({0, 4, 0, 0, 0, true, 1.05, 2.1});
   Taken();
-  PriceWellByDecree(position);
+  PriceWellByDecree(position, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"Základní cena upravená studny se podle {G§~19} určí podle vzorce", "\\pard\\qj\\f0 "},
@@ -221,7 +223,7 @@ TEST_F(WellStatePropertyTest, PricesWhateverTheDecree) {
   for (const TWellCase &c : cases) {
     Document.Decree(c.Decree);
     const int position = Well(c.Well);
-    EXPECT_NEAR(PriceWellStateProperty(position), c.Price, 1e-6) << c.What;
+    EXPECT_NEAR(PriceWellStateProperty(position, CurrentSection()), c.Price, 1e-6) << c.What;
   }
 }
 
@@ -237,17 +239,17 @@ TEST_F(WellStatePropertyTest, WearCapIs85) {
     t.Double(kAgeIdent, 100).Text(kFurtherLifeIdent, "0").Double(kFurtherLifeIdent, 0);
     t.Bool(kUnfinishedIdent, false).String(kItemDescriptionIdent, QByteArray());
   });
-  EXPECT_NEAR(PriceWellStateProperty(position), 7800 * 0.15, 1e-6);
+  EXPECT_NEAR(PriceWellStateProperty(position, CurrentSection()), 7800 * 0.15, 1e-6);
 }
 
 // The typed lines of the procedure and the whole text against its golden file.
 TEST_F(WellStatePropertyTest, ReportText) {
   const int position = Well({1, 8, 20, 1, 1, false, 1.1, 1.5, 0.9});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceWellStateProperty(position), 0);
+  EXPECT_DOUBLE_EQ(PriceWellStateProperty(position, CurrentSection()), 0);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(
-      std::vector<TMarkupLine>{{T("Výpočet ceny studny podle {GČl.~") + GetParagraphNumber(1007) +
+      std::vector<TMarkupLine>{{T("Výpočet ceny studny podle {GČl.~") + GetParagraphNumber(CurrentSection(), 1007) +
                                     T("}. Základní cena se násobí koeficienty K{D5}, K{Di} a K{Dp} podle vzorce"),
                                 "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
                                {"", "\\pard\\li600 "},
@@ -274,10 +276,10 @@ TEST_F(WellStatePropertyTest, ReportText) {
 // A second well refers to the first; the reference closes with the
 // procedure's layout.
 TEST_F(WellStatePropertyTest, SecondWellRefersToTheFirst) {
-  PriceWellStateProperty(Well({0, 4}, QStringLiteral("Studna A")));
+  PriceWellStateProperty(Well({0, 4}, QStringLiteral("Studna A")), CurrentSection());
   const int second = Well({0, 4}, QStringLiteral("Studna B"));
   Taken();
-  PriceWellStateProperty(second);
+  PriceWellStateProperty(second, CurrentSection());
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"Postup zjištění ceny stavby je uveden v ocenění položky \"Studna A\".",
                                               "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
                                              {"", "\\pard\\tx1200\\tx4000\\f0 "}})));

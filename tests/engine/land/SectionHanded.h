@@ -9,7 +9,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "engine/report/uZapisovac.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
@@ -72,14 +72,14 @@ inline TDataOddilu UnlikeSection(const TDataOddilu &Section) {
 // tell the two apart.
 inline void ExpectPricedByTheSectionHanded(const std::function<double(int, const TDataOddilu &)> &Writer, int Position,
                                            const std::function<QByteArray()> &Take) {
-  const TDataOddilu section = CurrentSectionSettings();
+  const TDataOddilu section = CurrentSection();
   const TDataOddilu unlike = UnlikeSection(section);
   const TPricedItem own = PriceUnder(Writer, Position, section, Take);
   ASSERT_FALSE(std::isnan(own.Price)) << own.Text.toStdString();
-  SetCurrentSectionSettings(unlike);
+  SetCurrentSection(unlike);
   const TPricedItem handed = PriceUnder(Writer, Position, section, Take);
-  EXPECT_EQ(CurrentSectionSettings(), unlike);
-  SetCurrentSectionSettings(section);
+  EXPECT_EQ(CurrentSection(), unlike);
+  SetCurrentSection(section);
   EXPECT_DOUBLE_EQ(handed.Price, own.Price);
   EXPECT_EQ(handed.Text, own.Text);
   const TPricedItem underUnlike = PriceUnder(Writer, Position, unlike, Take);

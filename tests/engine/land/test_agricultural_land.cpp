@@ -9,6 +9,7 @@
 #include "engine/report/uParagrafy.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/DataFile.h"
@@ -135,8 +136,8 @@ TEST_F(AgriculturalLandTest, AverageBasePriceCheck) {
   TScriptedUserInterface ui;
   for (const auto &c : cases) {
     ui.Messages.clear();
-    CurrentAgriculturalBasePrice = c.Section;
-    CheckAverageAgriculturalBasePrice(item, c.Value, CurrentSectionSettings());
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = c.Section; });
+    CheckAverageAgriculturalBasePrice(item, c.Value, CurrentSection());
     ASSERT_EQ(ui.Messages.size(), c.Warns ? 1 : 0) << c.Section << " " << c.Value;
     if (c.Warns) {
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
@@ -151,20 +152,20 @@ TEST_F(AgriculturalLandTest, AverageBasePriceCheck) {
 TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
   const int item = Land({});
   TScriptedUserInterface ui;
-  CurrentAgriculturalSurcharge = 0;
-  CheckAgriculturalLocationSurcharge(item, 0, CurrentSectionSettings()); // 0 is a surcharge like any other
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = 0; });
+  CheckAgriculturalLocationSurcharge(item, 0, CurrentSection()); // 0 is a surcharge like any other
   EXPECT_TRUE(ui.Messages.isEmpty());
-  CheckAgriculturalLocationSurcharge(item, 5, CurrentSectionSettings());
+  CheckAgriculturalLocationSurcharge(item, 5, CurrentSection());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
   EXPECT_EQ(ui.Messages[0].Text, Warning("5~% je chybná polohová přirážka zemědělských pozemků (odpovídající "
                                          "přirážka pro zvolené k.ú. a cenový předpis je 0~%) !"));
 
   ui.Messages.clear();
-  CurrentAgriculturalSurcharge = 12.5;
-  CheckAgriculturalLocationSurcharge(item, 12.5000001, CurrentSectionSettings());
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = 12.5; });
+  CheckAgriculturalLocationSurcharge(item, 12.5000001, CurrentSection());
   EXPECT_TRUE(ui.Messages.isEmpty());
-  CheckAgriculturalLocationSurcharge(item, 10, CurrentSectionSettings());
+  CheckAgriculturalLocationSurcharge(item, 10, CurrentSection());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Text, Warning("10~% je chybná polohová přirážka zemědělských pozemků (odpovídající "
                                          "přirážka pro zvolené k.ú. a cenový předpis je 12,5~%) !"));
@@ -176,11 +177,13 @@ TEST_F(AgriculturalLandTest, LocationSurchargeCheck) {
 TEST_F(AgriculturalLandTest, ASurchargeOfATerritoryOfUnknownFlagsIsNotCalledWrong) {
   const int item = Land({});
   TScriptedUserInterface ui;
-  CurrentAgriculturalSurcharge = 0;
-  CurrentCadastralAreaFlags = kUnknownTerritoryFlagsBit;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrirazkaZem = 0;
+    s.PriznakyKU = kUnknownTerritoryFlagsBit;
+  });
   for (const double value : {40.0, 0.0, 280.0})
-    CheckAgriculturalLocationSurcharge(item, value, CurrentSectionSettings());
-  CurrentCadastralAreaFlags = 0;
+    CheckAgriculturalLocationSurcharge(item, value, CurrentSection());
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = 0; });
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzVarovani);
   EXPECT_EQ(ui.Messages[0].Text, Warning("polohovou přirážku zemědělských pozemků nelze ověřit: data programu "
@@ -207,8 +210,8 @@ TEST_F(AgriculturalLandTest, RowLocationSurchargeFromItsItemisedAdjustments) {
     const int item = Land({{{}}, 1, reasons});
     for (const double section : {0.0, 10.0, 20.0}) {
       ui.Messages.clear();
-      CurrentAgriculturalSurcharge = section;
-      CheckBpejRowLocationSurcharge(item, 1, CurrentSectionSettings());
+      ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = section; });
+      CheckBpejRowLocationSurcharge(item, 1, CurrentSection());
       EXPECT_EQ(ui.Messages.size(), section == c.Surcharge ? 0 : 1) << c.What << " " << section;
     }
   }
@@ -220,8 +223,8 @@ TEST_F(AgriculturalLandTest, RowCheckWithDamagedAdjustmentCount) {
     t.Int(kAgriculturalParcelTableIdent, 1, -1, 1).Int(kAdjustmentSet1Ident + 1, 0x7fffffff, 0, -1);
   });
   TScriptedUserInterface ui;
-  CurrentAgriculturalSurcharge = 3;
-  CheckBpejRowLocationSurcharge(item, 1, CurrentSectionSettings());
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = 3; });
+  CheckBpejRowLocationSurcharge(item, 1, CurrentSection());
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(T("0~% je chybná polohová přirážka")));
 }
@@ -253,7 +256,7 @@ TEST_F(AgriculturalLandTest, PricesByDecreePeriod) {
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     const int position = Land(c.Land);
-    EXPECT_NEAR(PriceAgriculturalLandByDecree(position), c.Price, 1e-9) << c.What;
+    EXPECT_NEAR(PriceAgriculturalLandByDecree(position, CurrentSection()), c.Price, 1e-9) << c.What;
   }
 }
 
@@ -262,9 +265,9 @@ TEST_F(AgriculturalLandTest, Annex16PriceFile) {
   Document.Decree(kDecree178of1994);
   TDataFile().Int32(10100).Int32(2000).Save(QStringLiteral("data.005"));
   TScriptedUserInterface ui;
-  PriceAgriculturalLandByDecree(Land({{{.ZC = 20}}, 1, {}, true}));
+  PriceAgriculturalLandByDecree(Land({{{.ZC = 20}}, 1, {}, true}), CurrentSection());
   EXPECT_TRUE(ui.Messages.isEmpty()) << Texts(ui).join(u'\n').toStdString();
-  PriceAgriculturalLandByDecree(Land({{{.ZC = 20}}}));
+  PriceAgriculturalLandByDecree(Land({{{.ZC = 20}}}), CurrentSection());
   EXPECT_EQ(Texts(ui), QStringList{Warning("20,00~Kč/m2 je chybná základní cena pro BPEJ 10100 !")});
 }
 
@@ -298,12 +301,12 @@ TEST_F(AgriculturalLandTest, BasePriceChecksOfTheOfficialValuation) {
        {.Bpej = "*", .BpejNumber = -1, .ZC = 12.5},
        {Warning("neplatné BPEJ * !")}},
   };
-  CurrentAgriculturalBasePrice = 12.5;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 12.5; });
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     TScriptedUserInterface ui;
     const int position = Land({{c.Parcel}});
-    const double price = PriceAgriculturalLandByDecree(position);
+    const double price = PriceAgriculturalLandByDecree(position, CurrentSection());
     // The entered ZC is used whatever the list says.
     EXPECT_NEAR(price, RoundToDecimals(2, c.Parcel.ZC * c.Parcel.Area), 1e-9) << c.What;
     EXPECT_EQ(Texts(ui), c.Warnings) << c.What;
@@ -314,8 +317,8 @@ TEST_F(AgriculturalLandTest, MissingPriceFileStopsThePricing) {
   Document.Decree(kDecree3of2008);
   QFile::remove(TestPath(QStringLiteral("data.055")));
   const int position = Land({{{}}});
-  EXPECT_THROW(PriceAgriculturalLandByDecree(position), EFileException);
-  EXPECT_EQ(RaisedMessage([&] { PriceAgriculturalLandByDecree(position); }),
+  EXPECT_THROW(PriceAgriculturalLandByDecree(position, CurrentSection()), EFileException);
+  EXPECT_EQ(RaisedMessage([&] { PriceAgriculturalLandByDecree(position, CurrentSection()); }),
             QStringLiteral("Chybí soubor data.055 (ceny bonitovaných půdně ekologických jednotek) – patří do složky "
                            "programu ") +
                 QDir::toNativeSeparators(TestPath(QString())));
@@ -339,7 +342,7 @@ TEST_F(AgriculturalLandTest, ASoilFileTheCheckFoundDamagedStopsThePricing) {
   };
   EXPECT_EQ(check(), QStringLiteral("\rProgram není správně nainstalován ! Soubor \"data.055\" je poškozen !"));
   const int position = Land({{{}}});
-  EXPECT_EQ(RaisedMessage([&] { PriceAgriculturalLandByDecree(position); }),
+  EXPECT_EQ(RaisedMessage([&] { PriceAgriculturalLandByDecree(position, CurrentSection()); }),
             QStringLiteral("Soubor data.055 (ceny bonitovaných půdně ekologických jednotek) ve složce programu ") +
                 QDir::toNativeSeparators(TestPath(QString())) +
                 QStringLiteral(" nelze přečíst – je poškozen nebo patří jiné verzi programu"));
@@ -350,7 +353,7 @@ TEST_F(AgriculturalLandTest, ASoilFileTheCheckFoundDamagedStopsThePricing) {
 
 TEST_F(AgriculturalLandTest, EmptyGridGivesZero) {
   Document.Decree(kDecree3of2008);
-  EXPECT_EQ(PriceAgriculturalLandByDecree(Land({})), 0);
+  EXPECT_EQ(PriceAgriculturalLandByDecree(Land({}), CurrentSection()), 0);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"Celkem\t{M0}\t{B0,00}\t", kTotal}})));
 }
@@ -388,14 +391,14 @@ TEST_F(AgriculturalLandTest, ExplanationByDecreePeriod) {
     ResetItemHeadingState();
     const int position = Land({{{}}, c.ParagraphCode});
     Taken();
-    PriceAgriculturalLandByDecree(position);
+    PriceAgriculturalLandByDecree(position, CurrentSection());
     const QByteArray text = Taken();
-    const QString reference = c.Decree < kDecree178of1994
-                                  ? QStringLiteral("Výpočet ceny pozemku podle {G§\u00a0") +
-                                        GetParagraphNumber(kAgriculturalLandKind) + QStringLiteral("}. ")
-                                  : QStringLiteral("Výpočet ceny zemědělského pozemku podle {G") +
-                                        GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLandKind) +
-                                        QStringLiteral("}. ");
+    const QString reference =
+        c.Decree < kDecree178of1994
+            ? QStringLiteral("Výpočet ceny pozemku podle {G§\u00a0") +
+                  GetParagraphNumber(CurrentSection(), kAgriculturalLandKind) + QStringLiteral("}. ")
+            : QStringLiteral("Výpočet ceny zemědělského pozemku podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                  GetParagraphNumber(CurrentSection(), kAgriculturalLandKind) + QStringLiteral("}. ");
     EXPECT_TRUE(text.contains(RenderMarkup({{reference + T(c.Tail), kStandard}, {"", {}}}))) << c.Decree;
   }
 }
@@ -403,9 +406,9 @@ TEST_F(AgriculturalLandTest, ExplanationByDecreePeriod) {
 // The second item of a report refers to the first for the explanation.
 TEST_F(AgriculturalLandTest, ExplanationOnlyAtFirstUse) {
   Document.Decree(kDecree441of2013);
-  PriceAgriculturalLandByDecree(Land({{{}}}));
+  PriceAgriculturalLandByDecree(Land({{{}}}), CurrentSection());
   Taken();
-  PriceAgriculturalLandByDecree(Land({{{}}}));
+  PriceAgriculturalLandByDecree(Land({{{}}}), CurrentSection());
   EXPECT_FALSE(Taken().contains("Výpočet ceny zemědělského pozemku"));
 }
 
@@ -413,7 +416,7 @@ TEST_F(AgriculturalLandTest, Report316of1990Meadow) {
   Document.Decree(kDecree316of1990);
   const int position = Land({{{.ZC = 10, .Adjustment = -40, .Area = 1250.5}}, 3});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceAgriculturalLandByDecree(position), 9378.75);
+  EXPECT_DOUBLE_EQ(PriceAgriculturalLandByDecree(position, CurrentSection()), 9378.75);
   const QByteArray text = Taken();
   // No adjustment column before 178/1994; ZC unadjusted.
   EXPECT_TRUE(text.contains(RenderMarkup({{"Pol.\tpopis\tBPEJ\tZC\t\t\t\tvýměra\tcena\t", kHeader},
@@ -424,7 +427,7 @@ TEST_F(AgriculturalLandTest, Report316of1990Meadow) {
 
 TEST_F(AgriculturalLandTest, Report540of2002MinimumAndReasons) {
   Document.Decree(kDecree540of2002);
-  CurrentAgriculturalSurcharge = 20;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrirazkaZem = 20; });
   const int position = Land({{{.Bpej = "32144", .ZC = 1, .Adjustment = -40, .Number = "15", .Description = "louka"},
                               {.ZC = 15.60, .Adjustment = 15, .Area = 200, .Description = "orná půda u obce Horní"}},
                              1,
@@ -432,7 +435,7 @@ TEST_F(AgriculturalLandTest, Report540of2002MinimumAndReasons) {
   Taken();
   TScriptedUserInterface ui;
   // 0.60 raised to 0.70 for 100 m2; 15.60 x 1.15 x 200.
-  EXPECT_DOUBLE_EQ(PriceAgriculturalLandByDecree(position), 70 + 3588);
+  EXPECT_DOUBLE_EQ(PriceAgriculturalLandByDecree(position, CurrentSection()), 70 + 3588);
   const QByteArray text = Taken();
   // The first row has no location item: surcharge 0 against the area's 20 %.
   EXPECT_EQ(Texts(ui), QStringList{Warning("0~% je chybná polohová přirážka zemědělských pozemků (odpovídající "
@@ -453,8 +456,8 @@ TEST_F(AgriculturalLandTest, Report441of2013) {
   Document.Decree(kDecree441of2013);
   const int position = Land({{{.ZC = 15.60, .Adjustment = 3.333}, {.Bpej = "*", .BpejNumber = -1, .ZC = 12.5}}});
   Taken();
-  CurrentAgriculturalBasePrice = 12.5;
-  EXPECT_DOUBLE_EQ(PriceAgriculturalLandByDecree(position), 1611.95 + 1250);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 12.5; });
+  EXPECT_DOUBLE_EQ(PriceAgriculturalLandByDecree(position, CurrentSection()), 1611.95 + 1250);
   const QByteArray text = Taken();
   EXPECT_FALSE(text.contains("prodejnosti")) << "no Kp line from 441/2013";
   EXPECT_TRUE(
@@ -468,24 +471,29 @@ TEST_F(AgriculturalLandTest, StatePropertyMinimumUnderEveryDecree) {
   StatePropertyDocument();
   for (const int decree : {kDecree178of1994, kDecree173of2000, kDecree441of2013, kPrinciples1May2008}) {
     Document.Decree(decree);
-    EXPECT_NEAR(PriceAgriculturalLandStateProperty(Land({{{.ZC = 1, .Adjustment = -40}}})), 100, 1e-9) << decree;
+    EXPECT_NEAR(PriceAgriculturalLandStateProperty(Land({{{.ZC = 1, .Adjustment = -40}}}), CurrentSection()), 100, 1e-9)
+        << decree;
   }
   // Adjusted even before 178/1994, and without the price list.
   Document.Decree(kDecree316of1990);
   QFile::remove(TestPath(QStringLiteral("data.045")));
-  EXPECT_NEAR(PriceAgriculturalLandStateProperty(Land({{{.ZC = 10, .Adjustment = 10}}, 3})), 1100, 1e-9);
+  EXPECT_NEAR(PriceAgriculturalLandStateProperty(Land({{{.ZC = 10, .Adjustment = 10}}, 3}), CurrentSection()), 1100,
+              1e-9);
 }
 
 // Only a cell without a code of the window's list is checked, against the
 // area's average; no price list, no location surcharge.
 TEST_F(AgriculturalLandTest, StatePropertyChecks) {
   StatePropertyDocument();
-  CurrentAgriculturalBasePrice = 12.5;
-  CurrentAgriculturalSurcharge = 20;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 12.5;
+    s.PrirazkaZem = 20;
+  });
   TScriptedUserInterface ui;
   PriceAgriculturalLandStateProperty(Land({{{.Bpej = "99999", .BpejNumber = 3, .ZC = 3},
                                             {.Bpej = "*", .BpejNumber = -1, .ZC = 12.5},
-                                            {.Bpej = "88888", .BpejNumber = -1, .ZC = 7}}}));
+                                            {.Bpej = "88888", .BpejNumber = -1, .ZC = 7}}}),
+                                     CurrentSection());
   EXPECT_EQ(Texts(ui), QStringList{Warning("7,00~Kč/m2 je chybná hodnota pro průměrnou ZC zemědělských pozemků "
                                            "(neodpovídá zvolenému k.ú. a cenovému předpisu) !")});
 }
@@ -496,10 +504,11 @@ TEST_F(AgriculturalLandTest, ReportStateProperty) {
                              1,
                              {{2, {{"2.1", "svažitost", 10}}}}});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceAgriculturalLandStateProperty(position), 100 + 1716);
+  EXPECT_DOUBLE_EQ(PriceAgriculturalLandStateProperty(position, CurrentSection()), 100 + 1716);
   const QByteArray text = Taken();
-  const QString heading = QStringLiteral("Výpočet ceny zemědělského pozemku podle {G") + GetLegalReferencePrefix() +
-                          GetParagraphNumber(kAgriculturalLandKind) +
+  const QString heading = QStringLiteral("Výpočet ceny zemědělského pozemku podle {G") +
+                          GetLegalReferencePrefix(CurrentSection()) +
+                          GetParagraphNumber(CurrentSection(), kAgriculturalLandKind) +
                           T("}. Základní cena ZC pozemku se upraví přirážkami a srážkami o další vlivy podle "
                             "přílohy č.~18 a koeficientem K{Dp}.\r");
   EXPECT_TRUE(text.contains(RenderMarkup({{heading, "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "}})));
@@ -524,20 +533,22 @@ protected:
 
 // The area's surcharge for every row, whatever the row's own adjustment.
 TEST_F(AgriculturalGuidelineTest, AreaSurchargeForEveryRow) {
-  CurrentCadastralAreaFlags = 0x10; // a city of over 250 thousand: + 320 %
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PriznakyKU = 0x10; // a city of over 250 thousand: + 320 %
+  });
   const int position = Land({{{.ZC = 15.60, .Adjustment = -40}, {.ZC = 1, .Adjustment = 10, .Area = 33}}});
   Taken();
   // 15.60 x 4.20 x 100 and 1 x 4.20 x 33; no minimum.
-  EXPECT_DOUBLE_EQ(GuidelineValueAgriculturalLand(position), 6552 + 138.6);
+  EXPECT_DOUBLE_EQ(GuidelineValueAgriculturalLand(position, CurrentSection()), 6552 + 138.6);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"12/1\torná půda\t{M10100}\t{M15,60}\t\t{M+320}\t{H *)}\t{M100}"
                                            "\t{B6~552,00}\t",
                                            {}}})));
   EXPECT_EQ(text, ReadGolden("agricultural_guideline.rtf", text));
 
-  CurrentCadastralAreaFlags = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = 0; });
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueAgriculturalLand(position), 1560 + 33);
+  EXPECT_DOUBLE_EQ(GuidelineValueAgriculturalLand(position, CurrentSection()), 1560 + 33);
   // Without a surcharge the note says so, and still every row is marked.
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"12/1\torná půda\t{M10100}\t{M15,60}\t\t{M0}\t{H *)}\t{M100}"
                                               "\t{B1~560,00}\t",
@@ -562,22 +573,23 @@ TEST_F(AgriculturalLandTest, DispatchedByDocumentType) {
   RegisterAgriculturalLandWriters();
   const TParcel parcel{.ZC = 1, .Adjustment = -40};
   Document.Decree(kDecree173of2000);
-  EXPECT_NEAR(ItemPriceByKind(Land({{parcel}}), kAgriculturalLandKind), 60, 1e-9);
+  EXPECT_NEAR(ItemPriceByKind(Land({{parcel}}), kAgriculturalLandKind, CurrentSection()), 60, 1e-9);
   Document.DocumentType(dpMajetekStatu).Decree(kDecree173of2000).Regime(0);
-  EXPECT_NEAR(CenaPolozkyMajetekStatu(Land({{parcel}}), kAgriculturalLandKind), 100, 1e-9);
+  EXPECT_NEAR(CenaPolozkyMajetekStatu(Land({{parcel}}), kAgriculturalLandKind, CurrentSection()), 100, 1e-9);
   Document.DocumentType(dpSmernaHodnota).Decree(kDecree419of2013);
-  CurrentCadastralAreaFlags = 0x10;
-  EXPECT_NEAR(CenaPolozkySmerna(Land({{parcel}}), kAgriculturalLandKind), 420, 1e-9);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = 0x10; });
+  EXPECT_NEAR(CenaPolozkySmerna(Land({{parcel}}), kAgriculturalLandKind, CurrentSection()), 420, 1e-9);
   ClearItemWriters();
 }
 
 // As in the state-property valuation: no price list, only a cell without a
 // code of the window's list is checked against the area's average.
 TEST_F(AgriculturalGuidelineTest, ChecksOnlyTheAveragePrice) {
-  CurrentAgriculturalBasePrice = 12.5;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 12.5; });
   TScriptedUserInterface ui;
   GuidelineValueAgriculturalLand(
-      Land({{{.Bpej = "99999", .BpejNumber = 2, .ZC = 3}, {.Bpej = "*", .BpejNumber = -1, .ZC = 9.5}}}));
+      Land({{{.Bpej = "99999", .BpejNumber = 2, .ZC = 3}, {.Bpej = "*", .BpejNumber = -1, .ZC = 9.5}}}),
+      CurrentSection());
   EXPECT_EQ(Texts(ui), QStringList{Warning("9,50~Kč/m2 je chybná hodnota pro průměrnou ZC zemědělských pozemků "
                                            "(neodpovídá zvolenému k.ú. a cenovému předpisu) !")});
 }
@@ -603,9 +615,11 @@ TEST_F(AgriculturalLandTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) 
     TScriptedUserInterface ui;
     Document.DocumentType(c.DocumentType);
     Document.Decree(c.Decree);
-    CurrentCadastralAreaFlags = c.AreaFlags;
-    CurrentAgriculturalBasePrice = 2;
-    CurrentAgriculturalSurcharge = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PriznakyKU = c.AreaFlags;
+      s.PrumZCZem = 2;
+      s.PrirazkaZem = 0;
+    });
     const int item = Land({{{.ZC = 1, .Adjustment = -40}, {.Bpej = "*", .ZC = 2, .Adjustment = 10, .Area = 33}}});
     ExpectPricedByTheSectionHanded(c.Writer, item);
   }

@@ -9,6 +9,8 @@
 #include "engine/land/uStavebniPozemek.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uZlomek.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -71,9 +73,11 @@ protected:
   BuildingPlotTest() : LandReportTest(QStringLiteral("PLOT")) {}
   void SetUp() override {
     LandReportTest::SetUp();
-    CurrentCadastralAreaCode = 600016;
-    CurrentPopulation = 12000;
-    CurrentBuildingLandBasePrice = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = 600016;
+      s.PocetObyvatel = 12000;
+      s.ZCStavebnich = 0;
+    });
     WaterWorkLandCoefficient = {};
     ClearItemWriters();
     RegisterBuildingPlotWriters();
@@ -124,10 +128,10 @@ protected:
 
   // The price through the dispatch of the document type, text written.
   double Price(int Position) {
-    if (CurrentDocumentType != dpMajetekStatu)
-      return ItemPriceByKind(Position, 1016);
-    return HasStatePropertyRegime() ? CenaPolozkyMajetekStatuNova(Position, 1016)
-                                    : CenaPolozkyMajetekStatu(Position, 1016);
+    if (CurrentSection().Metodika != dpMajetekStatu)
+      return ItemPriceByKind(Position, 1016, CurrentSection());
+    return HasStatePropertyRegime(CurrentSection()) ? CenaPolozkyMajetekStatuNova(Position, 1016, CurrentSection())
+                                                    : CenaPolozkyMajetekStatu(Position, 1016, CurrentSection());
   }
 };
 
@@ -382,7 +386,7 @@ TEST_F(BuildingPlotTest, HeadingUnderAStatePropertyProcedure) {
 
 TEST_F(BuildingPlotTest, ABasePriceThatDoesNotFitTheTerritoryIsWarnedAbout) {
   TScriptedUserInterface ui;
-  CurrentBuildingLandBasePrice = 1000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = 1000; });
   Price(Plot({.Code = 0, .Parcels = {{.ZC = 1000, .Area = 10}, {.ZC = 990, .Area = 10}}}));
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("je chybná hodnota pro ZC")));
@@ -461,7 +465,7 @@ TEST_F(BuildingPlotTest, TheRecordedPlotAreaNeedsEvenBasePrices) {
   }
   // The state-property writer leaves it alone.
   LastPlotArea = 7;
-  PriceBuildingPlotStateProperty(Plot({.Code = 0, .Parcels = {{.ZC = 500, .Area = 10}}}));
+  PriceBuildingPlotStateProperty(Plot({.Code = 0, .Parcels = {{.ZC = 500, .Area = 10}}}), CurrentSection());
   Taken();
   EXPECT_EQ(LastPlotArea, 7);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/land/uNahrada.h"
 #include "persistence/layout/uStareOstatniRozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -62,7 +63,7 @@ TEST_F(CompensationTest, RateTimesAreaPerRowWithTheTypedTexts) {
                                      {"3", "sad", "3.333", 3.333, "100", 100},
                                      {"4", "cesta", "2", 2, "0", 0}},
                                     0.5);
-  EXPECT_DOUBLE_EQ(PriceTemporaryLandUseCompensation(position), (322.5 + 333) / 2);
+  EXPECT_DOUBLE_EQ(PriceTemporaryLandUseCompensation(position, CurrentSection()), (322.5 + 333) / 2);
   const QByteArray text = Taken();
   Has(text, "Výpočet ceny náhrady za dočasné užívání pozemků podle {G§~17}.\r", kParValues);
   Has(text, "Pol.\tpopis\t[Kčs/m2]\tvýměra\tnáhrada\t",
@@ -78,7 +79,7 @@ TEST_F(CompensationTest, RateTimesAreaPerRowWithTheTypedTexts) {
 
 TEST_F(CompensationTest, AnEmptyGridWritesTheHeaderAndAZeroTotal) {
   const int position = Compensation({});
-  EXPECT_DOUBLE_EQ(PriceTemporaryLandUseCompensation(position), 0);
+  EXPECT_DOUBLE_EQ(PriceTemporaryLandUseCompensation(position, CurrentSection()), 0);
   const QByteArray text = Taken();
   Has(text, "{Učíslo\t\t\t[m2]\t[Kčs]\t}");
   Has(text, "Celkem\t{M0,00}\t{B0,00}\t", "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");

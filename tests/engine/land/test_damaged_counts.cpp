@@ -9,6 +9,7 @@
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "tests/engine/land/LandTestSupport.h"
 
@@ -39,18 +40,19 @@ const TWriterSite kWriters[] = {
     {"WriteParcelsAtUnitPrice", kBuildingLandParcelTableIdent,
      [](int) {
        double area = 0;
-       WriteParcelsAtUnitPrice(100, area, CurrentSectionSettings());
+       WriteParcelsAtUnitPrice(100, area, CurrentSection());
      }},
     {"ComputeStoreyRatio", kBuiltUpAreaTableIdent,
      [](int p) {
        QString text, classText;
-       ComputeStoreyRatio(p, text, classText);
+       ComputeStoreyRatio(CurrentSection(), p, text, classText);
      }},
-    {"ForestDamagePermanent", TSkodaRozvrzeni::Tabulka.Ident, [](int p) { ForestDamagePermanent(p); },
+    {"ForestDamagePermanent", TSkodaRozvrzeni::Tabulka.Ident, [](int p) { ForestDamagePermanent(p, CurrentSection()); },
      kForestDamagePermanentKind, 0, false},
-    {"ForestDamageTemporary", TSkodaRozvrzeni::Tabulka.Ident, [](int p) { ForestDamageTemporary(p); },
+    {"ForestDamageTemporary", TSkodaRozvrzeni::Tabulka.Ident, [](int p) { ForestDamageTemporary(p, CurrentSection()); },
      kForestDamageTemporaryKind, 0, false},
-    {"WriteAnnualRentTable", kAnnualRentIdent, [](int) { WriteAnnualRentTable(kAnnualRentIdent, false); }},
+    {"WriteAnnualRentTable", kAnnualRentIdent,
+     [](int) { WriteAnnualRentTable(CurrentSection(), kAnnualRentIdent, false); }},
     {"LoadAnalysisTable rows", kAnalyticTableIdent,
      [](int) {
        TAnalysisTable table;

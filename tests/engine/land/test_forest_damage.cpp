@@ -2,12 +2,13 @@
 // rent of the site types, K and the two damages with their rounding up, the
 // fulfilments the damage cannot be priced with, and the report's lines.
 
-#include "engine/land/uSkodaLesa.h"
 #include "decree/uIdPredpisu.h"
+#include "engine/land/uSkodaLesa.h"
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uZapisovac.h"
 #include "persistence/layout/uSmernaHodnotaRozvrzeni.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/RaisedMessage.h"
 
@@ -66,7 +67,8 @@ TEST_F(ForestDamageTest, TheWorkedValues) {
     SCOPED_TRACE(c.Kind);
     const int item =
         Damage(c.Kind, {{"8S", 4, 3000}, {"", 9, 500}, {"9Z", 6, 1000}}, 2000, c.Usual, c.Restricted, c.Share);
-    const double price = c.Kind == 1200 ? ForestDamagePermanent(item) : ForestDamageTemporary(item);
+    const double price =
+        c.Kind == 1200 ? ForestDamagePermanent(item, CurrentSection()) : ForestDamageTemporary(item, CurrentSection());
     EXPECT_DOUBLE_EQ(price, c.Price) << c.Usual << " / " << c.Restricted;
   }
 }
@@ -77,22 +79,22 @@ TEST_F(ForestDamageTest, RoundingUpLeavesAWholeDamageWhole) {
   EXPECT_EQ(RoundDamageUp(6750.01), 6751);
   EXPECT_EQ(RoundDamageUp(0), 0);
   // r = 0.03 x 333.33 = 9.9999; K = 0: S2 = 10, S1 = 499.995 -> 500.
-  EXPECT_EQ(ForestDamageTemporary(Damage(1201, {{"1A", 0.03, 100}}, 333.33, 1, 0)), 10);
-  EXPECT_EQ(ForestDamagePermanent(Damage(1200, {{"1A", 0.03, 100}}, 333.33, 1, 0)), 500);
+  EXPECT_EQ(ForestDamageTemporary(Damage(1201, {{"1A", 0.03, 100}}, 333.33, 1, 0), CurrentSection()), 10);
+  EXPECT_EQ(ForestDamagePermanent(Damage(1200, {{"1A", 0.03, 100}}, 333.33, 1, 0), CurrentSection()), 500);
 }
 
 // A usual fulfilment of 0 would count the whole rent, a restricted one above
 // the usual one would give 0: neither is priced.
 TEST_F(ForestDamageTest, FulfilmentsThatMakeNoSenseStopThePrice) {
   EXPECT_EQ(RaisedMessage([&] {
-              ForestDamagePermanent(Damage(1200, {{"8S", 4, 3000}}, 2000, 0, 0));
+              ForestDamagePermanent(Damage(1200, {{"8S", 4, 3000}}, 2000, 0, 0), CurrentSection());
             }),
             QStringLiteral("Obvyklé plnění produkční funkce je nulové !"));
   EXPECT_EQ(RaisedMessage([&] {
-              ForestDamageTemporary(Damage(1201, {{"8S", 4, 3000}}, 2000, 2, 3));
+              ForestDamageTemporary(Damage(1201, {{"8S", 4, 3000}}, 2000, 2, 3), CurrentSection());
             }),
             QStringLiteral("Omezené plnění produkční funkce je vyšší než plnění obvyklé !"));
-  EXPECT_EQ(ForestDamageTemporary(Damage(1201, {{"8S", 4, 3000}}, 2000, 2, 2.0000001)), 0);
+  EXPECT_EQ(ForestDamageTemporary(Damage(1201, {{"8S", 4, 3000}}, 2000, 2, 2.0000001), CurrentSection()), 0);
 }
 
 TEST_F(ForestDamageTest, AnItemWithoutTheUsualFulfilmentIsNotPriced) {
@@ -100,14 +102,16 @@ TEST_F(ForestDamageTest, AnItemWithoutTheUsualFulfilmentIsNotPriced) {
     t.String(kItemDescriptionIdent, QByteArray());
     t.Number(L::VymeraLesa.Ident, {QStringLiteral("100"), 100});
   });
-  EXPECT_EQ(RaisedMessage([&] { ForestDamageTemporary(item); }), QStringLiteral("Not found"));
+  EXPECT_EQ(RaisedMessage([&] { ForestDamageTemporary(item, CurrentSection()); }), QStringLiteral("Not found"));
 }
 
 TEST_F(ForestDamageTest, TheDispatchPricesBothKinds) {
   ClearItemWriters();
   RegisterForestDamageWriters();
-  EXPECT_EQ(ItemPriceByKind(Damage(1200, {{"8S", 4, 3000}, {"9Z", 6, 1000}}, 2000, 4, 1), 1200), 337500);
-  EXPECT_EQ(ItemPriceByKind(Damage(1201, {{"8S", 4, 3000}, {"9Z", 6, 1000}}, 2000, 4, 1), 1201), 6750);
+  EXPECT_EQ(ItemPriceByKind(Damage(1200, {{"8S", 4, 3000}, {"9Z", 6, 1000}}, 2000, 4, 1), 1200, CurrentSection()),
+            337500);
+  EXPECT_EQ(ItemPriceByKind(Damage(1201, {{"8S", 4, 3000}, {"9Z", 6, 1000}}, 2000, 4, 1), 1201, CurrentSection()),
+            6750);
   ClearItemWriters();
 }
 
@@ -129,7 +133,7 @@ TEST_F(ForestDamageTest, TheSectionGivenDecidesTheCurrencyAndThePageBreak) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Line);
-    SetCurrentSectionSettings(c.Loaded);
+    SetCurrentSection(c.Loaded);
     const int item = Damage(1201, {{"8S", 4, 3000}}, 2000, 4, 1);
     PageBreakWritten = false;
     Taken();
@@ -137,7 +141,7 @@ TEST_F(ForestDamageTest, TheSectionGivenDecidesTheCurrencyAndThePageBreak) {
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Line), ""}}))) << text.toStdString();
     EXPECT_EQ(text.contains(kPageBreakParagraph), c.PageBreak);
-    EXPECT_EQ(CurrentSectionSettings(), c.Loaded);
+    EXPECT_EQ(CurrentSection(), c.Loaded);
   }
 }
 
@@ -154,7 +158,7 @@ TEST_F(ForestDamageTest, TheReportLines) {
                            {"1I", 1, 100}},
                           700, 4, 1);
   Taken();
-  ForestDamagePermanent(item);
+  ForestDamagePermanent(item, CurrentSection());
   const QByteArray text = Taken();
   const QString term = T("1,00~Kč/m2 x 100~m2");
   const QString area = T("100~m2");

@@ -8,6 +8,8 @@
 #include "engine/land/uLesniPozemek.h"
 #include "engine/report/uNadpisPolozky.h"
 #include "engine/report/uRozcestnik.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -102,7 +104,7 @@ TEST_F(ForestLandTest, TheDeductionAndThePriceAreRoundedToThePrecision) {
   CalcPrecision = 3;
   const int position = Forest({{"1", "les", "3K", 2.00, -12.35, 333.33}, {"2", "les", "3K", 2.00, -12.35, 0.01}});
   // 1.754 x 333.33 = 584.66082 and 1.754 x 0.01 = 0.01754.
-  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(position), 584.661 + 0.018);
+  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(position, CurrentSection()), 584.661 + 0.018);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"1\tles\t{M3K}\t{M2,00}\t\t{M-12,35}\t\t{M333,33}\t{B584,66}\t", {}}})))
       << text.toStdString();
@@ -121,7 +123,8 @@ TEST_F(ForestLandTest, MinimumPriceByDecreePeriod) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({{"1", "les", "3K", 1.20, -30, 100}})), c.Price) << c.Decree;
+    EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({{"1", "les", "3K", 1.20, -30, 100}}), CurrentSection()), c.Price)
+        << c.Decree;
     const QByteArray text = Taken();
     EXPECT_EQ(text.contains("minim"), *c.Note != 0) << c.Decree;
     if (*c.Note) {
@@ -132,10 +135,10 @@ TEST_F(ForestLandTest, MinimumPriceByDecreePeriod) {
   }
   // Between 173/2000 and 3/2008 the minimum is 0.70.
   Document.Decree(kDecree452of2003);
-  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({{"1", "les", "3K", 0.90, -30, 100}})), 70);
+  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({{"1", "les", "3K", 0.90, -30, 100}}), CurrentSection()), 70);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"{H*)} byla použita minimální stanovená cena 0,70~Kč/m2\r", {}}})));
   Document.Decree(kDecree173of2000);
-  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({{"1", "les", "3K", 0.90, -30, 100}})), 63);
+  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({{"1", "les", "3K", 0.90, -30, 100}}), CurrentSection()), 63);
 }
 
 // The price is the stored ZC: the site-type price of the decree's file is
@@ -143,13 +146,13 @@ TEST_F(ForestLandTest, MinimumPriceByDecreePeriod) {
 TEST_F(ForestLandTest, TheStoredBasePriceIsPricedNotTheSiteTypeFile) {
   Document.Decree(kDecree3of2008);
   // A record: the code's length, the code in two bytes, the price in hundredths.
-  TDataFile().String(QStringLiteral("3K")).Int32(875).Save(ForestSiteTypeFileName());
+  TDataFile().String(QStringLiteral("3K")).Int32(875).Save(ForestSiteTypeFileName(CurrentSection()));
   double filePrice = 0;
   int index = -1;
-  FindForestSiteTypePrice(QStringLiteral("3K"), filePrice, index);
+  FindForestSiteTypePrice(CurrentSection(), QStringLiteral("3K"), filePrice, index);
   ASSERT_DOUBLE_EQ(filePrice, 8.75);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({{"1", "les", "3K", 12.5, 0, 10}})), 125);
+  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({{"1", "les", "3K", 12.5, 0, 10}}), CurrentSection()), 125);
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
 
@@ -160,7 +163,7 @@ TEST_F(ForestLandTest, TypedLinesWithItemisedDeductions) {
                                {"10/2", "les", "5B", 1.20, -30, 100},
                                {"10/3", "les", "3K", 12.50, -15, 500}},
                               {slope, {}, slope});
-  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(position), 10625 + 100 + 5312.5);
+  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(position, CurrentSection()), 10625 + 100 + 5312.5);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(
       {{"Výpočet ceny lesního pozemku podle {G§~30}. Základní cena ZC pozemku se upraví srážkami o další vlivy podle "
@@ -188,7 +191,8 @@ TEST_F(ForestLandTest, ReportTextOfTheOldDecrees) {
   for (int decree : {kDecree295of1995, kDecree452of2003, kDecree441of2013}) {
     Document.Decree(decree);
     ResetItemHeadingState(); // each period's explanation in full
-    PriceForestLandByDecree(Forest({{"1", "les", "3K", 0.90, -30, 100}, {"2", "les", "1A", 9.80, -5.5, 250}}));
+    PriceForestLandByDecree(Forest({{"1", "les", "3K", 0.90, -30, 100}, {"2", "les", "1A", 9.80, -5.5, 250}}),
+                            CurrentSection());
   }
   const QByteArray text = Taken();
   // Kp is named only between 295/1995 and 441/2013.
@@ -198,7 +202,7 @@ TEST_F(ForestLandTest, ReportTextOfTheOldDecrees) {
 
 TEST_F(ForestLandTest, AnEmptyGridGivesHeadersAndNoPrice) {
   Document.Decree(kDecree3of2008);
-  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({}, {}, 0.5)), 0);
+  EXPECT_DOUBLE_EQ(PriceForestLandByDecree(Forest({}, {}, 0.5), CurrentSection()), 0);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"Pol.\tpopis\tSLT\tZC\t\túprava\t\tvýměra\tcena\t", kRowPrefix}})));
   EXPECT_TRUE(text.contains(RenderMarkup({{"Celkem\t{M0}\t{B0,00}\t", kTotal}})));
@@ -210,7 +214,7 @@ TEST_F(ForestLandTest, StatePropertyWritesKpAlsoWhereTheExplanationIsReferred) {
   StatePropertyDocument();
   const int first = Forest({{"1", "les", "3K", 1.20, -30, 100}, {"2", "les", "1A", 9.80, -5.5, 250}});
   // K = 0.945 rounded to 0.95: 9.31 per m2.
-  EXPECT_DOUBLE_EQ(PriceForestLandStateProperty(first), 100 + 2327.5);
+  EXPECT_DOUBLE_EQ(PriceForestLandStateProperty(first, CurrentSection()), 100 + 2327.5);
   const QByteArray firstText = Taken();
   EXPECT_TRUE(firstText.contains(RenderMarkup(
       {{"Výpočet ceny lesního pozemku podle {GČl.~34}. Základní cena ZC pozemku se upraví srážkami podle přílohy "
@@ -228,7 +232,7 @@ TEST_F(ForestLandTest, StatePropertyWritesKpAlsoWhereTheExplanationIsReferred) {
       << firstText.toStdString();
 
   const int second = Forest({{"3", "les", "3K", 2, 0, 10}});
-  EXPECT_DOUBLE_EQ(PriceForestLandStateProperty(second), 20);
+  EXPECT_DOUBLE_EQ(PriceForestLandStateProperty(second, CurrentSection()), 20);
   const QByteArray secondText = Taken();
   EXPECT_FALSE(secondText.contains("srážkami podle"));
   EXPECT_TRUE(secondText.contains("koeficient prodejnosti"));
@@ -241,7 +245,7 @@ TEST_F(ForestLandTest, GuidelineValueIsZCTimesTheArea) {
   Document.DocumentType(dpSmernaHodnota);
   Document.Decree(kDecree441of2013);
   const int position = Forest({{"1", "les", "3K", 1.20, -30, 100}, {"2", "les", "1A", 9.80, 0, 250.5}});
-  EXPECT_DOUBLE_EQ(GuidelineValueForestLand(position), 120 + 2454.9);
+  EXPECT_DOUBLE_EQ(GuidelineValueForestLand(position, CurrentSection()), 120 + 2454.9);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"Určení směrné hodnoty vybraného lesního pozemku podle {G§~9~a~10}. \r", "\\pard\\qj\\f0 "},
@@ -273,7 +277,7 @@ TEST_F(ForestLandTest, SiteClassTable) {
 TEST_F(ForestLandTest, PricesBySiteClass) {
   Document.Decree(kDecree393of1991);
   const int position = OldForest({{"4", "listnaté", 1, "3", 3, 100}, {"5", "jehličnaté", 0, "3", 3.7, 100}});
-  EXPECT_DOUBLE_EQ(PriceForestLandBySiteClass(position), 740 + 440);
+  EXPECT_DOUBLE_EQ(PriceForestLandBySiteClass(position, CurrentSection()), 740 + 440);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"Výpočet ceny lesního pozemku podle {G§~15}. \r", {}},
@@ -298,7 +302,7 @@ TEST_F(ForestLandTest, ASiteClassOutsideTheTableIsReported) {
     const QByteArray utf8 = text.toUtf8();
     const int position =
         OldForest({{"8", "listnaté", 1, utf8.constData(), siteClass, 100}, {"9", "jehličnaté", 0, "2", 2, 100}});
-    EXPECT_DOUBLE_EQ(PriceForestLandBySiteClass(position), 540) << siteClass;
+    EXPECT_DOUBLE_EQ(PriceForestLandBySiteClass(position, CurrentSection()), 540) << siteClass;
     ASSERT_EQ(ui.Messages.size(), 1) << siteClass;
     EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
     EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("Bonitní stupeň "))) << ui.Messages[0].Text.toStdString();
@@ -321,18 +325,18 @@ TEST_F(ForestLandTest, TheDispatchersReachEveryWriter) {
     EXPECT_FALSE(MissingItemWriters().contains(QString::fromLatin1(name))) << name;
 
   Document.Decree(kDecree3of2008);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018), 100);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018, CurrentSection()), 100);
   Document.Decree(kDecree393of1991);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(OldForest({{"4", "listnaté", 1, "3", 3, 100}}), 1059), 740);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(OldForest({{"4", "listnaté", 1, "3", 3, 100}}), 1059, CurrentSection()), 740);
   // A state-property document without a regime of its own takes the procedures' writer.
   StatePropertyDocument();
   Taken();
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018), 100);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018, CurrentSection()), 100);
   EXPECT_TRUE(
       Taken().contains(RenderMarkup({{"pol.\tpopis\tSLT\tZC\túprava\t\tvýměra pozemku\tcena pozemku\t", kRowPrefix}})));
   Document.DocumentType(dpSmernaHodnota);
   Document.Decree(kDecree441of2013);
-  EXPECT_DOUBLE_EQ(CenaPolozkySmerna(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018), 200);
+  EXPECT_DOUBLE_EQ(CenaPolozkySmerna(Forest({{"1", "les", "3K", 2, -50, 100}}), 1018, CurrentSection()), 200);
   ClearItemWriters();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uUzivatelskeTexty.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -78,9 +79,11 @@ protected:
     Document.DocumentType(dpSmernaHodnota);
     Document.Decree(kDecree441of2013);
     Document.ValuationDate(DateToDayNumber(QDate(2015, 6, 30)));
-    CurrentListedMunicipalityName = QStringLiteral("Benešov");
-    CurrentListedMunicipalityBasePrice = 2000;
-    CurrentUseBasePriceAdjustments = false;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 2000;
+      s.PouzitUpravy = false;
+    });
     ReportRunning = true;
     ResetLastPlot();
   }
@@ -146,7 +149,7 @@ protected:
 TEST_F(GuidelineTest, UrbanisedPlotPricesItsParcels) {
   const int plot = Plot(1065, 0, 800, Parcels({500, 300}));
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), 1648000);
+  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection()), 1648000);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"UZC = 2~000,00~Kč/m2 x 1,03 = {B2~060,00~Kč/m2}\tupravená ZC urbanizovaného pozemku",
@@ -160,10 +163,10 @@ TEST_F(GuidelineTest, UrbanisedPlotPricesItsParcels) {
 // The minimum price of an other plot comes before the reduction:
 // 20 x 1.03 x 0.75 = 15.45 is raised to 20.00, then R = 0.9 of 2000 m2.
 TEST_F(GuidelineTest, OtherPlotMinimumThenReduction) {
-  CurrentListedMunicipalityBasePrice = 20;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 20; });
   const int plot = Plot(1066, 0, 2000, Parcels({100}), 0);
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), 1800);
+  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection()), 1800);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"R = (200 + 0,8 x 2~000,00~m2) / 2~000,00~m2 = {B0,90}\tredukční koeficient", ""}})));
@@ -191,11 +194,11 @@ TEST_F(GuidelineTest, PlotVariantsAndReduction) {
   };
   for (const TPlotCase &c : cases) {
     const int plot = Plot(c.Kind, c.MainKind, c.Vp, Parcels({100}), c.Variant);
-    EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), c.Price) << c.What;
+    EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection()), c.Price) << c.What;
   }
   const int plot = Plot(1065, 5, 0, Parcels({100}));
   Taken();
-  GuidelineValueUrbanisedPlot(plot, TestPlotBands);
+  GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection());
   EXPECT_TRUE(Taken().contains(
       RenderMarkup({{"Směrná hodnota pozemku SHP\t{B170~000,00~Kč}", "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
 }
@@ -221,7 +224,7 @@ TEST_F(GuidelineTest, AnOtherPlotsLetterThatTheParagraphLacksStopsThePricing) {
     });
     Taken();
     try {
-      GuidelineValueUrbanisedPlot(plot, TestPlotBands);
+      GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection());
       ADD_FAILURE() << "priced";
     } catch (const Exception &e) {
       EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
@@ -240,7 +243,7 @@ TEST_F(GuidelineTest, UnbuiltPlotWithZoningDecision) {
     t.Grid(kBuildingLandParcelTableIdent, Parcels({100}));
   });
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), 1854 * 100);
+  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection()), 1854 * 100);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"Směrná hodnota pozemku SHP\t{B185~400,00~Kč}", "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
@@ -253,14 +256,14 @@ TEST_F(GuidelineTest, UnbuiltPlotWithZoningDecision) {
 // not priced, and the message names what is missing.
 TEST_F(GuidelineTest, PlotWithoutTheDecreeCoefficientsStops) {
   const int plot = Plot(1065, 0, 0, Parcels({100}));
-  EXPECT_THROW(GuidelineValueUrbanisedPlot(plot), EMissingBandValues);
+  EXPECT_THROW(GuidelineValueUrbanisedPlot(plot, CurrentSection()), EMissingBandValues);
 }
 
 // ZC 41 201 x I 1 x s 0.65 (70 years) = 26 780.65 per m2 of 180 m2 built up.
 TEST_F(GuidelineTest, BuildingThatIsNotASeparateThing) {
   const int b = Item(1067, QStringLiteral("Dům"), [&](TTableBuilder &t) { BuildingData(t, false, 70, 100); });
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(b, TestPlotBands), RoundToDecimals(2, 26780.65 * 180));
+  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(b, TestPlotBands, CurrentSection()), RoundToDecimals(2, 26780.65 * 180));
   const QByteArray text = Taken();
   EXPECT_TRUE(
       text.contains(RenderMarkup({{"s = 1 - 0,005 x 70 = 0,65\tkoeficient stáří stavby", "\\pard\\qj\\tx3000\\f0 "}})));
@@ -278,7 +281,7 @@ TEST_F(GuidelineTest, BuildingLocationSurcharge) {
     t.Bool(kPriceMapIdent, true).Double(kPriceMapPriceIdent, 1500);
   });
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(own, TestPlotBands), dshs + 60000);
+  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(own, TestPlotBands, CurrentSection()), dshs + 60000);
   EXPECT_TRUE(
       Taken().contains(RenderMarkup({{"Polohová přirážka pp\t1~500,00~Kč/m2 x 0,4 x 100,00~m2 = {B60~000,00~Kč}",
                                       "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
@@ -295,7 +298,8 @@ TEST_F(GuidelineTest, BuildingLocationSurcharge) {
     t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, holderId, 0, 1);
   });
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(referring, TestPlotBands), dshs + RoundToDecimals(2, 0.4 * 2060 * 100));
+  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(referring, TestPlotBands, CurrentSection()),
+                   dshs + RoundToDecimals(2, 0.4 * 2060 * 100));
   const QByteArray text = Taken();
   EXPECT_TRUE(
       text.contains(RenderMarkup({{"JSHP = {B2~060,00~Kč/m2}\tJSHP položky \"Dům 1\"", "\\pard\\qj\\tx3000\\f0 "}})));
@@ -309,7 +313,7 @@ TEST_F(GuidelineTest, BuildingLocationSurcharge) {
     BuildingData(t, true, 90, 100);
     t.Bool(kIndexesByReferenceIdent, true).Int(kItemReferencesIdent, plotId, 0, 1);
   });
-  EXPECT_THROW(GuidelineValueBuilding(toPlot, TestPlotBands), EVAIOEngineError);
+  EXPECT_THROW(GuidelineValueBuilding(toPlot, TestPlotBands, CurrentSection()), EVAIOEngineError);
 }
 
 // A takes its plot data from B and B from A: the cycle is told once, for the
@@ -336,7 +340,7 @@ TEST_F(GuidelineTest, BuildingsReferringToEachOtherHaveNoSurcharge) {
   }
   TScriptedUserInterface ui;
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(a, TestPlotBands), dshs);
+  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(a, TestPlotBands, CurrentSection()), dshs);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"pp = {R0,00~Kč}\tpp nelze stanovit", "\\pard\\qj\\tx1200\\f0 "}})));
   ASSERT_EQ(ui.Messages.size(), 2);
   EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"A\":~poloha stavby neodpovídá zvolenému katastrálnímu území !"));
@@ -376,7 +380,7 @@ protected:
 TEST_F(GuidelineUnitTest, FlatAlone) {
   const int unit = Unit({{{}, {}, {}, {}}, Row(0, 50)}, 90);
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands), 37707 * 50);
+  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands, CurrentSection()), 37707 * 50);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"Dílčí směrná hodnota bytu DSH{DB}\t50,00~m2 x 37~707,00~Kč/m2 = "
                                            "{B1~885~350,00~Kč}",
@@ -390,13 +394,16 @@ TEST_F(GuidelineUnitTest, FlatAlone) {
 // kind of space and band I of the further equipment (0.90):
 // I{DG} = 0.8 x 0.9 = 0.72, I{DSK} = 0.6 x 0.9 = 0.54.
 TEST_F(GuidelineUnitTest, AllPartsWithTheirRecapitulation) {
-  CurrentListedMunicipalityName.clear();
-  CurrentPopulation = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane.clear();
+    s.PocetObyvatel = 0;
+  });
   const int unit =
       Unit({{{}, {}, {}, {}}, Row(0, 50), Row(3, 20), Row(1, 5), Row(4, 10), {{QString(), 2}, {}, {}, {}}}, 90, true);
   Taken();
   const double flat = 37707 * 50, garage = 9167.04 * 20, cellar = 20361.78 * 5, plot = 15000;
-  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands), RoundToDecimals(2, flat + garage + cellar + plot));
+  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands, CurrentSection()),
+                   RoundToDecimals(2, flat + garage + cellar + plot));
   const QByteArray text = Taken();
   EXPECT_EQ(text, ReadGolden("guideline_unit.rtf", text));
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZC{DG} = {B21~220,00~Kč/m2}\tzákladní cena nebytového prostoru garáže "
@@ -430,7 +437,7 @@ TEST_F(GuidelineUnitTest, APlaceWithoutItsUnitValueStopsThePrice) {
     Taken();
     const QString message = [&] {
       try {
-        GuidelineValueUnit(unit, TestPlotBands);
+        GuidelineValueUnit(unit, TestPlotBands, CurrentSection());
       } catch (const EMissingDecreeValues &e) {
         return e.Message();
       }
@@ -444,11 +451,11 @@ TEST_F(GuidelineUnitTest, APlaceWithoutItsUnitValueStopsThePrice) {
 // The plot share of a unit whose reference leads nowhere: the red line, the
 // warning about the unit, and the unit is priced without the share.
 TEST_F(GuidelineUnitTest, PlotShareWithoutItsPlot) {
-  CurrentListedMunicipalityName = QString();
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevVyjmenovane = QString(); });
   const int unit = Unit({{{}, {}, {}, {}}, Row(0, 50), Row(4, 10)}, 90, false, 987654);
   TScriptedUserInterface ui;
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands), 37707 * 50);
+  EXPECT_DOUBLE_EQ(GuidelineValueUnit(unit, TestPlotBands, CurrentSection()), 37707 * 50);
   EXPECT_TRUE(Taken().contains(
       RenderMarkup({{"PSHP{DkJ} = {R0,00~Kč}\tPSHP{DkJ} nelze stanovit", "\\pard\\qj\\tx1200\\f0 "}, {"", kBody}})));
   ASSERT_EQ(ui.Messages.size(), 1);
@@ -482,7 +489,7 @@ TEST_F(PriceMapTest, ParcelsAndTheRecordedPlot) {
   const int plot = MapPlot(
       {Parcel("1500", 1500, 100), Parcel("1800", 1800, 50), Parcel("", 0, 70), Parcel("0", 0, 0), Parcel("0", 0, 120)});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(plot), 150000 + 90000);
+  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(plot, CurrentSection()), 150000 + 90000);
   EXPECT_EQ(LastPlotUnitPrice, 1500);
   EXPECT_TRUE(LastPlotUnitPricesDiffer);
   EXPECT_EQ(LastPlotArea, 0);
@@ -503,7 +510,7 @@ TEST_F(PriceMapTest, ParcelsAndTheRecordedPlot) {
 TEST_F(PriceMapTest, OneUnitPriceKeepsTheArea) {
   const int plot = MapPlot({Parcel("1500", 1500, 100), Parcel("1500", 1500, 50)});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(plot), 225000);
+  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(plot, CurrentSection()), 225000);
   EXPECT_EQ(LastPlotArea, 150);
   const QByteArray text = Taken();
   EXPECT_EQ(text, ReadGolden("price_map_guideline.rtf", text));
@@ -517,13 +524,13 @@ TEST_F(PriceMapTest, OneUnitPriceKeepsTheArea) {
 TEST_F(PriceMapTest, NoParcelsAndAHalfShare) {
   const int empty = MapPlot({});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(empty), 0);
+  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(empty, CurrentSection()), 0);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"Celkem\t{M0}\t{B0,00}\t", kPriceMapTotal}})));
   const int half = Item(1033, QStringLiteral("Pozemek"), [&](TTableBuilder &t) {
     t.Grid(kPriceMapParcelTableIdent, {{{}, {}, {}, {}}, Parcel("1500", 1500, 100)});
     t.Text(kOwnershipShareIdent, QStringLiteral("1/2")).Double(kOwnershipShareIdent, 0.5);
   });
-  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(half), 75000);
+  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMap(half, CurrentSection()), 75000);
   EXPECT_EQ(LastPlotArea, 100);
 }
 
@@ -532,7 +539,7 @@ TEST_F(PriceMapTest, StatePropertyLeavesTheRecordedPlot) {
   LastPlotArea = 7;
   const int plot = MapPlot({Parcel("1500", 1500, 100)});
   Taken();
-  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMapStateProperty(plot), 150000);
+  EXPECT_DOUBLE_EQ(PriceBuildingPlotByPriceMapStateProperty(plot, CurrentSection()), 150000);
   EXPECT_EQ(LastPlotArea, 7);
   const QByteArray text = Taken();
   EXPECT_EQ(text, ReadGolden("price_map_state_property.rtf", text));
@@ -553,7 +560,7 @@ TEST_F(PriceMapTest, StatePropertyLeavesTheRecordedPlot) {
 TEST_F(GuidelineTest, UrbanisedPlotGolden) {
   const int plot = Plot(1065, 0, 2000, Parcels({1200, 800}));
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), 1854 * 2000);
+  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection()), 1854 * 2000);
   const QByteArray text = Taken();
   EXPECT_EQ(text, ReadGolden("guideline_urbanised_plot.rtf", text));
   EXPECT_TRUE(
@@ -592,7 +599,7 @@ TEST_F(GuidelineTest, UrbanisedPlotGolden) {
 TEST_F(GuidelineTest, OtherPlotGolden) {
   const int plot = Plot(1066, 0, 0, Parcels({100}), 0);
   Taken();
-  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands), 1545 * 100);
+  EXPECT_DOUBLE_EQ(GuidelineValueUrbanisedPlot(plot, TestPlotBands, CurrentSection()), 1545 * 100);
   const QByteArray text = Taken();
   EXPECT_EQ(text, ReadGolden("guideline_other_plot.rtf", text));
   EXPECT_TRUE(text.contains(RenderMarkup(
@@ -611,7 +618,7 @@ TEST_F(GuidelineTest, BuildingGolden) {
   });
   Taken();
   // s = 0.8: UZC 32 960.80 x 180 m2 + pp 60 000.
-  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(b, TestPlotBands), 5932944 + 60000);
+  EXPECT_DOUBLE_EQ(GuidelineValueBuilding(b, TestPlotBands, CurrentSection()), 5932944 + 60000);
   const QByteArray text = Taken();
   EXPECT_EQ(text, ReadGolden("guideline_building.rtf", text));
   EXPECT_TRUE(
@@ -649,21 +656,21 @@ TEST(LandWriters, GuidelineAndPriceMapWritersAreRegistered) {
 // The building's location is checked against the listed municipality of
 // the section handed, not of the loaded one.
 TEST_F(GuidelineTest, TheLocationOfABuildingIsCheckedAgainstTheSectionHanded) {
-  CurrentListedMunicipalityName = QStringLiteral("Praha 1");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevVyjmenovane = QStringLiteral("Praha 1"); });
   const int building = Item(1067, QStringLiteral("Dům"), [&](TTableBuilder &t) {
     BuildingData(t, true, 90, 100);
     t.Bool(kPriceMapIdent, true).Double(kPriceMapPriceIdent, 1500);
   });
-  const TDataOddilu own = CurrentSectionSettings();
+  const TDataOddilu own = CurrentSection();
   TDataOddilu elsewhere = own;
   elsewhere.NazevVyjmenovane = QStringLiteral("Benešov");
   TScriptedUserInterface ui;
   GuidelineValueBuilding(building, TestPlotBands, own);
   EXPECT_TRUE(ui.Messages.isEmpty());
-  SetCurrentSectionSettings(elsewhere);
+  SetCurrentSection(elsewhere);
   GuidelineValueBuilding(building, TestPlotBands, own);
   EXPECT_TRUE(ui.Messages.isEmpty());
-  SetCurrentSectionSettings(own);
+  SetCurrentSection(own);
   GuidelineValueBuilding(building, TestPlotBands, elsewhere);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Dům\":~poloha stavby neodpovídá zvolenému katastrálnímu území !"));
@@ -675,9 +682,11 @@ TEST_F(GuidelineTest, TheLocationOfABuildingIsCheckedAgainstTheSectionHanded) {
 // lines' numbers stay those of Praha 1, whose values the program carries:
 // the check reads the texts.
 TEST_F(GuidelineTest, ARegionAndSizeBandAreNotReportedWithoutThePopulation) {
-  CurrentListedMunicipalityName = QStringLiteral("Brno - venkov");
-  CurrentUseBasePriceAdjustments = true;
-  CurrentPopulation = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = QStringLiteral("Brno - venkov");
+    s.PouzitUpravy = true;
+    s.PocetObyvatel = 0;
+  });
   const struct {
     const char *Region;
     bool Warned;
@@ -690,7 +699,7 @@ TEST_F(GuidelineTest, ARegionAndSizeBandAreNotReportedWithoutThePopulation) {
       t.Bool(kPriceMapIdent, true).Double(kPriceMapPriceIdent, 1500);
     });
     TScriptedUserInterface ui;
-    GuidelineValueBuilding(building, TestPlotBands);
+    GuidelineValueBuilding(building, TestPlotBands, CurrentSection());
     ASSERT_EQ(ui.Messages.size(), c.Warned ? 1 : 0) << c.Region;
     if (c.Warned) {
       EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Dům\":~poloha stavby neodpovídá zvolenému katastrálnímu území !"));

@@ -4,6 +4,7 @@
 // of the land adjustments.
 
 #include "engine/land/uPoznamkyPozemku.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -170,9 +171,11 @@ TEST_F(LandFootnotesTest, BasePriceOfTheTerritory) {
   };
   for (const auto &c : cases) {
     ui.Messages.clear();
-    CurrentBuildingLandBasePrice = c.SectionPrice;
-    CurrentCadastralAreaFlags = c.Flags;
-    CheckBuildingPlotBasePrice(item, c.ZC, CurrentSectionSettings());
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCStavebnich = c.SectionPrice;
+      s.PriznakyKU = c.Flags;
+    });
+    CheckBuildingPlotBasePrice(item, c.ZC, CurrentSection());
     ASSERT_EQ(ui.Messages.size(), c.Warns ? 1 : 0) << c.What;
     if (c.Warns) {
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
@@ -209,7 +212,7 @@ TEST_F(LandFootnotesTest, MaximumDeduction) {
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     EXPECT_DOUBLE_EQ(
-        MaximumLandDeductionPercent(QString::fromUtf8(c.Number), QString::fromUtf8(c.Text), CurrentSectionSettings()),
+        MaximumLandDeductionPercent(QString::fromUtf8(c.Number), QString::fromUtf8(c.Text), CurrentSection()),
         c.Expected)
         << c.Decree << " " << c.Text;
   }

@@ -14,6 +14,8 @@
 #include "engine/land/uStavPozemku.h"
 #include "engine/report/uIndexPorovnani.h"
 #include "engine/report/uRozcestnik.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -34,9 +36,11 @@ protected:
     LandReportTest::SetUp();
     Document.Decree(kDecree441of2013);
     Document.ValuationDate(DateToDayNumber(QDate(2014, 3, 1)));
-    CurrentListedMunicipalityName = QStringLiteral("Benešov");
-    CurrentListedMunicipalityBasePrice = 1000;
-    CurrentUseBasePriceAdjustments = false;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 1000;
+      s.PouzitUpravy = false;
+    });
     CalcDescriptionMode = 2;
     MinimumPriceLandUse = 0;
     ResetLastPlot();
@@ -85,7 +89,7 @@ protected:
 TEST_F(LandIndexTest, LocationPlotWithReductionGolden) {
   const int plot = Plot(5, "§~4 odst.~5", 2000, Parcels({600, 900.5}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), 432000 + 648360);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), 432000 + 648360);
   EXPECT_EQ(LastPlotUnitPrice, 720);
   EXPECT_EQ(LastPlotArea, 1500.5);
   EXPECT_FALSE(LastPlotUnitPricesDiffer);
@@ -129,7 +133,7 @@ TEST_F(LandIndexTest, LocationPlotWithReductionGolden) {
 TEST_F(LandIndexTest, FunctionalUnitOf1000IsNotReduced) {
   const int plot = Plot(5, "§~4 odst.~5", 1000, Parcels({100}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), 80000);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), 80000);
   const QByteArray text = Taken();
   EXPECT_FALSE(text.contains("R = (200"));
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 1~000,00~Kč/m2 x 0,80 = {B800,00~Kč/m2}", ""}})));
@@ -156,10 +160,10 @@ TEST_F(LandIndexTest, LocationCoefficientsAndMinimum) {
        "{H*)} byla použita minimální stanovená cena 10,00~Kč/m2\r"},
   };
   for (const auto &c : cases) {
-    CurrentListedMunicipalityBasePrice = c.Zc;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = c.Zc; });
     const int plot = Plot(c.Code, "§~4 odst.~6", 0, Parcels({10}));
     Taken();
-    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), c.Zcu * 10) << c.Code << " " << c.Zc;
+    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), c.Zcu * 10) << c.Code << " " << c.Zc;
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{c.Line, ""}}))) << c.Code << " " << c.Zc;
     if (c.Note) {
@@ -213,7 +217,7 @@ TEST_F(LandIndexTest, RoadPlotsBefore199) {
     ResetItemHeadingState();
     const int plot = Plot(c.Code, "§~4 odst.~3", 0, Parcels({10}), Bands(kRoadLandIndexIdent, c.Bands));
     Taken();
-    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), c.Zcu * 10) << c.Code;
+    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), c.Zcu * 10) << c.Code;
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{"", kFormula}, {c.Formula, ""}, {"kde", kLegend}}))) << c.Code;
     EXPECT_TRUE(text.contains(RenderMarkup({{c.Line, ""}}))) << c.Code;
@@ -246,7 +250,7 @@ TEST_F(LandIndexTest, RoadPlotLimitsFrom199) {
     Document.Decree(c.Decree);
     const int plot = Plot(31, "§~4 odst.~3", 0, Parcels({10}), *c.Fill);
     Taken();
-    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), c.Zcu * 10) << c.Decree << " " << c.Zcu;
+    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), c.Zcu * 10) << c.Decree << " " << c.Zcu;
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{c.Line, ""}}))) << c.Decree << " " << c.Zcu;
   }
@@ -258,7 +262,7 @@ TEST_F(LandIndexTest, RoadPlotLimitsFrom199) {
 TEST_F(LandIndexTest, LandUseMinimumIsStoredWithTheItem) {
   Document.Decree(kDecree345of2015);
   // I = 0.6 x (1 - 0.3) = 0.42; ZC 100 gives 42 per m2.
-  CurrentListedMunicipalityBasePrice = 100;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 100; });
   const auto road = [](int LandUse) {
     return [=](TTableBuilder &t) {
       Bands(kRoadLandIndexIdent, {0, 0, 0, 0, 0})(t);
@@ -283,7 +287,7 @@ TEST_F(LandIndexTest, LandUseMinimumIsStoredWithTheItem) {
     MinimumPriceLandUse = c.Window;
     const int plot = Plot(3, "§~4 odst.~3", 0, Parcels({10}), road(c.Stored));
     Taken();
-    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), c.Zcu * 10) << c.Stored << " " << c.Window;
+    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), c.Zcu * 10) << c.Stored << " " << c.Window;
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{c.Line, ""}}))) << c.Stored << " " << c.Window;
     if (c.Zcu != 42) {
@@ -299,7 +303,7 @@ TEST_F(LandIndexTest, LandUseMinimumIsStoredWithTheItem) {
 // land use it becomes 60 and only the note of the price assessment stays.
 TEST_F(LandIndexTest, PriceAssessmentMinimumReplacesTheDecreeMinimum) {
   Document.Decree(kDecree345of2015);
-  CurrentListedMunicipalityBasePrice = 100;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 100; });
   // I = 0.6 x (1 - 0.4 - 0.2 - 0.05 - 0.15) = 0.12: 12 per m2.
   const auto road = [](int LandUse) {
     return [=](TTableBuilder &t) {
@@ -309,14 +313,14 @@ TEST_F(LandIndexTest, PriceAssessmentMinimumReplacesTheDecreeMinimum) {
   };
   const int plain = Plot(3, "§~4 odst.~3", 0, Parcels({10}), road(0));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plain), 300);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plain, CurrentSection()), 300);
   QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"ZCU = 100,00~Kč/m2 x 0,12 = {B30,00{H *)}~Kč/m2}", ""},
                                           {"", ""},
                                           {"{H*)} byla použita minimální stanovená cena 30,00~Kč/m2\r", ""}})));
   const int defended = Plot(3, "§~4 odst.~3", 0, Parcels({10}), road(4));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(defended), 600);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(defended, CurrentSection()), 600);
   text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"ZCU = 100,00~Kč/m2 x 0,12 = {B60,00{H *)}~Kč/m2}", ""},
@@ -350,9 +354,9 @@ TEST_F(LandIndexTest, IndexPlotsAndTheFactorOfParagraph2) {
     const int plot = Plot(c.Code, "§~4 odst.~2", 0, Parcels({10}));
     Taken();
     if (c.Decree == kDecree441of2013) {
-      EXPECT_THROW(PriceLandByPriceIndex(plot), EMissingBandValues) << c.Decree << " " << c.Code;
+      EXPECT_THROW(PriceLandByPriceIndex(plot, CurrentSection()), EMissingBandValues) << c.Decree << " " << c.Code;
     } else {
-      EXPECT_NO_THROW(PriceLandByPriceIndex(plot)) << c.Decree << " " << c.Code;
+      EXPECT_NO_THROW(PriceLandByPriceIndex(plot, CurrentSection())) << c.Decree << " " << c.Code;
     }
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup(
@@ -383,16 +387,16 @@ TEST_F(LandIndexTest, IndexPlotsAndTheFactorOfParagraph2) {
 TEST_F(LandIndexTest, FamilyHousePlotOf2016PricesByTheDecreesBands) {
   Document.Decree(kDecree53of2016);
   Document.ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
-  CurrentPopulation = 16000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 16000; });
   const TVyjmenovanaCena benesov = ZjistiVyjmenovanouCenu(QString(), 529303, QStringLiteral("BENEŠOV"));
   ASSERT_TRUE(benesov.Nalezena);
   EXPECT_EQ(benesov.Cena, 1950);
-  CurrentListedMunicipalityBasePrice = benesov.Cena;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = benesov.Cena; });
 
   TPolePorovnavaci market, limiting, location;
-  BuildMarketIndexBands(market);
-  BuildLandLimitingInfluenceBands(limiting);
-  ASSERT_NO_THROW(BuildLandLocationIndexBands(1, location));
+  BuildMarketIndexBands(market, CurrentSection());
+  BuildLandLimitingInfluenceBands(limiting, CurrentSection());
+  ASSERT_NO_THROW(BuildLandLocationIndexBands(1, location, CurrentSection()));
   // The first band of each row whose value is the one wanted.
   const auto band = [](const TPolePorovnavaci &Table, int Row, double Value) {
     const TTabPorovnavaciRadek &r = Table.TabPorovnavaci.at(std::size_t(Row));
@@ -416,7 +420,7 @@ TEST_F(LandIndexTest, FamilyHousePlotOf2016PricesByTheDecreesBands) {
     t.Double(kLocationIndexIdent, -0.05, 1, 8);
   });
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), 1466400);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), 1466400);
   EXPECT_EQ(LastPlotUnitPrice, 1833);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"I = 1,00 x 1,00 x 0,94 = {B0,94}\tindex cenového porovnání", kIndexLine}})))
@@ -430,9 +434,9 @@ TEST_F(LandIndexTest, SecondPlotRefersToTheExplanation) {
   const int first = Plot(5, "§~4 odst.~5", 0, Parcels({10}));
   const int second = Plot(5, "§~4 odst.~5", 0, Parcels({20}));
   Taken();
-  PriceLandByPriceIndex(first);
+  PriceLandByPriceIndex(first, CurrentSection());
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"ZCU = ZC x 0,80,", ""}})));
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(second), 16000);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(second, CurrentSection()), 16000);
   const QByteArray text = Taken();
   EXPECT_FALSE(text.contains(RenderMarkup({{"ZCU = ZC x 0,80,", ""}})));
   EXPECT_TRUE(
@@ -448,7 +452,7 @@ TEST_F(LandIndexTest, SecondPlotRefersToTheExplanation) {
 TEST_F(LandIndexTest, NoParagraphNoParcelsAndNoBasePrice) {
   const int none = Plot(-1, "", 0, Parcels({10}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(none), 0);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(none, CurrentSection()), 0);
   QByteArray text = Taken();
   EXPECT_FALSE(text.contains("ZCU"));
   EXPECT_FALSE(text.contains("neocen"));
@@ -458,15 +462,15 @@ TEST_F(LandIndexTest, NoParagraphNoParcelsAndNoBasePrice) {
 
   const int empty = Plot(5, "§~4 odst.~5", 0, Parcels({}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(empty), 0);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(empty, CurrentSection()), 0);
   EXPECT_TRUE(Taken().contains(
       RenderMarkup({{"Celkem\t{M0}\t{B0,00}\t", "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 "}})));
 
-  CurrentListedMunicipalityBasePrice = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 0; });
   TScriptedUserInterface ui;
   const int unpriced = Plot(5, "§~4 odst.~5", 0, Parcels({10}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(unpriced), 300);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(unpriced, CurrentSection()), 300);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
   EXPECT_TRUE(ui.Messages[0].Text.endsWith(
@@ -484,7 +488,7 @@ TEST_F(LandIndexTest, ShareAndDispatch) {
     t.Text(kOwnershipShareIdent, QStringLiteral("1/2")).Double(kOwnershipShareIdent, 0.5);
   });
   Taken();
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(plot, 1047), 40000);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(plot, 1047, CurrentSection()), 40000);
   EXPECT_EQ(LandMinimumPricePerM2(1047, 62), 10);
   EXPECT_EQ(LandMinimumPricePerM2(1047, 32), 0);
   EXPECT_EQ(LandMinimumPricePerM2(1048, 62), 20);
@@ -524,7 +528,7 @@ TEST_F(LandIndexTest, OtherAndWaterAreaLandBefore199) {
        "ZCU = ZC x P{D1} x P{D2} x P{D3} x P{D4} x 0,30,", "ZCU = 60,00~Kč/m2 x 0,80 x 0,30 = {B20,00{H *)}~Kč/m2}"},
   };
   for (const auto &c : cases) {
-    CurrentListedMunicipalityBasePrice = c.Zc;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = c.Zc; });
     const int plot = Item(c.Kind, QStringLiteral("Pozemek"), [&](TTableBuilder &t) {
       t.Text(kParagraphIdent, T("§~4 odst.~6")).Int(kParagraphIdent, 0);
       t.Text(kBuildingLandParagraphIdent, T(c.OwnParagraph)).Int(kBuildingLandParagraphIdent, c.Code);
@@ -534,7 +538,7 @@ TEST_F(LandIndexTest, OtherAndWaterAreaLandBefore199) {
       Bands(kRoadLandIndexIdent, {0, 0, 0, 0})(t);
     });
     Taken();
-    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), c.Zcu * 10) << c.Kind << " " << c.Zc;
+    EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), c.Zcu * 10) << c.Kind << " " << c.Zc;
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{c.Heading, kBody}, {"", kFormula}, {c.Formula, ""}})))
         << c.Kind << " " << c.Zc;
@@ -552,7 +556,7 @@ namespace {
 // own minimum of 10 Kč/m2 does (50 x 0,85 x 0,20 = 8,50).
 TEST_F(LandIndexTest, ABuildingPlotsWayOfUseDoesNotSetOtherKindsMinimum) {
   MinimumPriceLandUse = 2;
-  CurrentListedMunicipalityBasePrice = 50;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 50; });
   const int plot = Item(1049, QStringLiteral("Vodní plocha"), [&](TTableBuilder &t) {
     t.Text(kParagraphIdent, T("§~8 odst.~2")).Int(kParagraphIdent, 2);
     t.Text(kBuildingLandParagraphIdent, T("§~4 odst.~6")).Int(kBuildingLandParagraphIdent, 61);
@@ -561,7 +565,7 @@ TEST_F(LandIndexTest, ABuildingPlotsWayOfUseDoesNotSetOtherKindsMinimum) {
     t.Text(kOwnershipShareIdent, QStringLiteral("1/1")).Double(kOwnershipShareIdent, 1);
   });
   Taken();
-  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot), 100);
+  EXPECT_DOUBLE_EQ(PriceLandByPriceIndex(plot, CurrentSection()), 100);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"ZCU = 50,00~Kč/m2 x 0,85 x 0,20 = {B10,00{H *)}~Kč/m2}", ""}})));
 }
 
@@ -586,7 +590,7 @@ TEST_F(LandIndexTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    CurrentPopulation = 16000;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 16000; });
     ExpectPricedByTheSectionHanded(PriceLandByPriceIndex, Plot(c.Code, c.Paragraph, c.Vp, Parcels({10, 20})));
   }
 }

@@ -4,6 +4,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "engine/land/uPozemkyPravidla.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 
@@ -45,7 +46,7 @@ TEST_P(VariantFieldsTest, AnswersByDecreeAndCode) {
   Document.Decree(c.Decree);
   // Each output starts opposite to its answer, so an output left unwritten shows.
   bool a1 = !c.Adjust1, a2 = !c.Adjust2, a3 = !c.Adjust3, ki = !c.UsesKi, kp = !c.UsesKp, adj = !c.KpAdjustable;
-  GetBuildingPlotVariantFields(c.Code, a1, a2, a3, ki, kp, adj);
+  GetBuildingPlotVariantFields(c.Code, CurrentSection(), a1, a2, a3, ki, kp, adj);
   EXPECT_EQ(a1, c.Adjust1);
   EXPECT_EQ(a2, c.Adjust2);
   EXPECT_EQ(a3, c.Adjust3);
@@ -105,7 +106,7 @@ TEST_P(AdjustmentRulesTest, AnswersByDecreeAndCode) {
   const TAdjustmentCase &c = GetParam();
   Document.Decree(c.Decree);
   bool fd = true, fs = true, sd = true, ss = true;
-  GetBuildingPlotAdjustmentRules(c.Code, fd, fs, sd, ss);
+  GetBuildingPlotAdjustmentRules(c.Code, CurrentSection(), fd, fs, sd, ss);
   EXPECT_EQ(fd, c.FirstDeduction);
   EXPECT_EQ(fs, c.FirstSurcharge);
   EXPECT_EQ(sd, c.SecondDeduction);
@@ -151,7 +152,7 @@ TEST_P(LetterCoefficientTest, ByLetterAndByIndex) {
   const TLetterCase &c = GetParam();
   Document.Decree(c.Decree);
   EXPECT_EQ(BasePriceLetterCoefficient(QString::fromUtf8(c.Letter)), c.Coefficient);
-  EXPECT_EQ(BasePriceLetterIndexCoefficient(c.Index), c.Coefficient);
+  EXPECT_EQ(BasePriceLetterIndexCoefficient(c.Index, CurrentSection()), c.Coefficient);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,11 +183,13 @@ TEST_F(LandRulesTest, IsolationCoefficientRoundsOnlyWhenApplied) {
 }
 
 TEST_F(LandRulesTest, CurrentTerritoryPriceFollowsTheSectionFlag) {
-  CurrentBuildingLandBasePrice = 100;
-  CurrentCadastralAreaFlags = 1 << 3;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZCStavebnich = 100;
+    s.PriznakyKU = 1 << 3;
+  });
   EXPECT_FALSE(CurrentTerritoryHasReducedPriceFlag());
   EXPECT_DOUBLE_EQ(CurrentTerritoryBuildingPlotBasePrice(), 100.0);
-  CurrentCadastralAreaFlags = (1 << 21) | (1 << 3);
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = (1 << 21) | (1 << 3); });
   EXPECT_TRUE(CurrentTerritoryHasReducedPriceFlag());
   EXPECT_DOUBLE_EQ(CurrentTerritoryBuildingPlotBasePrice(), 65.0);
 }
@@ -225,8 +228,8 @@ TEST_P(BasePriceByPopulationTest, PriceAndText) {
   Document.Decree(c.Decree);
   double price = -1;
   QString text = QStringLiteral("stale");
-  BuildingPlotBasePriceByPopulation(c.Isolated, c.ByPopulation, c.Population, c.GivenPrice, c.Coefficient,
-                                    QString::fromUtf8(c.Letter), price, text);
+  BuildingPlotBasePriceByPopulation(CurrentSection(), c.Isolated, c.ByPopulation, c.Population, c.GivenPrice,
+                                    c.Coefficient, QString::fromUtf8(c.Letter), price, text);
   EXPECT_DOUBLE_EQ(price, c.Price);
   EXPECT_EQ(text, T(c.Text));
 }
@@ -272,7 +275,7 @@ TEST_F(LandRulesTest, BasePriceTextFollowsTheDocumentSeparators) {
   Document.Decree(kDecree540of2002);
   double price = 0;
   QString text;
-  BuildingPlotBasePriceByPopulation(true, false, 0, 100, 1, QString(), price, text);
+  BuildingPlotBasePriceByPopulation(CurrentSection(), true, false, 0, 100, 1, QString(), price, text);
   EXPECT_EQ(text, T("ZC = 100 x 0.65{H I)} = {B65.-~Kč/m2}\tpodle {G§~28 odst.~1}\r\r"
                     "{HI)} z důvodu odloučenosti se ZC dále upravuje koeficientem 0.65\t"
                     "podle {G§~28 odst.~1 písm.~l)}"));

@@ -5,6 +5,7 @@
 
 #include "engine/land/uZCUPozemku.h"
 #include "engine/report/uTabulkyZpravy.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -33,20 +34,21 @@ protected:
   void SetUp() override {
     LandReportTest::SetUp();
     Item(1016, QStringLiteral("Zahrada"));
-    CurrentCadastralAreaCode = 600016;
-    CurrentPopulation = 12000;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = 600016;
+      s.PocetObyvatel = 12000;
+    });
     Taken();
   }
 
   double Official(const TArgs &A) {
     return ZapisZCUPozemku(A.Code, T(A.Caption), A.MinimumSubsection, A.EnteredMinimum, A.ZC, A.KU1, A.KU2, A.Ki, A.Kp,
-                           QString::fromUtf8(A.KpText), A.KpAdjust, QByteArray(), A.ApplyMinimum,
-                           CurrentSectionSettings());
+                           QString::fromUtf8(A.KpText), A.KpAdjust, QByteArray(), A.ApplyMinimum, CurrentSection());
   }
   double State(const TArgs &A) {
     return WriteLandUnitPriceStateProperty(A.Code, T(A.Caption), A.MinimumSubsection, A.ZC, A.KU1, A.KU2, A.Ki, A.Kp,
                                            QString::fromUtf8(A.KpText), A.KpAdjust, QByteArray(), A.ApplyMinimum,
-                                           CurrentSectionSettings());
+                                           CurrentSection());
   }
   // The heading of a formula with its legal reference and the empty line after it.
   static TLines Heading(const char *Formula, const char *Caption = "§~28~odst.~2") {
@@ -161,8 +163,10 @@ TEST_F(LandUnitPriceTest, TownSize) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    CurrentCadastralAreaCode = 600016;
-    CurrentPopulation = c.Population;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = 600016;
+      s.PocetObyvatel = c.Population;
+    });
     EXPECT_DOUBLE_EQ(Official({.Code = 23, .ZC = 100, .Caption = "§~28~odst.~7"}), c.Expected) << c.Population;
     const QString formula = QStringLiteral("ZCU = ZC x ") + QString::fromLatin1(c.K) +
                             QStringLiteral("{H *)} x K{Di} x K{Dp}\r\r") + QString::fromUtf8(c.Note);
@@ -180,7 +184,7 @@ TEST_F(LandUnitPriceTest, TownSize) {
 }
 
 TEST_F(LandUnitPriceTest, TownSizeWithoutTerritory) {
-  CurrentCadastralAreaCode = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 0; });
   EXPECT_DOUBLE_EQ(Official({.Code = 23, .ZC = 100}), 0);
   EXPECT_EQ(Taken(), RenderMarkup({{"{R! Není zvoleno žádné katastrální území, pozemek nelze ocenit !}\r", {}}}));
 }

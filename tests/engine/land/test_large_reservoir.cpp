@@ -11,6 +11,7 @@
 #include "engine/land/uVelkaNadrz.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -45,11 +46,13 @@ protected:
   LargeReservoirTest() : LandReportTest(QStringLiteral("reservoir")) {}
   void SetUp() override {
     LandReportTest::SetUp();
-    CurrentListedMunicipalityName = QStringLiteral("Benešov");
-    CurrentListedMunicipalityBasePrice = 40;
-    CurrentUseBasePriceAdjustments = false;
-    CurrentBasePriceAdjustments.clear();
-    CurrentPopulation = 10000;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 40;
+      s.PouzitUpravy = false;
+      s.UpravyZCStavebnich.clear();
+      s.PocetObyvatel = 10000;
+    });
     WaterWorkLandCoefficient = {};
     RegisterLandItemWriters();
   }
@@ -105,9 +108,9 @@ protected:
 
   double Price(int Position) {
     Taken();
-    if (CurrentDocumentType == dpMajetekStatu)
-      return CenaPolozkyMajetekStatu(Position, kLargeReservoirKind);
-    return ItemPriceByKind(Position, kLargeReservoirKind);
+    if (CurrentSection().Metodika == dpMajetekStatu)
+      return CenaPolozkyMajetekStatu(Position, kLargeReservoirKind, CurrentSection());
+    return ItemPriceByKind(Position, kLargeReservoirKind, CurrentSection());
   }
 };
 
@@ -156,7 +159,7 @@ TEST_F(LargeReservoirTest, LandByWaterAreaParagraph) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    CurrentListedMunicipalityBasePrice = c.Parcel.Zc;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = c.Parcel.Zc; });
     const int item = Reservoir({.Code = c.Code, .Parcels = {c.Parcel}});
     EXPECT_DOUBLE_EQ(Price(item), c.Price);
     const QByteArray text = Taken();
@@ -177,7 +180,7 @@ TEST_F(LargeReservoirTest, WithoutParagraphStopsWithAMessage) {
   for (const int decree : {kDecree3of2008, kDecree441of2013}) {
     SCOPED_TRACE(decree);
     Document.Decree(decree);
-    CurrentListedMunicipalityBasePrice = 400;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 400; });
     const int item = Reservoir({.Code = -1, .Parcels = {{400, 100}}});
     try {
       Price(item);
@@ -210,7 +213,7 @@ TEST_F(LargeReservoirTest, MissingKiAndKpCountAsOne) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    CurrentListedMunicipalityBasePrice = 400;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 400; });
     const int item = Reservoir({.Code = c.Code, .Parcels = {{400, 100}}, .Coefficients = false});
     EXPECT_DOUBLE_EQ(Price(item), c.Price);
   }
@@ -232,8 +235,8 @@ TEST_F(LargeReservoirTest, WaterAreaCoefficientsAndMinimums) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " code " << c.Code);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(WaterAreaLandCoefficient(c.Code, CurrentSectionSettings()), c.K);
-    EXPECT_DOUBLE_EQ(WaterAreaMinimumUnitPrice(c.Code, CurrentSectionSettings()), c.Minimum);
+    EXPECT_DOUBLE_EQ(WaterAreaLandCoefficient(c.Code, CurrentSection()), c.K);
+    EXPECT_DOUBLE_EQ(WaterAreaMinimumUnitPrice(c.Code, CurrentSection()), c.Minimum);
   }
 }
 
@@ -243,7 +246,7 @@ TEST_F(LargeReservoirTest, WaterAreaCoefficientsAndMinimums) {
 TEST_F(LargeReservoirTest, AdjustedParcelFrom450of2012) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
-  CurrentListedMunicipalityBasePrice = 1000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 1000; });
   const int item = Reservoir({.Code = 2, .Parcels = {{1000, 10, 10, -20}}});
   // 1000 x 1.1 x 0.8 = 880; 880 x 0.2 x 1.1 x 0.8 = 154.88 per m2.
   EXPECT_DOUBLE_EQ(Price(item), 1548.8);
@@ -282,7 +285,7 @@ TEST_F(LargeReservoirTest, KiAndKpEnteredFrom450of2012ByEachCode) {
       {9, 13200, nullptr},
   };
   Document.Decree(kDecree441of2013);
-  CurrentListedMunicipalityBasePrice = 1000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 1000; });
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Code);
     TScriptedUserInterface ui;
@@ -300,14 +303,16 @@ TEST_F(LargeReservoirTest, KiAndKpEnteredFrom450of2012ByEachCode) {
 // -50 %, the unit price is at least 1.00 Kč/m2.
 TEST_F(LargeReservoirTest, AgriculturalAverage) {
   Document.Decree(kDecree3of2008);
-  CurrentAgriculturalBasePrice = 20;
-  CurrentAgriculturalSurcharge = 10;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 20;
+    s.PrirazkaZem = 10;
+  });
   TScriptedUserInterface ui;
   const int item = Reservoir({.Code = 6, .Caption = "odst.~7", .Average = {{20, 100, 10, -60}}});
   // 20 x 1.1 x 0.25 x 0.5 = 2.75 per m2.
   EXPECT_DOUBLE_EQ(Price(item), 275);
   EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
-  CurrentAgriculturalBasePrice = 2;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 2; });
   const int cheap = Reservoir({.Code = 6, .Caption = "odst.~7", .Average = {{2, 100, 10, -60}}});
   EXPECT_DOUBLE_EQ(Price(cheap), 100);
   EXPECT_TRUE(Taken().contains("\\super  *)"));
@@ -341,7 +346,7 @@ TEST_F(LargeReservoirTest, LandShareOfBuildingPrice) {
     int Decree;
     double Price;
   } cases[] = {{kDecree540of2002, 1000 * 0.03 * 100}, {kDecree617of2006, 1000 * 0.04 * 100}};
-  CurrentListedMunicipalityBasePrice = 1000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 1000; });
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Decree);
     Document.Decree(c.Decree);
@@ -368,7 +373,7 @@ TEST_F(LargeReservoirTest, StateProperty) {
       {kPrinciples30Jan2009, 0, 1000, "0,00~Kč + 1~000,00~Kč = {B1~000,00~Kč}\r"},
       {kPrinciples30Jan2009, 0.5, 6000, "0,00~Kč + 1~000,00~Kč + 5~000,00~Kč = {B6~000,00~Kč}\r"},
   };
-  CurrentListedMunicipalityBasePrice = 100;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 100; });
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Regime);
     Document.DocumentType(dpMajetekStatu);

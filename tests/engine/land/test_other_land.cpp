@@ -12,6 +12,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unPomucky.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -48,11 +49,13 @@ protected:
   OtherLandTest() : LandReportTest(QStringLiteral("otherland")) {}
   void SetUp() override {
     LandReportTest::SetUp();
-    CurrentListedMunicipalityName = QStringLiteral("Benešov");
-    CurrentListedMunicipalityBasePrice = 1000;
-    CurrentUseBasePriceAdjustments = false;
-    CurrentBasePriceAdjustments.clear();
-    CurrentPopulation = 10000;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 1000;
+      s.PouzitUpravy = false;
+      s.UpravyZCStavebnich.clear();
+      s.PocetObyvatel = 10000;
+    });
     ResetLastPlot();
     RegisterLandItemWriters();
   }
@@ -155,7 +158,7 @@ TEST_F(OtherLandTest, CoefficientsAndMinimumPricesByDecree) {
   };
   for (const auto &c : coefficients) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(OtherLandCoefficient(c.Code, CurrentSectionSettings()), c.K) << c.Decree << " " << c.Code;
+    EXPECT_DOUBLE_EQ(OtherLandCoefficient(c.Code, CurrentSection()), c.K) << c.Decree << " " << c.Code;
   }
   const struct {
     int Decree;
@@ -170,7 +173,7 @@ TEST_F(OtherLandTest, CoefficientsAndMinimumPricesByDecree) {
   };
   for (const auto &m : minimums) {
     Document.Decree(m.Decree);
-    EXPECT_DOUBLE_EQ(OtherLandMinimumPrice(m.Code, m.MinimumCode, m.Zc, CurrentSectionSettings()), m.Minimum)
+    EXPECT_DOUBLE_EQ(OtherLandMinimumPrice(m.Code, m.MinimumCode, m.Zc, CurrentSection()), m.Minimum)
         << m.Decree << " " << m.Code;
   }
 }
@@ -217,7 +220,7 @@ TEST_F(OtherLandTest, OwnPriceWorkedValues) {
       Share(t);
     });
     Taken();
-    EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandKind), c.UnitPrice * 100);
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandKind, CurrentSection()), c.UnitPrice * 100);
     const QByteArray text = Taken();
     EXPECT_TRUE(Contains(text, {{c.Line, ""}})) << text.toStdString();
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
@@ -229,7 +232,7 @@ TEST_F(OtherLandTest, ReducedValueLinesName) {
   Document.Decree(kDecree3of2008);
   const int item = OtherLand(3, OwnGrid({{"1", 1000, -70, 10}, {"2", 1000, -20, 10}}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceOtherLandByDecree(item), 450 + 720);
+  EXPECT_DOUBLE_EQ(PriceOtherLandByDecree(item, CurrentSection()), 450 + 720);
   const QByteArray text = Taken();
   EXPECT_TRUE(Contains(text, {{"Výpočet ceny jiného pozemku podle {G§~32 odst.~4}. Vlastní cena se zjistí podle "
                                "{G§~28 odst.~1} a násobí se koeficientem 0,09.\r",
@@ -244,7 +247,7 @@ TEST_F(OtherLandTest, Code4From460WritesItsKpAndTheIntroNamesIt) {
   Document.Decree(kDecree460of2009);
   const int item = OtherLand(4, OwnGrid({{"1", 1000, 0, 10}}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceOtherLandByDecree(item), 600);
+  EXPECT_DOUBLE_EQ(PriceOtherLandByDecree(item, CurrentSection()), 600);
   const QByteArray text = Taken();
   EXPECT_TRUE(Contains(text, {{"Výpočet ceny jiného pozemku podle {G§~32 odst.~5}. Vlastní cena se zjistí podle "
                                "{G§~28 odst.~1} a násobí se koeficientem Kp a koeficientem 0,06.\r",
@@ -258,7 +261,7 @@ TEST_F(OtherLandTest, OlderIntroGivesTheShareInPercent) {
   Document.Decree(kDecree640of2004);
   const int item = OtherLand(3, OwnGrid({{"1", 1000, 0, 10}}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceOtherLandByDecree(item), 700);
+  EXPECT_DOUBLE_EQ(PriceOtherLandByDecree(item, CurrentSection()), 700);
   const QByteArray text = Taken();
   EXPECT_TRUE(Contains(text, {{"Výpočet ceny jiného pozemku podle {G§~31 odst.~4}. Vlastní cena činí 7,00 % z ceny "
                                "zjištěné podle {G§~28 odst.~1}.\r",
@@ -270,11 +273,11 @@ TEST_F(OtherLandTest, OlderIntroGivesTheShareInPercent) {
 TEST_F(OtherLandTest, RecordedPlotOfTheOwnPrice) {
   Document.Decree(kDecree3of2008);
   const int even = OtherLand(0, OwnGrid({{"1", 1000, 0, 10}, {"2", 1000, 0, 5.5}}));
-  PriceOtherLandByDecree(even);
+  PriceOtherLandByDecree(even, CurrentSection());
   EXPECT_DOUBLE_EQ(LastPlotArea, 15.5);
   EXPECT_DOUBLE_EQ(LastPlotBuildingLandPrice, 15500);
   const int uneven = OtherLand(0, OwnGrid({{"1", 1000, 0, 10}, {"2", 900, 0, 5}}));
-  PriceOtherLandByDecree(uneven);
+  PriceOtherLandByDecree(uneven, CurrentSection());
   EXPECT_DOUBLE_EQ(LastPlotArea, 0);
   EXPECT_DOUBLE_EQ(LastPlotBuildingLandPrice, 0);
 }
@@ -331,14 +334,14 @@ TEST_F(OtherLandTest, AverageAgriculturalPriceByDecree) {
     Document.Decree(c.Decree);
     const int item = OtherLand(c.Code, {}, AverageGrid({c.Parcel}));
     Taken();
-    EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandKind), c.Price);
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandKind, CurrentSection()), c.Price);
     const QByteArray text = Taken();
     EXPECT_TRUE(Contains(text, {{c.Row, ""}})) << text.toStdString();
   }
   Document.Decree(kDecree3of2008);
   const int item = OtherLand(2, {}, AverageGrid({{"1", 0.5, 0, 0, 100}, {"2", 0.5, 0, 0, 50}}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceOtherLandByDecree(item), 150);
+  EXPECT_DOUBLE_EQ(PriceOtherLandByDecree(item, CurrentSection()), 150);
   const QByteArray text = Taken();
   EXPECT_EQ(text.count(RenderMarkup({{"{H*)} byla použita minimální stanovená cena 1,00~Kč/m2\r", ""}})), 1)
       << text.toStdString();
@@ -368,7 +371,7 @@ TEST_F(OtherLandTest, StatePropertyWorkedValues) {
     TScriptedUserInterface ui;
     const int item = OtherLand(c.Code, OwnGrid({{"1", c.Zc, c.Reduction, 100}, {"2", c.Zc, c.Reduction, 50}}));
     Taken();
-    EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(item, kOtherLandKind), c.UnitPrice * 150);
+    EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(item, kOtherLandKind, CurrentSection()), c.UnitPrice * 150);
     const QByteArray text = Taken();
     EXPECT_TRUE(Contains(text, {{c.Line, ""}})) << text.toStdString();
     EXPECT_EQ(Contains(text, {{"{H*)} byla použita minimální stanovená cena 10,00~Kč/m2", ""}}), c.UnitPrice == 10);
@@ -376,7 +379,7 @@ TEST_F(OtherLandTest, StatePropertyWorkedValues) {
   }
   const int item = OtherLand(3, OwnGrid({{"1", 1000, -20, 100}}));
   Taken();
-  CenaPolozkyMajetekStatu(item, kOtherLandKind);
+  CenaPolozkyMajetekStatu(item, kOtherLandKind, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(Contains(text, {{"pol.\tpopis\tZC\t\t\t\túprava\t\tvýměra pozemku",
                                "\\pard\\tx600\\tqr\\tx5000\\tqr\\tx5200\\tqr\\tx6000\\tqr\\tx6200\\tqr\\tx7000\\tqr"
@@ -390,7 +393,7 @@ TEST_F(OtherLandTest, StatePropertyAveragePrice) {
   StatePropertyDocument();
   const int item = OtherLand(2, {}, AverageGrid({{"1", 100, 0, 0, 100}, {"2", 2, 0, 0, 100}}));
   Taken();
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(item, kOtherLandKind), 3000 + 100);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(item, kOtherLandKind, CurrentSection()), 3000 + 100);
   const QByteArray text = Taken();
   EXPECT_TRUE(Contains(text, {{"1\tlouka\t{M100,00}\t{M0}\t\t{M0}\t\t{M100}\t{B3~000,00}\t", ""},
                               {"2\tlouka\t{M2,00}\t{M0}\t\t{M0}\t\t{M100}\t{B100,00}\t{H *)}", ""},
@@ -417,17 +420,18 @@ TEST_F(OtherLandTest, IndexKindFromBasePriceByPopulationAndCode) {
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    CurrentPopulation = c.Population;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = c.Population; });
     const int item = IndexLand(kOtherLandByIndexKind, c.Code, "§~9 odst.~2 písm.~b)", AreaGrid({{10, 0}}));
-    EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandByIndexKind), c.Zcu * 10) << c.Code << " " << c.Population;
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandByIndexKind, CurrentSection()), c.Zcu * 10)
+        << c.Code << " " << c.Population;
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
   }
   Document.Decree(kDecree441of2013);
-  CurrentListedMunicipalityBasePrice = 40;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 40; });
   {
     TScriptedUserInterface ui;
     const int low = IndexLand(kOtherLandByIndexKind, 21, "§~9 odst.~2 písm.~a)", AreaGrid({{10, 0}}));
-    EXPECT_DOUBLE_EQ(PriceOtherLandByLocationIndex(low), 300);
+    EXPECT_DOUBLE_EQ(PriceOtherLandByLocationIndex(low, CurrentSection()), 300);
     // 40 x 0,70 = 28 is raised to 30 once, above the table; no parcel is raised again.
     EXPECT_EQ(Taken().count(RenderMarkup({{"{H*)} byla použita minimální stanovená cena 30,00~Kč/m2\r", ""}})), 1);
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text.toStdString();
@@ -441,7 +445,7 @@ TEST_F(OtherLandTest, IndexKindFromBasePriceByPopulationAndCode) {
                                                            {kDecree199of2014, 22, 30},
                                                            {kDecree199of2014, 4, 0}}) {
     Document.Decree(decree);
-    EXPECT_DOUBLE_EQ(OtherLandIndexMinimumPrice(code, CurrentSectionSettings()), minimum) << decree << " " << code;
+    EXPECT_DOUBLE_EQ(OtherLandIndexMinimumPrice(code, CurrentSection()), minimum) << decree << " " << code;
   }
 }
 
@@ -451,7 +455,7 @@ TEST_F(OtherLandTest, IndexKindParcelAdjustmentRaisedToTheMinimum) {
   Document.Decree(kDecree441of2013);
   const int item = IndexLand(kOtherLandByIndexKind, 5, "§~9 odst.~5", AreaGrid({{100, -80}, {10, 0}}));
   Taken();
-  EXPECT_DOUBLE_EQ(PriceOtherLandByLocationIndex(item), 1000 + 400);
+  EXPECT_DOUBLE_EQ(PriceOtherLandByLocationIndex(item, CurrentSection()), 1000 + 400);
   const QByteArray text = Taken();
   EXPECT_TRUE(Contains(text, {{"Výpočet ceny jiného pozemku podle {G§~9 odst.~5}. Základní cena se násobí "
                                "koeficientem podle vzorce",
@@ -470,12 +474,14 @@ TEST_F(OtherLandTest, IndexKindAverageAgriculturalPrice) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
   // The cadastral area's own values: no warning.
-  CurrentAgriculturalBasePrice = 20;
-  CurrentAgriculturalSurcharge = 10;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 20;
+    s.PrirazkaZem = 10;
+  });
   const int item = IndexLand(kOtherLandByIndexKind, 4, "§~9 odst.~4", {}, AverageGrid({{"1", 20, 10, -10, 100}}));
   Taken();
   // 20 x 1.10 x 0.25 x 0.90 = 4.95 per m2.
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandByIndexKind), 495);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kOtherLandByIndexKind, CurrentSection()), 495);
   const QByteArray text = Taken();
   EXPECT_TRUE(Contains(text, {{"Výpočet ceny jiného pozemku podle {G§~9 odst.~4}. Průměrná základní cena "
                                "zemědělských pozemků v daném katastrálním území se po úpravách násobí koeficientem "
@@ -525,10 +531,10 @@ protected:
     });
   }
   void ExpectOwnSettings() {
-    EXPECT_EQ(CurrentListedMunicipalityBasePrice, 1000);
-    EXPECT_EQ(CurrentListedMunicipalityName, QStringLiteral("Benešov"));
-    EXPECT_FALSE(CurrentUseBasePriceAdjustments);
-    EXPECT_TRUE(CurrentBasePriceAdjustments.isEmpty());
+    EXPECT_EQ(CurrentSection().ZCVyjmenovane, 1000);
+    EXPECT_EQ(CurrentSection().NazevVyjmenovane, QStringLiteral("Benešov"));
+    EXPECT_FALSE(CurrentSection().PouzitUpravy);
+    EXPECT_TRUE(CurrentSection().UpravyZCStavebnich.isEmpty());
     EXPECT_FALSE(SuppressReportText);
   }
 };
@@ -554,7 +560,7 @@ TEST_F(SurfaceMiningTest, HalfTheHighestOrTheLowest) {
     Section(2, 529303, c.Other);
     const int item = MiningItem({{1, 0}, {2, 529303}});
     Taken();
-    EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSectionSettings()), c.Zc) << c.Other;
+    EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSection()), c.Zc) << c.Other;
     const QByteArray text = Taken();
     EXPECT_TRUE(Contains(text, {{c.Choice, ""}, {"", ""}, {"", ""}})) << text.toStdString();
     EXPECT_TRUE(Contains(text, {{c.Listed, ""}})) << text.toStdString();
@@ -566,7 +572,7 @@ TEST_F(SurfaceMiningTest, HalfTheHighestOrTheLowest) {
   Section(2, 529303, 400);
   const int item = MiningItem({{1, 0}, {2, 529303}});
   Taken();
-  SurfaceMiningAreaBasePrice(item, CurrentSectionSettings());
+  SurfaceMiningAreaBasePrice(item, CurrentSection());
   EXPECT_TRUE(Contains(Taken(), {{"ZC = 1~000,00~Kč/m2 / 2 = {B500,00~Kč/m2}", ""}}));
 }
 
@@ -580,7 +586,7 @@ TEST_F(SurfaceMiningTest, TheSectionHandedCountsNotTheLoadedOne) {
 TEST_F(SurfaceMiningTest, OneEntryGivesTheOrdinaryBasePrice) {
   Section(2, 529303, 400);
   const int item = MiningItem({{2, 529303}});
-  EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSectionSettings()), 1000);
+  EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSection()), 1000);
 }
 
 // An entry of another decree, of a changed municipality or of a section that
@@ -602,7 +608,7 @@ TEST_F(SurfaceMiningTest, InvalidAndVanishedEntriesAreLeftOutWithAWarning) {
     TScriptedUserInterface ui;
     Section(2, 529303, 400, c.Decree);
     const int item = MiningItem({{1, 0}, {c.Section, c.StoredZuj}});
-    EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSectionSettings()), 1000);
+    EXPECT_DOUBLE_EQ(SurfaceMiningAreaBasePrice(item, CurrentSection()), 1000);
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
     EXPECT_TRUE(ui.Messages[0].Text.contains(QString::fromUtf8(c.Warning))) << ui.Messages[0].Text.toStdString();
@@ -617,10 +623,10 @@ TEST_F(SurfaceMiningTest, AFailingEntryLeavesTheSectionsOwnBasePrice) {
   Section(2, 529303, 400);
   Section(3, 529311, 300, kDecree199of2014, QStringLiteral("not a packed table"));
   const int item = MiningItem({{1, 0}, {2, 529303}, {3, 529311}});
-  EXPECT_ANY_THROW(SurfaceMiningAreaBasePrice(item, CurrentSectionSettings()));
+  EXPECT_ANY_THROW(SurfaceMiningAreaBasePrice(item, CurrentSection()));
   ExpectOwnSettings();
   const int water = IndexLand(kWaterAreaLandKind, 4, "§~8 odst.~4", AreaGrid({{10, 0}}));
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(water, kWaterAreaLandKind), 700);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(water, kWaterAreaLandKind, CurrentSection()), 700);
 }
 
 // ---------------------------------------------------------------- kind 1049
@@ -648,10 +654,10 @@ TEST_F(OtherLandTest, WaterAreaLandWorkedValues) {
     SCOPED_TRACE(c.What);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    CurrentListedMunicipalityBasePrice = c.Zc;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = c.Zc; });
     const int item = IndexLand(kWaterAreaLandKind, c.Code, "§~8 odst.~3 písm.~a)", AreaGrid({{c.Area, 0}}));
     Taken();
-    EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kWaterAreaLandKind), c.Price);
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(item, kWaterAreaLandKind, CurrentSection()), c.Price);
     const QByteArray text = Taken();
     EXPECT_TRUE(Contains(text, {{c.Line, ""}})) << text.toStdString();
     EXPECT_EQ(Contains(text, {{"{H*)} byla použita minimální stanovená cena 10,00~Kč/m2\r", ""}}), c.Price == 100);
@@ -663,7 +669,7 @@ TEST_F(OtherLandTest, WaterAreaLandExplanationAndAveragePrice) {
   Document.Decree(kDecree441of2013);
   const int item = IndexLand(kWaterAreaLandKind, 4, "§~8 odst.~4", AreaGrid({{10, 0}}));
   Taken();
-  PriceWaterAreaLand(item);
+  PriceWaterAreaLand(item, CurrentSection());
   EXPECT_TRUE(Contains(Taken(), {{"Výpočet ceny vodní plochy podle {G§~8 odst.~4}. Základní cena se násobí "
                                   "koeficientem podle vzorce",
                                   kBody},
@@ -673,7 +679,7 @@ TEST_F(OtherLandTest, WaterAreaLandExplanationAndAveragePrice) {
   const int average =
       IndexLand(kWaterAreaLandKind, 6, "§~8 odst.~6", {}, AverageGrid({{"1", 2, 0, 0, 100}, {"2", 20, 0, 0, 10}}));
   Taken();
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(average, kWaterAreaLandKind), 100 + 50);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(average, kWaterAreaLandKind, CurrentSection()), 100 + 50);
   const QByteArray text = Taken();
   EXPECT_TRUE(Contains(text, {{"Výpočet ceny pozemku vodní plochy podle {G§~8 odst.~6}. Průměrná základní cena "
                                "zemědělských pozemků v daném katastrálním území se po úpravách násobí koeficientem "
@@ -737,7 +743,7 @@ TEST_F(OtherLandTest, TheSectionHandedToTheWriterDecidesNotTheLoadedOne) {
 TEST_F(OtherLandTest, AnItemWithoutParagraphStopsWithAMessage) {
   for (const int kind : {kOtherLandKind, kOtherLandByIndexKind, kWaterAreaLandKind}) {
     const int item = Item(kind, QStringLiteral("Pozemek"), [&](TTableBuilder &t) { Share(t); });
-    EXPECT_THROW(ItemPriceByKind(item, kind), Exception) << kind;
+    EXPECT_THROW(ItemPriceByKind(item, kind, CurrentSection()), Exception) << kind;
   }
 }
 

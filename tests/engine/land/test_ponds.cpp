@@ -9,6 +9,8 @@
 #include "engine/report/uRozcestnik.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -119,9 +121,9 @@ protected:
   }
 
   double Price(int Position, int Kind = kFishPondKind) {
-    if (CurrentDocumentType != dpMajetekStatu)
-      return ItemPriceByKind(Position, Kind);
-    return CenaPolozkyMajetekStatu(Position, Kind);
+    if (CurrentSection().Metodika != dpMajetekStatu)
+      return ItemPriceByKind(Position, Kind, CurrentSection());
+    return CenaPolozkyMajetekStatu(Position, Kind, CurrentSection());
   }
 
   // The messages about the item at Position whose text holds Text.
@@ -287,7 +289,7 @@ TEST(PondAnnualFlowTest, RunoffByAltitude) {
     double Altitude, Runoff;
   } cases[] = {{150, 50}, {200, 50}, {250, 55}, {300, 60}, {450, 135}, {600, 220}, {650, 250}, {750, 310}, {760, 316}};
   for (const auto &c : cases)
-    EXPECT_DOUBLE_EQ(PondAnnualFlow(true, 2, c.Altitude), 2 * c.Runoff) << c.Altitude;
+    EXPECT_DOUBLE_EQ(PondAnnualFlow(true, 2, c.Altitude, CurrentSection()), 2 * c.Runoff) << c.Altitude;
 }
 
 TEST(PondAnnualFlowTest, WaterSupplyByRatio) {

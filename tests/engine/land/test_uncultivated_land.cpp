@@ -7,8 +7,8 @@
 #include "engine/land/uLesniPozemek.h"
 #include "engine/land/uNeplodnaPuda.h"
 #include "engine/report/uRozcestnik.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -75,7 +75,7 @@ TEST_F(UncultivatedLandTest, WorkedPricesByDecreePeriod) {
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     const int position = Land(1044, {{"12/3", "louka", {c.ZC, c.C, c.Area}}});
-    EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position), c.Price) << c.What;
+    EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position, CurrentSection()), c.Price) << c.What;
     const QByteArray text = Taken();
     EXPECT_EQ(text.contains(RenderMarkup({{"{H*)} byla použita minimální stanovená cena 1,00~Kč/m2\r", {}}})), c.Raised)
         << c.What;
@@ -84,7 +84,7 @@ TEST_F(UncultivatedLandTest, WorkedPricesByDecreePeriod) {
 
 TEST_F(UncultivatedLandTest, TypedLinesUnderDecree460of2009) {
   const int position = Land(1044, {{"12/3", "louka", {10, 0.06, 100}}, {"12/4", "pastvina", {1000, 0.09, 20.5}}});
-  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position), 100 + 1199.25);
+  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position, CurrentSection()), 100 + 1199.25);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(
       {{"Výpočet ceny neobhospodařovaného zemědělského pozemku podle {G§~29 odst. 4}. Cena pozemku zjištěná podle "
@@ -113,7 +113,7 @@ TEST_F(UncultivatedLandTest, TypedLinesUnderDecree460of2009) {
 TEST_F(UncultivatedLandTest, FromDecree364of2010TheCoefficientNoteNamesKp) {
   Document.Decree(kDecree364of2010);
   const int position = Land(1044, {{"1", "a", {1000, 0.09, 10}}, {"2", "b", {1000, 0.06, 10}}});
-  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position), 780);
+  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position, CurrentSection()), 780);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"1\ta\t{M1~000,00}\t\t{M0,06 {Ha)} x 0,65}\t{M10}\t{B390,00}\t", {}},
                                           {"2\tb\t{M1~000,00}\t\t{M0,06 {Ha)} x 0,65}\t{M10}\t{B390,00}\t", {}}})))
@@ -144,7 +144,7 @@ TEST_F(UncultivatedLandTest, AnEmptyCoefficientGivesNoNegativePrice) {
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
     const int position = Land(1044, {{"7", "úhor", {1000, -1, 100}}});
-    EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position), c.Price) << c.Decree;
+    EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position, CurrentSection()), c.Price) << c.Decree;
     ASSERT_EQ(ui.Messages.size(), c.Warned ? 1 : 0) << c.Decree;
     if (c.Warned) {
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
@@ -167,7 +167,7 @@ TEST_F(UncultivatedLandTest, RowsWithTheSameDerivationShareOneNote) {
              for (int rowId : {1, 2, 3})
                t.Text(kRowNotesIdent, derivation, 0, rowId).Double(kRowNotesIdent, 500, 0, rowId);
            });
-  PriceUncultivatedLandByDecree(position);
+  PriceUncultivatedLandByDecree(position, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"1\ta\t{M500,00}\t{H 1)}\t{M0,09 {Ha)} x 0,65}\t{M10}\t{B292,50}\t", {}},
                                           {"2\tb\t{M500,00}\t{H 1)}\t{M0,09 {Ha)} x 0,65}\t{M10}\t{B292,50}\t", {}},
@@ -184,7 +184,7 @@ TEST_F(UncultivatedLandTest, RowsWithTheSameDerivationShareOneNote) {
 TEST_F(UncultivatedLandTest, TheOwnershipShareIsTheLastStep) {
   Document.Decree(kDecree3of2008);
   const int position = Land(1044, {{"1", "a", {1000, 0.09, 100}}}, 0.5);
-  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position), 2925);
+  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position, CurrentSection()), 2925);
 }
 
 // ---------------------------------------------------------------- kind 1064
@@ -204,7 +204,7 @@ TEST_F(UncultivatedLandTest, AveragePriceWorkedValues) {
   };
   for (const auto &c : cases) {
     const int position = Land(1064, {{"5", "orná", {c.Z, c.Surcharge, c.Deduction, c.Area}}});
-    EXPECT_DOUBLE_EQ(PriceUncultivatedLandByAveragePrice(position), c.Price) << c.What;
+    EXPECT_DOUBLE_EQ(PriceUncultivatedLandByAveragePrice(position, CurrentSection()), c.Price) << c.What;
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{QStringLiteral("5\torná\t") + T(c.Cells), {}}}))) << c.What;
   }
@@ -216,7 +216,7 @@ TEST_F(UncultivatedLandTest, AveragePriceTypedLines) {
       Land(1064, {{"5", "orná", {10, 0, -80, 100}}, {"6", "louka", {200, 10, -20, 50}}}, 1, [](TTableBuilder &t) {
         t.Text(kRowNotesIdent, QStringLiteral("přirážka za polohu"), 1, 2).Double(kRowNotesIdent, 10, 1, 2);
       });
-  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByAveragePrice(position), 1530);
+  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByAveragePrice(position, CurrentSection()), 1530);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(
       {{"Výpočet ceny zemědělského pozemku podle {G§~6 odst. 5}. Cena zjištěná podle {G§~9 odst. 6} se násobí "
@@ -246,9 +246,9 @@ TEST_F(UncultivatedLandTest, TheDispatchPricesBothKinds) {
   ClearItemWriters();
   RegisterForestAndUncultivatedLandWriters();
   Document.Decree(kDecree3of2008);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Land(1044, {{"1", "a", {1000, 0.09, 100}}}), 1044), 5850);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Land(1044, {{"1", "a", {1000, 0.09, 100}}}), 1044, CurrentSection()), 5850);
   Document.Decree(kDecree441of2013);
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(Land(1064, {{"5", "orná", {200, 10, -20, 50}}}), 1064), 1430);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(Land(1064, {{"5", "orná", {200, 10, -20, 50}}}), 1064, CurrentSection()), 1430);
   ClearItemWriters();
 }
 
@@ -257,9 +257,9 @@ TEST_F(UncultivatedLandTest, TheDispatchPricesBothKinds) {
 TEST_F(UncultivatedLandTest, AZCOffTheTerritoryIsWarnedAboutAndUsed) {
   TScriptedUserInterface ui;
   Document.Decree(kDecree3of2008);
-  CurrentBuildingLandBasePrice = 500;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = 500; });
   const int position = Land(1044, {{"1", "a", {500, 0.09, 10}}, {"2", "b", {450, 0.09, 10}}});
-  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position), 292.5 + 263.25);
+  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByDecree(position, CurrentSection()), 292.5 + 263.25);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(T("450,00~Kč/m2 je chybná hodnota pro ZC stavebních pozemků")))
       << ui.Messages[0].Text.toStdString();
@@ -270,16 +270,20 @@ TEST_F(UncultivatedLandTest, AZCOffTheTerritoryIsWarnedAboutAndUsed) {
 TEST_F(UncultivatedLandTest, AnAveragePriceOrSurchargeOffTheAreaIsWarnedAboutAndUsed) {
   TScriptedUserInterface ui;
   Document.Decree(kDecree441of2013);
-  CurrentAgriculturalBasePrice = 200;
-  CurrentAgriculturalSurcharge = 10;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 200;
+    s.PrirazkaZem = 10;
+  });
   const int position = Land(1064, {{"5", "orná", {200, 10, -20, 50}}, {"6", "louka", {180, 5, 0, 10}}});
-  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByAveragePrice(position),
+  EXPECT_DOUBLE_EQ(PriceUncultivatedLandByAveragePrice(position, CurrentSection()),
                    1430 + RoundToDecimals(2, 180 * 1.05 * 0.25 * 0.65 * 10));
   ASSERT_EQ(ui.Messages.size(), 2);
   EXPECT_TRUE(ui.Messages[0].Text.contains(T("180,00~Kč/m2 je chybná hodnota pro průměrnou ZC zemědělských pozemků")))
       << ui.Messages[0].Text.toStdString();
   EXPECT_TRUE(ui.Messages[1].Text.contains(T("5~% je chybná polohová přirážka zemědělských pozemků")))
       << ui.Messages[1].Text.toStdString();
-  CurrentAgriculturalBasePrice = 0;
-  CurrentAgriculturalSurcharge = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PrumZCZem = 0;
+    s.PrirazkaZem = 0;
+  });
 }

@@ -17,6 +17,7 @@
 #include "engine/report/uUzivatelskeTexty.h"
 #include "persistence/layout/uTrzniVynosyRozvrzeni.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -152,7 +153,7 @@ TEST_F(IncomeWritersTest, PerpetualYieldValueOfTheWorkedCases) {
       Base(t, 5);
       t.Double(kAnnualRentIdent, c.Rent).Double(C::Dane.Ident, c.Tax).Double(C::NakladyPronajem.Ident, c.OneOff);
     });
-    EXPECT_DOUBLE_EQ(WriteYieldValue(position), c.Value) << c.Rent << " " << c.OneOff;
+    EXPECT_DOUBLE_EQ(WriteYieldValue(position, CurrentSection()), c.Value) << c.Rent << " " << c.OneOff;
   }
 }
 
@@ -162,7 +163,7 @@ TEST_F(IncomeWritersTest, PerpetualYieldValueReportLines) {
     t.Double(kAnnualRentIdent, 240000).Double(C::Dane.Ident, 40000);
     Step(t, 100000);
   });
-  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kMarketPerpetualYieldKind), 4000000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kMarketPerpetualYieldKind, CurrentSection()), 4000000);
   const QByteArray text = Text();
   const char kA[] = "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 ";
   const char kB[] = "\\pard\\qj\\tx600\\tx1200\\tqr\\tx7600\\f0 ";
@@ -193,7 +194,7 @@ TEST_F(IncomeWritersTest, TheEstimateIsRoundedByTheStoredStepOrTyped) {
       if (c.Typed != 0)
         t.Double(kPriceIdent, c.Typed);
     });
-    EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kMarketPerpetualYieldKind), c.Estimate) << c.Step;
+    EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kMarketPerpetualYieldKind, CurrentSection()), c.Estimate) << c.Step;
   }
 }
 
@@ -203,8 +204,8 @@ TEST_F(IncomeWritersTest, LeaseYieldValueIsUnroundedAndTheEstimateWhole) {
     t.Double(kAnnualRentIdent, 100000).Double(kLeaseYearsIdent, 10);
     Step(t, 0);
   });
-  EXPECT_NEAR(WriteYieldValueForLeaseTerm(position), 772173.49, 0.005);
-  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kMarketLeaseYieldKind), 772173);
+  EXPECT_NEAR(WriteYieldValueForLeaseTerm(position, CurrentSection()), 772173.49, 0.005);
+  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kMarketLeaseYieldKind, CurrentSection()), 772173);
   EXPECT_TRUE(Has(Text(), "q = 1,05"));
 }
 
@@ -218,7 +219,7 @@ TEST_F(IncomeWritersTest, ARateOfZeroOrLessWarnsInsteadOfPricingZeroSilently) {
         t.Double(kAnnualRentIdent, 100000).Double(kLeaseYearsIdent, 10);
         Step(t, 0);
       });
-      EXPECT_EQ(CenaPolozkyTrzni(position, kind), 0);
+      EXPECT_EQ(CenaPolozkyTrzni(position, kind, CurrentSection()), 0);
       ASSERT_EQ(UI.Messages.size(), 1) << kind << " " << rate;
       EXPECT_TRUE(UI.Messages[0].Text.contains(QStringLiteral("Úroková míra výnosové metody není kladná")));
       EXPECT_EQ(UI.Messages[0].Typ, tzVarovani);
@@ -232,9 +233,9 @@ TEST_F(IncomeWritersTest, EconomicRentOfTheWorkedCase) {
     t.Double(C::Riziko.Ident, 4).Double(C::Spory.Ident, 1);
     Step(t, 0);
   });
-  EXPECT_DOUBLE_EQ(WriteEconomicRent(position), 210526.316);
+  EXPECT_DOUBLE_EQ(WriteEconomicRent(position, CurrentSection()), 210526.316);
   Taken();
-  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kEconomicRentKind), 210526);
+  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kEconomicRentKind, CurrentSection()), 210526);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{"Odhad ročního ekonomického nájemného\t{B210~526,00~Kč}\rOdhad měsíčního "
                                            "ekonomického nájemného\t{B17~544,00~Kč}",
@@ -246,7 +247,7 @@ TEST_F(IncomeWritersTest, EconomicRentOfTheWorkedCase) {
 // The amounts are in the currency of the section the writers are given:
 // loaded, an official valuation before 178/1994 would name Kčs.
 TEST_F(IncomeWritersTest, TheAmountsAreInTheCurrencyOfTheSectionGiven) {
-  const TDataOddilu market = CurrentSectionSettings();
+  const TDataOddilu market = CurrentSection();
   const TDataOddilu before1994 = SectionData(dpUredni, kDecree393of1991, false);
   const struct {
     int Kind;
@@ -258,7 +259,7 @@ TEST_F(IncomeWritersTest, TheAmountsAreInTheCurrencyOfTheSectionGiven) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Kind);
-    SetCurrentSectionSettings(market);
+    SetCurrentSection(market);
     const int position = Item(c.Kind, [&](TTableBuilder &t) {
       Base(t, 5);
       t.Double(kAnnualRentIdent, 240000).Double(kLeaseYearsIdent, 10).Double(C::Dane.Ident, 40000);
@@ -267,14 +268,14 @@ TEST_F(IncomeWritersTest, TheAmountsAreInTheCurrencyOfTheSectionGiven) {
     });
     const double price = c.Writer(position, market);
     ASSERT_GT(price, 0);
-    SetCurrentSectionSettings(before1994);
+    SetCurrentSection(before1994);
     ResetItemHeadingState();
     Taken();
     EXPECT_DOUBLE_EQ(c.Writer(position, market), price);
     const QByteArray text = Taken();
     EXPECT_TRUE(Has(text, "~Kč")) << text.toStdString();
     EXPECT_FALSE(Has(text, "Kčs")) << text.toStdString();
-    EXPECT_EQ(CurrentSectionSettings(), before1994);
+    EXPECT_EQ(CurrentSection(), before1994);
   }
 }
 
@@ -286,9 +287,9 @@ TEST_F(IncomeWritersTest, EconomicRentTakesManagementOfTheInterestAndTypedEstima
     Cost(t, C::Sprava, 2, C::kProcenta);
     t.Double(kAnnualRentIdent, 99999.7);
   });
-  EXPECT_DOUBLE_EQ(WriteEconomicRent(position), 153000);
+  EXPECT_DOUBLE_EQ(WriteEconomicRent(position, CurrentSection()), 153000);
   // No step stored: the typed estimate.
-  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kEconomicRentKind), 100000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, kEconomicRentKind, CurrentSection()), 100000);
 }
 
 TEST_F(IncomeWritersTest, RisksOfAHundredPerCentWarnThatTheRentIsZero) {
@@ -298,7 +299,7 @@ TEST_F(IncomeWritersTest, RisksOfAHundredPerCentWarnThatTheRentIsZero) {
     t.Double(C::Riziko.Ident, 60).Double(C::Spory.Ident, 40);
     Step(t, 0);
   });
-  EXPECT_EQ(CenaPolozkyTrzni(position, kEconomicRentKind), 0);
+  EXPECT_EQ(CenaPolozkyTrzni(position, kEconomicRentKind, CurrentSection()), 0);
   ASSERT_EQ(UI.Messages.size(), 1);
   EXPECT_TRUE(UI.Messages[0].Text.contains(QStringLiteral("ekonomické nájemné se nezjistí")));
 }
@@ -314,7 +315,7 @@ TEST_F(IncomeWritersTest, RiskLettersFollowThoseOfTheAnnualCosts) {
     t.Double(C::Dane.Ident, 1000);
     Step(t, 0);
   });
-  WriteEconomicRent(position);
+  WriteEconomicRent(position, CurrentSection());
   const QByteArray text = Text();
   for (const char *line :
        {"A) Amortizace N", "B) Náklady na údržbu", "C) Roční daň", "D) Náklady spojené s rizikem", "E) Jiné vyvolané"})
@@ -364,7 +365,7 @@ TEST_F(IncomeWritersTest, AnnualCostsOfTheReferencedBuilding) {
       c.Fill(t);
     });
     QChar letter = u'A';
-    EXPECT_NEAR(WriteAnnualCosts(position, false, letter, 100000), c.Costs, 0.005);
+    EXPECT_NEAR(WriteAnnualCosts(position, false, letter, 100000, CurrentSection()), c.Costs, 0.005);
   }
   EXPECT_TRUE(Has(Text(), " x 0,015 =")) << "the maintenance rate in hundredths";
 }
@@ -378,7 +379,7 @@ TEST_F(IncomeWritersTest, LandRentAsAPercentageOfTheReferencedLand) {
   });
   QChar letter = u'A';
   // The land's price with wear is 3/4 of 400 000.
-  EXPECT_DOUBLE_EQ(WriteAnnualCosts(position, false, letter, 0), 15000);
+  EXPECT_DOUBLE_EQ(WriteAnnualCosts(position, false, letter, 0, CurrentSection()), 15000);
   EXPECT_EQ(letter, QChar(u'B'));
 }
 
@@ -393,15 +394,15 @@ TEST_F(IncomeWritersTest, RateDerivedFromTheMarket) {
     t.Int(kItemReferencesIdent, rent, 0, 2).Int(kItemReferencesIdent, principal, 0, 3);
     t.Double(R::NakladyVlastnika.Ident, 60).Double(R::Navyseni.Ident, 0.10);
   });
-  EXPECT_DOUBLE_EQ(DeriveInterestRate(position, true, false, CurrentSectionSettings()), 2.1);
-  EXPECT_DOUBLE_EQ(DeriveInterestRate(position, true, true, CurrentSectionSettings()), 0.021);
+  EXPECT_DOUBLE_EQ(DeriveInterestRate(position, true, false, CurrentSection()), 2.1);
+  EXPECT_DOUBLE_EQ(DeriveInterestRate(position, true, true, CurrentSection()), 0.021);
   EXPECT_EQ(InterestRateFromMarket(150, 60, 54000, false), 2);
   // Costs above the rent: the net counts 0.
   EXPECT_EQ(InterestRateFromMarket(50, 60, 54000, false), 0);
   EXPECT_DOUBLE_EQ(AddRiskIncrease(4.25, 0.30, false), 4.55);
   Taken();
   // The stored rate equals the derived one: the derivation stands in the report.
-  WriteYieldValue(position);
+  WriteYieldValue(position, CurrentSection());
   const QByteArray text = Text();
   EXPECT_TRUE(Has(text, "odvozená z trhu"));
   EXPECT_TRUE(Has(text, "započtení zvýšeného rizika"));
@@ -413,7 +414,7 @@ TEST_F(IncomeWritersTest, ATypedRateIsStatedOnItsOwnLine) {
     Base(t, 4.5);
     t.Double(kAnnualRentIdent, 100000);
   });
-  WriteYieldValue(position);
+  WriteYieldValue(position, CurrentSection());
   const QByteArray text = Text();
   EXPECT_FALSE(Has(text, "odvozená z trhu"));
   EXPECT_TRUE(Has(text, "4,50~%"));
@@ -430,8 +431,8 @@ TEST_F(IncomeWritersTest, AZeroPrincipalWarnsWhenItsRateIsUsed) {
     t.Int(kItemReferencesIdent, 4, 0, -1).Int(kItemReferencesIdent, -1, 0, 0).Int(kItemReferencesIdent, -1, 0, 1);
     t.Int(kItemReferencesIdent, rent, 0, 2).Int(kItemReferencesIdent, principal, 0, 3);
   });
-  EXPECT_EQ(DeriveInterestRate(position, true, false, CurrentSectionSettings()), 0);
-  EXPECT_EQ(WriteYieldValue(position), 0);
+  EXPECT_EQ(DeriveInterestRate(position, true, false, CurrentSection()), 0);
+  EXPECT_EQ(WriteYieldValue(position, CurrentSection()), 0);
   QStringList texts;
   for (const auto &m : UI.Messages)
     texts << m.Text;
@@ -464,15 +465,15 @@ TEST_F(IncomeWritersTest, RentTableCountsRowsWithAnAreaOnly) {
     t.Double(kAnnualRentIdent, 100000);
   });
   OpenItem(position);
-  EXPECT_DOUBLE_EQ(WriteAnnualRentTable(kRentedSpacesTableIdent, true), 100000);
+  EXPECT_DOUBLE_EQ(WriteAnnualRentTable(CurrentSection(), kRentedSpacesTableIdent, true), 100000);
   EXPECT_TRUE(Taken().isEmpty());
   EXPECT_FALSE(SuppressReportText);
-  EXPECT_DOUBLE_EQ(WriteAnnualRentTable(kRentedSpacesTableIdent, false), 100000);
+  EXPECT_DOUBLE_EQ(WriteAnnualRentTable(CurrentSection(), kRentedSpacesTableIdent, false), 100000);
   const QByteArray table = Text();
   EXPECT_TRUE(Has(table, "byt 1"));
   EXPECT_FALSE(Has(table, "sklad"));
   // The rent equals the table's total: the yield value shows the table.
-  WriteYieldValue(position);
+  WriteYieldValue(position, CurrentSection());
   EXPECT_TRUE(Has(Text(), "byt 2"));
 }
 
@@ -492,7 +493,7 @@ TEST_F(IncomeWritersTest, RentTableIsLeftOutWhenItDoesNotExplainTheRent) {
     t.Grid(kRentedSpacesTableIdent, grid);
     t.Double(kAnnualRentIdent, 60000.01);
   });
-  WriteYieldValue(position);
+  WriteYieldValue(position, CurrentSection());
   EXPECT_FALSE(Has(Text(), "byt 1"));
 }
 

@@ -7,6 +7,8 @@
 #include "engine/market/uTrzniPorovnani.h"
 #include "engine/report/uRozcestnik.h"
 #include "storage/document/uKopirovani.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSeznamy.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/engine/market/MarketTestSupport.h"
@@ -132,7 +134,7 @@ protected:
 
 TEST_F(MarketComparisonTest, FifteenSamplesWorkedByHand) {
   const int item = Item(kMarketFlatKind, FlatSubject(2'870'000), kFactors, kFifteen);
-  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketFlatKind);
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketFlatKind, CurrentSection());
   ASSERT_EQ(e.Evaluation.Samples.size(), 15u);
   for (size_t k = 0; k < 15; ++k) {
     SCOPED_TRACE(k + 1);
@@ -157,7 +159,7 @@ TEST_F(MarketComparisonTest, FifteenSamplesReportLines) {
   const int item = Item(kMarketFlatKind, FlatSubject(2'870'000), kFactors, kFifteen);
   TScriptedUserInterface ui;
   Taken();
-  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind), 2'870'000);
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind, CurrentSection()), 2'870'000);
   const QByteArray text = Taken();
   EXPECT_EQ(Texts(ui), QStringList());
 
@@ -186,7 +188,7 @@ TEST_F(MarketComparisonTest, TheSamplePageShowsKuAsItIsComputed) {
       Item(kMarketFlatKind, FlatSubject(2'870'000), kFactors, {Flat("1", 3'000'000, -4.5, 60, 66, 0, 0, {0, 0, 0, 0})});
   TScriptedUserInterface ui;
   Taken();
-  CenaPolozkyTrzni(item, kMarketFlatKind);
+  CenaPolozkyTrzni(item, kMarketFlatKind, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(
       HoldsRuns(text, {{{"K{Du} = {B0,955}\tkoeficient úpravy na reálnou cenu\r", {}}},
@@ -219,14 +221,14 @@ std::vector<double> Values(const TMarketEstimate &E) {
 
 TEST_F(MarketComparisonTest, ColumnsInAnotherOrderThanTheListStayWithTheirSamples) {
   const int item = Item(kMarketFlatKind, FlatSubject(3'160'000), kFactors, kThree, {2, 0, 1});
-  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketFlatKind);
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketFlatKind, CurrentSection());
   EXPECT_EQ(Values(e), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
   EXPECT_EQ(e.Evaluation.Samples[0].Column, 4);
   EXPECT_EQ(e.Evaluation.Samples[2].Column, 2);
 
   // The report's factor table of sample A is A's column, not the first one.
   Taken();
-  CenaPolozkyTrzni(item, kMarketFlatKind);
+  CenaPolozkyTrzni(item, kMarketFlatKind, CurrentSection());
   const QByteArray text = Taken();
   EXPECT_TRUE(HoldsRuns(text, {{{"K{Df} = 1,10 x 1,00 x 1,00 = \t{B1,10}\t", kPriceLine}},
                                {{"K{Df} = 1,00 x 0,80 x 1,00 = \t{B0,80}\t", kPriceLine}},
@@ -281,7 +283,7 @@ TEST_F(MarketComparisonTest, ACopyKeepsEverySampleWithItsOwnColumn) {
     const int copy = c.Copy(item);
     ASSERT_GE(copy, 0);
     ASSERT_NE(copy, item);
-    const TMarketEstimate e = EstimateStoredMarketItem(copy, kMarketFlatKind);
+    const TMarketEstimate e = EstimateStoredMarketItem(copy, kMarketFlatKind, CurrentSection());
     EXPECT_EQ(Values(e), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
     for (size_t k = 0; k < 3; ++k) {
       EXPECT_NE(e.Evaluation.Samples[k].TableId, SampleIds[k]);
@@ -325,7 +327,7 @@ TEST_F(MarketComparisonTest, TheStoredEstimateIsCheckedAgainstTheSamples) {
     subject.Step = c.Step;
     const int item = Item(kMarketFlatKind, subject, kFactors, kThree);
     TScriptedUserInterface ui;
-    EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind), c.Price);
+    EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind, CurrentSection()), c.Price);
     EXPECT_EQ(Texts(ui), c.Warnings);
   }
 }
@@ -353,7 +355,7 @@ TEST_F(MarketComparisonTest, TheSampleCountCountsPricedSamples) {
     const int item = Item(kMarketFlatKind, subject, kFactors, c.Samples);
     TScriptedUserInterface ui;
     Taken();
-    CenaPolozkyTrzni(item, kMarketFlatKind);
+    CenaPolozkyTrzni(item, kMarketFlatKind, CurrentSection());
     Taken();
     EXPECT_EQ(Texts(ui), c.Warnings);
   }
@@ -366,7 +368,7 @@ TEST_F(MarketComparisonTest, ASampleWhoseTableIsGoneIsNamedAndLeftOut) {
   dm.IOEngine.DeleteTable(dm.IOEngine.FindTableByID(SampleIds[1]));
   TScriptedUserInterface ui;
   Taken();
-  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind), 3'000'000);
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketFlatKind, CurrentSection()), 3'000'000);
   const QByteArray text = Taken();
   // Two samples remain to be priced.
   EXPECT_EQ(Texts(ui), (QStringList{T("Položka~\"1.~Byt\":~nedostatečný počet vzorků pro porovnání !"),
@@ -406,12 +408,12 @@ TEST_F(MarketComparisonTest, TheLandOfABuildingIsTakenOffTheSamplesAndAddedToThe
   // (5 000 000 x 0.90 - 400 000) / 150 x 120 / 1.10 = 2 981 818.18, plus the
   // valued plots' 600 000 = 3 581 818, by tens of thousands 3 580 000.
   const int item = Item(kMarketRealEstateKind, House(std::nullopt, 3'580'000), kFactors, {HouseSample()});
-  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketRealEstateKind);
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketRealEstateKind, CurrentSection());
   EXPECT_EQ(e.Evaluation.Samples.at(0).Value, 2'981'818);
   EXPECT_EQ(e.LandValue, 600'000);
   EXPECT_EQ(e.Estimate, 3'580'000);
   Taken();
-  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 3'580'000);
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind, CurrentSection()), 3'580'000);
   const QByteArray text = Taken();
   EXPECT_TRUE(HoldsRuns(text, {{{"", kIndent}, {"H{Dv} = (C{Dvz} x K{Du} - H{Dpoz}) / V{Dvz} x V{Dnem} / K{Df},", {}}},
                                {{"Tržní hodnota pozemku\t{B600~000,00~Kč}", kLandValue}},
@@ -426,11 +428,11 @@ TEST_F(MarketComparisonTest, TheLandOfABuildingIsTakenOffTheSamplesAndAddedToThe
 TEST_F(MarketComparisonTest, WithoutTheSeparateLandTheSamplesKeepTheirLand) {
   // 5 000 000 x 0.90 / 150 x 120 / 1.10 = 3 272 727.27
   const int item = Item(kMarketRealEstateKind, House(false, 3'270'000), kFactors, {HouseSample()});
-  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketRealEstateKind);
+  const TMarketEstimate e = EstimateStoredMarketItem(item, kMarketRealEstateKind, CurrentSection());
   EXPECT_EQ(e.Evaluation.Samples.at(0).Value, 3'272'727);
   EXPECT_EQ(e.LandValue, 0);
   Taken();
-  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 3'270'000);
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind, CurrentSection()), 3'270'000);
   const QByteArray text = Taken();
   EXPECT_TRUE(
       HoldsRuns(text, {{{"", kIndent}, {"H{Dv} = C{Dvz} x K{Du} / V{Dvz} x V{Dnem} / K{Df},", {}}},
@@ -466,7 +468,7 @@ TEST_F(MarketComparisonTest, ABrokersOpinionCountsTheFactorsOfAMarketValueOnlyIn
     subject.Step = -1;
     const int item = Item(c.Kind, subject, kFactors, {kThree[1]});
     Taken();
-    CenaPolozkyTrzni(item, c.Kind);
+    CenaPolozkyTrzni(item, c.Kind, CurrentSection());
     const QByteArray text = Taken();
     EXPECT_TRUE(HoldsRuns(text, {{{"", kIndent}, {c.Formula, {}}}, {{c.ValueLine, kBody}}}));
     EXPECT_EQ(text.contains("Cenotvorn\\'e9 faktory"), c.FactorTable);
@@ -488,7 +490,7 @@ TEST_F(MarketComparisonTest, ABrokersOpinionIsTheSettingOfTheSectionGiven) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.ValueLine);
     Document.DocumentType(c.Loaded);
-    const TDataOddilu loaded = CurrentSectionSettings();
+    const TDataOddilu loaded = CurrentSection();
     ResetItemHeadingState();
     TMarketSubject subject = FlatSubject(0);
     subject.Step = -1;
@@ -498,7 +500,7 @@ TEST_F(MarketComparisonTest, ABrokersOpinionIsTheSettingOfTheSectionGiven) {
     const QByteArray text = Taken();
     EXPECT_TRUE(HoldsRuns(text, {{{c.ValueLine, kBody}}}));
     EXPECT_EQ(text.contains("Cenotvorn\\'e9 faktory"), c.FactorTable);
-    EXPECT_EQ(CurrentSectionSettings(), loaded);
+    EXPECT_EQ(CurrentSection(), loaded);
   }
 }
 
@@ -520,7 +522,7 @@ TEST_F(MarketComparisonTest, SaleDates) {
     subject.Step = -1;
     const int item = Item(kind, subject, kFactors, {sample});
     Taken();
-    CenaPolozkyTrzni(item, kind);
+    CenaPolozkyTrzni(item, kind, CurrentSection());
     const QByteArray text = Taken();
     const char *line = kind == kMarketFlatKind ? "Nabídková cena\t{B3~000~000,00~Kč} (datum prodeje březen 2014)"
                                                : "Nabídková cena\t{B3~000~000,00~Kč}";
@@ -547,7 +549,7 @@ TEST_F(MarketComparisonTest, AUsualRentComparedByEnclosedSpaceShowsCubicMetres) 
   const int item = Item(kUsualRentRealEstateKind, subject, kFactors, {sample});
   TScriptedUserInterface ui;
   Taken();
-  EXPECT_EQ(CenaPolozkyTrzni(item, kUsualRentRealEstateKind), 25'000);
+  EXPECT_EQ(CenaPolozkyTrzni(item, kUsualRentRealEstateKind, CurrentSection()), 25'000);
   const QByteArray text = Taken();
   EXPECT_TRUE(
       HoldsRuns(text, {{{"H{Dv} = 30~000,00~Kč x 1,00 / 600,00~m3 x 500,00~m3 / 1,00 = {B25~000,00~Kč}", kBody}},
@@ -564,8 +566,8 @@ TEST_F(MarketComparisonTest, WeightsFiveAndOne) {
   light.Name = QStringLiteral("D");
   light.Price = 2'000'000;
   // 7 000 000 / 6
-  const TMarketEstimate e =
-      EstimateStoredMarketItem(Item(kMarketFlatKind, FlatSubject(0), kFactors, {heavy, light}), kMarketFlatKind);
+  const TMarketEstimate e = EstimateStoredMarketItem(Item(kMarketFlatKind, FlatSubject(0), kFactors, {heavy, light}),
+                                                     kMarketFlatKind, CurrentSection());
   EXPECT_EQ(e.Evaluation.WeightedMean, 1'166'667);
   EXPECT_EQ(e.Evaluation.Mean, 1'500'000);
 }
@@ -576,7 +578,7 @@ TEST_F(MarketComparisonTest, NoSamplesAndNoMeasures) {
   const int item = Item(kMarketRealEstateKind, subject, kFactors, {});
   TScriptedUserInterface ui;
   Taken();
-  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind), 0);
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketRealEstateKind, CurrentSection()), 0);
   const QByteArray text = Taken();
   EXPECT_TRUE(HoldsRuns(text, {{{"", kPageBreakParagraph},
                                 {"{BZávěrečný odhad tržní hodnoty oceňované nemovitosti}\r\n", kEstimate},
@@ -602,7 +604,7 @@ TEST_F(MarketComparisonTest, LandIsComparedByThePlotsAreas) {
   // 2 000 000 / 1 000 x 800
   const int item = Item(kMarketLandKind, subject, kFactors, {sample});
   Taken();
-  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketLandKind), 1'600'000);
+  EXPECT_EQ(CenaPolozkyTrzni(item, kMarketLandKind, CurrentSection()), 1'600'000);
   const QByteArray text = Taken();
   const QByteArray plots = "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
   EXPECT_TRUE(HoldsRuns(
@@ -631,7 +633,7 @@ TEST_F(MarketComparisonTest, MeasureBreakdowns) {
     WriteItem(t);
     Taken();
     WriteMeasureBreakdown(kUsableAreaTableIdent, QStringLiteral("Místnost"), QStringLiteral("Užitná plocha"), T("~m2"),
-                          CurrentSectionSettings());
+                          CurrentSection());
     const QByteArray text = Taken();
     if (measure == 85.5) {
       EXPECT_TRUE(HoldsRuns(text, {{{"Místnost\tvýměry\tužitná plocha\t", header}, {"{U\t\t[m2]\t}", header}},
@@ -656,7 +658,7 @@ TEST_F(MarketComparisonTest, ADamagedBreakdownCountIsRefused) {
     WriteItem(t);
     EXPECT_EQ(RaisedMessage([] {
                 WriteMeasureBreakdown(kUsableAreaTableIdent, QStringLiteral("Místnost"),
-                                      QStringLiteral("Užitná plocha"), T("~m2"), CurrentSectionSettings());
+                                      QStringLiteral("Užitná plocha"), T("~m2"), CurrentSection());
               }),
               QStringLiteral("Datový soubor je poškozen !"));
   }
@@ -736,6 +738,6 @@ TEST_F(MarketComparisonTest, AGoneSampleTableIsRecreatedForTheStore) {
   e.WriteInteger(kMeasureChoiceIdent, 0);
   int at = position;
   e.WriteTable(at);
-  const TMarketEstimate estimate = EstimateStoredMarketItem(item, kMarketFlatKind);
+  const TMarketEstimate estimate = EstimateStoredMarketItem(item, kMarketFlatKind, CurrentSection());
   EXPECT_EQ(Values(estimate), std::vector<double>(std::begin(kThreeValues), std::end(kThreeValues)));
 }

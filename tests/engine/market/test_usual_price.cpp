@@ -10,6 +10,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "persistence/layout/uObvyklaCenaRozvrzeni.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -120,7 +121,7 @@ TEST_F(UsualPriceTest, WeightedBasePriceWithTheWeightsInRowOrder) {
   TScriptedUserInterface ui;
   Taken();
   // 19 333.333 x 150 m2 ZP.
-  EXPECT_DOUBLE_EQ(UsualPriceFamilyHouse(item), 2'899'999.95);
+  EXPECT_DOUBLE_EQ(UsualPriceFamilyHouse(item, CurrentSection()), 2'899'999.95);
   const QByteArray text = Taken();
   EXPECT_TRUE(Has(text, "ZC = (20~000,00 x 3 + 18~000,00 x 1 + 19~000,00 x 2) / 6 = {B19~333,333~Kč/m2 ZP}\r"))
       << text.toStdString();
@@ -145,7 +146,7 @@ TEST_F(UsualPriceTest, SpreadOfExactlyOneAndAHalfIsNoWarning) {
     p.Radky = Ceny({10'000, 12'000, c.Nejvyssi});
     const int item = Polozka(kGarageUsualPriceKind, p);
     Taken();
-    UsualPriceGarage(item);
+    UsualPriceGarage(item, CurrentSection());
     const QByteArray text = Taken();
     EXPECT_EQ(text.contains("Relace mezi"), c.Varovani) << text.toStdString();
     if (c.Varovani) {
@@ -162,7 +163,7 @@ TEST_F(UsualPriceTest, FewerThanThreeRowsWarnAndStillPrice) {
   p.PocetMJ = 10;
   const int item = Polozka(kCottageUsualPriceKind, p);
   Taken();
-  EXPECT_DOUBLE_EQ(UsualPriceCottage(item), 150'000);
+  EXPECT_DOUBLE_EQ(UsualPriceCottage(item, CurrentSection()), 150'000);
   const QByteArray text = Taken();
   EXPECT_TRUE(Has(text, "{R! Pro určení základní ceny jsou třeba minimálně 3 cenové údaje !}\r"));
   // The relation is not checked as well.
@@ -181,7 +182,7 @@ TEST_F(UsualPriceTest, TheFormulaBreaksBeforeTheFifthAndEveryFifthTermAfter) {
       p.Radky.push_back({.Cena = 1'000'000});
     const int item = Polozka(kBuildingUsualPriceKind, p);
     Taken();
-    UsualPriceBuilding(item);
+    UsualPriceBuilding(item, CurrentSection());
     const QByteArray text = Taken();
     const qsizetype from = text.indexOf("ZC = (");
     ASSERT_GE(from, 0);
@@ -205,7 +206,7 @@ TEST_F(UsualPriceTest, TheAdjustmentScalesTheBasePrice) {
   p.PocetMJ = 2;
   const int item = Polozka(kFamilyHouseUsualPriceKind, p);
   Taken();
-  EXPECT_DOUBLE_EQ(UsualPriceFamilyHouse(item), 18'000);
+  EXPECT_DOUBLE_EQ(UsualPriceFamilyHouse(item, CurrentSection()), 18'000);
   const QByteArray text = Taken();
   EXPECT_TRUE(Has(text, "Základní cena ZC se upraví dle zohledňovacích faktorů"));
   EXPECT_TRUE(Has(text, "ZCU = 10~000,00~Kč/m2 ZP x 0,90 = {B9~000,00~Kč/m2 ZP}\r")) << text.toStdString();
@@ -273,11 +274,12 @@ TEST_F(UsualPriceTest, EachKindWithItsWordsAndUnit) {
     p.Jednotka = QString::fromUtf8(c.Unit);
     const int item = Polozka(c.Kind, p);
     Taken();
-    EXPECT_DOUBLE_EQ(c.Writer(item, CurrentSectionSettings()), 1'500'000);
+    EXPECT_DOUBLE_EQ(c.Writer(item, CurrentSection()), 1'500'000);
     const QByteArray text = Taken();
     const QString vysvetleni = QStringLiteral("Výpočet ceny ") + QString::fromUtf8(c.Slovo) +
-                               QStringLiteral(" podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(c.Kind) +
-                               QString::fromUtf8(c.E) + QStringLiteral("\r");
+                               QStringLiteral(" podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                               GetParagraphNumber(CurrentSection(), c.Kind) + QString::fromUtf8(c.E) +
+                               QStringLiteral("\r");
     EXPECT_TRUE(HoldsRuns(
         text, {{{vysvetleni, kVysvetleni}}, {{c.Hlavicka, kHlavicka}, {c.Hlavicka2, {}}}, {{c.Cena, kCena}}}));
   }
@@ -289,7 +291,7 @@ TEST_F(UsualPriceTest, TheOwnershipShareIsApplied) {
   p.Podil = QStringLiteral("1/2");
   p.PodilCislo = 0.5;
   const int item = Polozka(kLandUsualPriceKind, p);
-  EXPECT_DOUBLE_EQ(UsualPriceLand(item), 750'000);
+  EXPECT_DOUBLE_EQ(UsualPriceLand(item, CurrentSection()), 750'000);
 }
 
 TEST_F(UsualPriceTest, EveryKindIsPricedThroughTheDispatch) {
@@ -299,14 +301,15 @@ TEST_F(UsualPriceTest, EveryKindIsPricedThroughTheDispatch) {
     TPolozka p;
     p.Radky = Ceny({10'000, 11'000, 12'000});
     p.PocetMJ = 1;
-    EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatuNova(Polozka(kind, p), kind), 11'000);
+    EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatuNova(Polozka(kind, p), kind, CurrentSection()), 11'000);
   }
   // Without a regime the other building is not priced.
   Document.Regime(0);
   TPolozka p;
   p.Radky = Ceny({10'000, 11'000, 12'000});
-  EXPECT_EQ(CenaPolozkyMajetekStatu(Polozka(kBuildingUsualPriceKind, p), kBuildingUsualPriceKind), 0);
-  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Polozka(kFlatUsualPriceKind, p), kFlatUsualPriceKind), 1'650'000);
+  EXPECT_EQ(CenaPolozkyMajetekStatu(Polozka(kBuildingUsualPriceKind, p), kBuildingUsualPriceKind, CurrentSection()), 0);
+  EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatu(Polozka(kFlatUsualPriceKind, p), kFlatUsualPriceKind, CurrentSection()),
+                   1'650'000);
 }
 
 TEST_F(UsualPriceTest, ATableWithoutTheMeasureStopsThePrice) {
@@ -314,7 +317,7 @@ TEST_F(UsualPriceTest, ATableWithoutTheMeasureStopsThePrice) {
   p.Radky = Ceny({10'000, 10'000, 10'000});
   p.BezPoctu = true;
   const int item = Polozka(kFlatUsualPriceKind, p);
-  EXPECT_THROW(UsualPriceFlat(item), EVAIOEngineError);
+  EXPECT_THROW(UsualPriceFlat(item, CurrentSection()), EVAIOEngineError);
 }
 
 // Rows left out and an item without any counted row are named in the
@@ -351,7 +354,7 @@ TEST_F(UsualPriceTest, RowsLeftOutAndNoCountedRowAreWarnedAbout) {
     p.Radky = c.Radky;
     const int item = Polozka(kGarageUsualPriceKind, p);
     TScriptedUserInterface ui;
-    EXPECT_DOUBLE_EQ(UsualPriceGarage(item), c.Cena);
+    EXPECT_DOUBLE_EQ(UsualPriceGarage(item, CurrentSection()), c.Cena);
     QStringList zpravy;
     for (const QString &t : Texts(ui))
       for (const QString &z : c.Zpravy + QStringList{radek2, radek3, nic})

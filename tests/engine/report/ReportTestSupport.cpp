@@ -6,6 +6,8 @@
 #include "engine/report/uVypocet.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/document/uProjekt.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/TestChecks.h"
 
@@ -170,7 +172,7 @@ void StoreSectionData(TVAIOEngine &Engine, int SectionId, const TDataOddilu &Dat
 }
 
 void LoadSectionData(const TDataOddilu &Data, int SectionId) {
-  SetCurrentSectionSettings(Data);
+  SetCurrentSection(Data);
   WriteProjectHeader(SectionId);
   ReadProjectHeader(SectionId);
 }

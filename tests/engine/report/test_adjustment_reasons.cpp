@@ -4,6 +4,8 @@
 
 #include "engine/report/uDuvodyUprav.h"
 #include "storage/engine/ZLibval.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/report/ReportTestSupport.h"
 
 #include <QStringList>
@@ -162,7 +164,7 @@ TEST_F(AdjustmentReasonsTest, ValueTexts) {
 }
 
 TEST_F(AdjustmentReasonsTest, AnEmptyListWritesNothing) {
-  WriteAdjustmentReasons(List, false, kAdjustmentPercent, true);
+  WriteAdjustmentReasons(CurrentSection(), List, false, kAdjustmentPercent, true);
   EXPECT_TRUE(Taken().isEmpty());
 }
 
@@ -182,7 +184,7 @@ TEST_F(AdjustmentReasonsTest, BlocksOfNumberedFootnotes) {
   ASSERT_EQ(Mark(2, 0), QStringLiteral("{H 2)}"));
   Taken();
 
-  WriteAdjustmentReasons(List, false, kAdjustmentPercent, true);
+  WriteAdjustmentReasons(CurrentSection(), List, false, kAdjustmentPercent, true);
   const QByteArray written = Taken();
   const QByteArray first = RenderMarkup({{"{H1)} {Udůvody úpravy}", kColumns},
                                          {"", {}},
@@ -203,7 +205,7 @@ TEST_F(AdjustmentReasonsTest, UnnumberedPlainBlockWithoutTotal) {
   Item({{{"1", "přítok", 0.5}, {"2", "odtok", -0.25}}});
   ASSERT_EQ(Mark(1, 0.25), QStringLiteral("{H 1)}"));
   Taken();
-  WriteAdjustmentReasons(List, true, kAdjustmentPlain, false);
+  WriteAdjustmentReasons(CurrentSection(), List, true, kAdjustmentPlain, false);
   EXPECT_EQ(Taken(), RenderMarkup({{"{UDůvody úpravy}", kColumns},
                                    {"", {}},
                                    {"1~přítok\t{M+0,50}", kColumns},

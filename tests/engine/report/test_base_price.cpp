@@ -9,6 +9,7 @@
 #include "engine/report/uZapisovac.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
@@ -126,7 +127,7 @@ TEST_F(BasePriceTest, FamilyHousePricePerCubicMetre) {
     TTableBuilder table = Item(1003);
     AddHouse(table, c.House);
     Make(table);
-    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), c.ZC)
+    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(CurrentSection(), true), c.ZC)
         << c.Decree << " k" << c.House.Construction << " t" << c.House.Type << " r" << c.House.Roof << " a"
         << c.House.Attic << " rh" << c.House.RowHouse;
   }
@@ -148,7 +149,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseIsConvertedToSquareMetres) {
     AddHouse(table, {});
     table.Int(kTypeChoiceIdent, c.UnitKind).Int(kGarageParkingIdent, c.Garage ? 1 : 0);
     Make(table);
-    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(false), c.ZC) << c.Decree << c.UnitKind << c.Garage;
+    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(CurrentSection(), false), c.ZC) << c.Decree << c.UnitKind << c.Garage;
   }
 }
 
@@ -157,7 +158,7 @@ TEST_F(BasePriceTest, FlatInFamilyHouseBlock) {
   AddHouse(table, {0, 0, 0, 2});
   table.Int(kTypeChoiceIdent, 1).Int(kGarageParkingIdent, 1).Text(kCzCcIdent, QStringLiteral(" CZ-CC 112 "));
   Make(table);
-  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(false), 10982.84);
+  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(CurrentSection(), false), 10982.84);
   const QByteArray text = Taken();
   EXPECT_EQ(
       text,
@@ -183,7 +184,7 @@ TEST_F(BasePriceTest, RowHouseUnderARegime) {
   TTableBuilder table = Item(1003);
   AddHouse(table, {0, 3, 0, 0, 2});
   Make(table);
-  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), 1876.25);
+  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(CurrentSection(), true), 1876.25);
   EXPECT_EQ(Taken(),
             RenderMarkup({
                 {QStringLiteral("SKP\t{B46.21.11}"), kCode},
@@ -191,7 +192,7 @@ TEST_F(BasePriceTest, RowHouseUnderARegime) {
                 {QStringLiteral("Konstrukce\t{Bzděná}"), {}},
                 {QStringLiteral("Střecha\t{Bšikmá}\r"), {}},
                 {QStringLiteral("ZC = {B1\u00a0975,00\u00a0Kč/m3}\tzákladní cena podle přílohy č.\u00a0") +
-                     GetAnnexNumber(5) + u'\r',
+                     GetAnnexNumber(CurrentSection(), 5) + u'\r',
                  {}},
                 {QStringLiteral("Řadový dům\t{Bkrajní}\tzákladní cena ZC se násobí koeficientem 0,95"), {}},
                 {QStringLiteral("ZC = 1\u00a0975,00\u00a0Kč/m3 x 0,95 = {B1\u00a0876,25\u00a0\u00a0Kč/m3}\r"), {}},
@@ -217,7 +218,7 @@ TEST_F(BasePriceTest, ClassificationLinesByDecree) {
     AddHouse(table, {});
     table.Text(kCzCcIdent, QString::fromUtf8(c.Typed));
     Make(table);
-    WriteFamilyHouseBasePrice(true);
+    WriteFamilyHouseBasePrice(CurrentSection(), true);
     QVector<TMarkupLine> lines;
     if (c.CzCc)
       lines << TMarkupLine{QStringLiteral("CZ-CC\t{B") + QLatin1String(c.CzCc) + u'}', kCode};
@@ -233,7 +234,7 @@ TEST_F(BasePriceTest, ChoiceTextsCannotInjectMarkup) {
   AddHouse(table, {});
   table.Text(kConstructionIdent, QStringLiteral("zděná}{R"));
   Make(table);
-  WriteFamilyHouseBasePrice(true);
+  WriteFamilyHouseBasePrice(CurrentSection(), true);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{QStringLiteral("Konstrukce\t{Bzděná{}{{R}"), {}}})));
 }
 
@@ -245,7 +246,7 @@ TEST_F(BasePriceTest, MissingChoiceStopsBeforeAnyLine) {
         table.Int(ident, 0).Text(ident, QStringLiteral("x"));
     Make(table);
     try {
-      WriteFamilyHouseBasePrice(true);
+      WriteFamilyHouseBasePrice(CurrentSection(), true);
       ADD_FAILURE() << "no exception for " << missing;
     } catch (const Exception &e) {
       EXPECT_EQ(e.Message(), QStringLiteral("Not found")) << missing;
@@ -257,9 +258,9 @@ TEST_F(BasePriceTest, MissingChoiceStopsBeforeAnyLine) {
   for (const int ident : {kConstructionIdent, kBuildingTypeIdent, kRoofIdent, kAtticIdent})
     table.Int(ident, 0).Text(ident, QStringLiteral("x"));
   Make(table);
-  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), 2290);
+  EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(CurrentSection(), true), 2290);
   Document.Decree(kDecree76of2007);
-  EXPECT_THROW(WriteFamilyHouseBasePrice(true), Exception);
+  EXPECT_THROW(WriteFamilyHouseBasePrice(CurrentSection(), true), Exception);
 }
 
 // ---------------------------------------------------------------- flats
@@ -317,8 +318,9 @@ TEST_F(BasePriceTest, FlatBasePrice) {
     AddHouse(table, {});
     table.Int(kGarageParkingIdent, c.Garage ? 1 : 0).Int(kCellarIdent, c.Cellar ? 1 : 0);
     Make(table);
-    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(), c.ZC) << c.Decree << " loc" << c.Location << " u" << c.UnitKind << " X"
-                                                 << c.X << " g" << c.Garage << " c" << c.Cellar;
+    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(CurrentSection()), c.ZC)
+        << c.Decree << " loc" << c.Location << " u" << c.UnitKind << " X" << c.X << " g" << c.Garage << " c"
+        << c.Cellar;
   }
 }
 
@@ -422,7 +424,7 @@ TEST_F(BasePriceTest, FlatLinesByRule) {
     AddFlat(table, c.Location, c.UnitKind, c.Purpose, c.X);
     table.Int(kGarageParkingIdent, c.Garage ? 1 : 0);
     Make(table);
-    WriteFlatBasePrice();
+    WriteFlatBasePrice(CurrentSection());
     EXPECT_EQ(Taken(), RenderMarkup(c.Lines)) << c.Decree << " loc" << c.Location << " purpose" << c.Purpose;
   }
 }
@@ -450,7 +452,8 @@ TEST_F(BasePriceTest, ItemBasePriceWithoutText) {
     AddHouse(table, {c.Construction, c.Type, 0, c.Attic});
     table.Double(kBuildingTypeIdent, 2150.5).Int(kFlatLocationIdent, 0).Int(kTypeChoiceIdent, 0);
     const int position = Make(table);
-    EXPECT_DOUBLE_EQ(GetItemBasePrice(position), c.ZC) << c.Kind << " k" << c.Construction << " t" << c.Type;
+    EXPECT_DOUBLE_EQ(GetItemBasePrice(CurrentSection(), position), c.ZC)
+        << c.Kind << " k" << c.Construction << " t" << c.Type;
     EXPECT_EQ(Taken(), QByteArray()) << c.Kind;
     EXPECT_FALSE(SuppressReportText) << c.Kind;
   }
@@ -463,17 +466,17 @@ TEST_F(BasePriceTest, ItemBasePriceOpensTheItemAndRestoresSuppression) {
   TTableBuilder other = Item(1000);
   other.Double(kBuildingTypeIdent, 999);
   Make(other);
-  EXPECT_DOUBLE_EQ(GetItemBasePrice(cottagePosition), 1360);
+  EXPECT_DOUBLE_EQ(GetItemBasePrice(CurrentSection(), cottagePosition), 1360);
 
   SuppressReportText = true;
-  EXPECT_DOUBLE_EQ(GetItemBasePrice(cottagePosition), 1360);
+  EXPECT_DOUBLE_EQ(GetItemBasePrice(CurrentSection(), cottagePosition), 1360);
   EXPECT_TRUE(SuppressReportText);
   SuppressReportText = false;
 
   TTableBuilder broken = Item(1004);
   broken.Int(kConstructionIdent, 0).Int(kBuildingTypeIdent, 0);
   const int brokenPosition = Make(broken);
-  EXPECT_THROW(GetItemBasePrice(brokenPosition), Exception);
+  EXPECT_THROW(GetItemBasePrice(CurrentSection(), brokenPosition), Exception);
   EXPECT_FALSE(SuppressReportText);
   EXPECT_EQ(Taken(), QByteArray());
 }
@@ -486,18 +489,18 @@ TEST_F(BasePriceTest, NothingIsWrittenWithoutStreamOrWhenSuppressed) {
   Make(table);
   for (const int decree : {kDecree441of2013, kDecree76of2007}) {
     Document.Decree(decree);
-    const double house = WriteFamilyHouseBasePrice(true);
-    const double flat = WriteFlatBasePrice();
+    const double house = WriteFamilyHouseBasePrice(CurrentSection(), true);
+    const double flat = WriteFlatBasePrice(CurrentSection());
     EXPECT_FALSE(Taken().isEmpty());
 
     CurrentReportStream = nullptr;
-    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), house) << decree;
-    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(), flat) << decree;
+    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(CurrentSection(), true), house) << decree;
+    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(CurrentSection()), flat) << decree;
     CurrentReportStream = &stream;
 
     SuppressReportText = true;
-    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(true), house) << decree;
-    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(), flat) << decree;
+    EXPECT_DOUBLE_EQ(WriteFamilyHouseBasePrice(CurrentSection(), true), house) << decree;
+    EXPECT_DOUBLE_EQ(WriteFlatBasePrice(CurrentSection()), flat) << decree;
     SuppressReportText = false;
     EXPECT_EQ(Taken(), QByteArray()) << decree;
   }

@@ -18,6 +18,7 @@
 #include "engine/report/uVzorce.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -35,7 +36,7 @@
 namespace {
 
 QString T(const char *Utf8) { return TildeToNbsp(Utf8); }
-QString U2() { return UnitSuffix(2); }
+QString U2() { return UnitSuffix(2, CurrentSection()); }
 QString N3(double Value) { return FormatNumber(3, true, 2, Value); }
 
 const QByteArray kStd = "\\pard\\qj\\f0 ";
@@ -66,7 +67,7 @@ protected:
     ReportRunning = true;
     // The family-house table cites an annex in its note.
     FAnnexLookup = AnnexNumberLookup;
-    AnnexNumberLookup = GetAnnexNumber;
+    AnnexNumberLookup = [](int RefId) { return GetAnnexNumber(CurrentSection(), RefId); };
   }
   void TearDown() override {
     AnnexNumberLookup = FAnnexLookup;
@@ -172,7 +173,7 @@ TEST_F(BuildingIndexTest, StoreyCountClassByDecree) {
     Document.Decree(c.Decree);
     QString text = QStringLiteral("old");
     double value = -1;
-    GetStoreyCountClass(text, value, c.Ratio);
+    GetStoreyCountClass(CurrentSection(), text, value, c.Ratio);
     EXPECT_EQ(text, QString::fromUtf8(c.Text)) << c.Decree << " " << c.Ratio;
     EXPECT_EQ(value, c.Value) << c.Decree << " " << c.Ratio;
   }
@@ -182,7 +183,7 @@ TEST_F(BuildingIndexTest, StoreyRatioFromTheBuiltUpAreas) {
   TScriptedUserInterface ui;
   const int item = Item(kFamilyHouseByPriceIndexKind, 10, {}, [](TTableBuilder &t) { Areas(t, {{0, 120}, {1, 100}}); });
   QString text, classText;
-  EXPECT_EQ(ComputeStoreyRatio(item, text, classText), 0.01);
+  EXPECT_EQ(ComputeStoreyRatio(CurrentSection(), item, text, classText), 0.01);
   EXPECT_EQ(text, T("220,00") + U2() + T(" / 120,00") + U2() + T(" = 1,833"));
   EXPECT_EQ(classText, QStringLiteral("II. Podlažnost více jak 1 do 2 včetně"));
   EXPECT_TRUE(ui.Messages.isEmpty());
@@ -191,7 +192,7 @@ TEST_F(BuildingIndexTest, StoreyRatioFromTheBuiltUpAreas) {
 TEST_F(BuildingIndexTest, StoreyRatioOfOneFloor) {
   const int item = Item(kFamilyHouseByPriceIndexKind, 10, {}, [](TTableBuilder &t) { Areas(t, {{0, 80}}); });
   QString text, classText;
-  EXPECT_EQ(ComputeStoreyRatio(item, text, classText), 0);
+  EXPECT_EQ(ComputeStoreyRatio(CurrentSection(), item, text, classText), 0);
   EXPECT_EQ(text, T("80,00") + U2() + T(" / 80,00") + U2() + T(" = 1"));
   EXPECT_EQ(classText, QStringLiteral("I. Podlažnost = 1"));
 }
@@ -204,7 +205,7 @@ TEST_F(BuildingIndexTest, StoreyRatioWithoutTheFirstFloorWarns) {
       Areas(t, {{1, 100}, {-1, 50}});
     });
     QString text, classText;
-    const double value = ComputeStoreyRatio(item, text, classText);
+    const double value = ComputeStoreyRatio(CurrentSection(), item, text, classText);
     EXPECT_EQ(text, T("150,00") + U2() + T(" / 0,00") + U2() + T(" = 0,00"));
     if (decree == kDecree441of2013) {
       EXPECT_EQ(value, 0);
@@ -224,7 +225,7 @@ TEST_F(BuildingIndexTest, StoreyRatioWithoutTheFirstFloorWarns) {
 
 TEST_F(BuildingIndexTest, GarageConstructionIndexWithItsText) {
   TPolePorovnavaci table;
-  BuildGarageTypeIndexBands(table);
+  BuildGarageTypeIndexBands(table, CurrentSection());
   ASSERT_EQ(table.TabPorovnavaci.size(), 8u);
   ASSERT_FALSE(table.TabPorovnavaci[4].Platna);
   // Rows summed: 0.10, -0.05 and 0.02 (the others 0); state band II = 1.00; age 40.
@@ -232,13 +233,14 @@ TEST_F(BuildingIndexTest, GarageConstructionIndexWithItsText) {
       Item(kGarageByPriceIndexKind, 40, {{0, 0}, {1, 1}, {2, 2}, {0, 3}, {3, 5}, {2, 6}, {1, 7}},
            [](TTableBuilder &t) { t.Text(kConstructionCharacteristicsIdent, QStringLiteral("A - zděná"), 1, 0); });
   TScriptedUserInterface ui;
-  EXPECT_EQ(ComputeConstructionIndexIV(item), 0.856);
+  EXPECT_EQ(ComputeConstructionIndexIV(CurrentSection(), item), 0.856);
   EXPECT_TRUE(ui.Messages.isEmpty());
 
   auto band = [&](int Row, int Band) { return BandText(table, Row, Band); };
   std::vector<TMarkupLine> lines = {
       {"", ""},
-      {T("{BVýpočet indexu konstrukce a vybavení I{DV}}\tpříloha č.~") + GetAnnexNumber(15) + T(", tabulka č.~2"),
+      {T("{BVýpočet indexu konstrukce a vybavení I{DV}}\tpříloha č.~") + GetAnnexNumber(CurrentSection(), 15) +
+           T(", tabulka č.~2"),
        "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
       {"", ""},
       {"Znak\tkvalitativní pásmo\tV{Di}\t", "\\pard\\tx600\\tqr\\tx8600\\tqr\\tx8800\\f0 "},
@@ -267,11 +269,11 @@ TEST_F(BuildingIndexTest, TheSumDoesNotDependOnTheOrderOfTheRows) {
       {0.10, -0.05, 0.02, 1.0}, {-0.05, 0.02, 0.10, 1.0}, {0.02, 0.10, -0.05, 1.0}};
   for (const auto &values : orders) {
     const int item = Item(kFlatByPriceIndexKind, 40, {{0, 0}, {0, 1}, {0, 2}, {0, 3}});
-    EXPECT_EQ(ComputeConstructionIndexIV(item, Plain(values)), 0.856);
+    EXPECT_EQ(ComputeConstructionIndexIV(CurrentSection(), item, Plain(values)), 0.856);
   }
   // No limit bounds the sum: -0.6 - 0.5 stays -1.1.
   const int item = Item(kFlatByPriceIndexKind, 0, {{0, 0}, {0, 1}, {0, 2}});
-  EXPECT_EQ(ComputeConstructionIndexIV(item, Plain({-0.6, -0.5, 1.0})), -0.1);
+  EXPECT_EQ(ComputeConstructionIndexIV(CurrentSection(), item, Plain({-0.6, -0.5, 1.0})), -0.1);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{"Celkem\t{B-1,10}\t", kPriceLine}})));
 }
 
@@ -298,7 +300,8 @@ TEST_F(BuildingIndexTest, AgeRaiseAndReconstruction) {
       t.Bool(kReconstructedIdent, c.Reconstructed).Double(kReconstructedIdent, c.Reconstruction);
       t.Bool(kCoefficientSIdent, c.Raised).Double(kCoefficientSIdent, c.Raise);
     });
-    EXPECT_DOUBLE_EQ(ComputeConstructionIndexIV(item, Plain({0.10, -0.05, 0.02, 1.0})), RoundToDecimals(3, c.IV))
+    EXPECT_DOUBLE_EQ(ComputeConstructionIndexIV(CurrentSection(), item, Plain({0.10, -0.05, 0.02, 1.0})),
+                     RoundToDecimals(3, c.IV))
         << c.AgeLine;
     EXPECT_TRUE(Taken().contains(RenderMarkup({{c.AgeLine, ""}}))) << c.AgeLine;
     ASSERT_EQ(ui.Messages.size(), c.Warned ? 1 : 0);
@@ -313,22 +316,22 @@ TEST_F(BuildingIndexTest, MissingAgeOrReconstructionRaises) {
   TTableBuilder noAge = builder->Table(kFlatByPriceIndexKind);
   noAge.Bool(kReconstructedIdent, false);
   const int a = WriteItem(noAge);
-  EXPECT_ANY_THROW(ComputeConstructionIndexIV(a, Plain({0, 1.0})));
+  EXPECT_ANY_THROW(ComputeConstructionIndexIV(CurrentSection(), a, Plain({0, 1.0})));
   TTableBuilder noReconstruction = builder->Table(kFlatByPriceIndexKind);
   noReconstruction.Double(kAgeIdent, 10);
   const int b = WriteItem(noReconstruction);
-  EXPECT_ANY_THROW(ComputeConstructionIndexIV(b, Plain({0, 1.0})));
+  EXPECT_ANY_THROW(ComputeConstructionIndexIV(CurrentSection(), b, Plain({0, 1.0})));
 }
 
 TEST_F(BuildingIndexTest, FamilyHouseStoreyRowShowsItsClass) {
   TPolePorovnavaci table;
-  BuildFamilyHouseTypeIndexBands(table);
+  BuildFamilyHouseTypeIndexBands(table, CurrentSection());
   const int item = Item(kFamilyHouseByPriceIndexKind, 20, {{0, 0}, {1, 4}}, [](TTableBuilder &t) {
     t.Text(kConstructionCharacteristicsIdent, QStringLiteral("A"), 1, 0);
     Areas(t, {{0, 120}, {1, 100}});
   });
   TScriptedUserInterface ui;
-  ComputeConstructionIndexIV(item);
+  ComputeConstructionIndexIV(CurrentSection(), item);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{CharacteristicLine(table, 4, 4, QStringLiteral("II. Podlažnost více jak 1 do 2 včetně")) +
@@ -338,9 +341,9 @@ TEST_F(BuildingIndexTest, FamilyHouseStoreyRowShowsItsClass) {
       {{T("\r{Ha) }220,00") + U2() + T(" / 120,00") + U2() + T(" = 1,833\t(podíl celkové ZP všech podlaží a ZP 1.~NP)"),
         ""},
        {"{H*)} 1 - 0,005 x 20 = 0,90", ""}})));
-  EXPECT_TRUE(text.contains(RenderMarkup(
-      {{T("{BVýpočet indexu konstrukce a vybavení I{DV}}\tpříloha č.~") + GetAnnexNumber(13) + T(", tabulka č.~2"),
-        "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "}})));
+  EXPECT_TRUE(text.contains(RenderMarkup({{T("{BVýpočet indexu konstrukce a vybavení I{DV}}\tpříloha č.~") +
+                                               GetAnnexNumber(CurrentSection(), 13) + T(", tabulka č.~2"),
+                                           "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "}})));
   // The storey band is computed: its stored band is not checked.
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
@@ -349,9 +352,9 @@ TEST_F(BuildingIndexTest, BeforeTheTypeRowTheNumberingStartsAtOne) {
   Document.Decree(kDecree460of2009);
   Document.ValuationDate(DateToDayNumber(QDate(2010, 3, 1)));
   TPolePorovnavaci table;
-  BuildGarageTypeIndexBands(table);
+  BuildGarageTypeIndexBands(table, CurrentSection());
   const int item = Item(kGarageByPriceIndexKind, 40, {});
-  ComputeConstructionIndexIV(item);
+  ComputeConstructionIndexIV(CurrentSection(), item);
   const QByteArray text = Taken();
   EXPECT_TRUE(
       text.contains(RenderMarkup({{CharacteristicLine(table, 1, 1, BandText(table, 1, 0)) + T("-0,01\t"), kRowLine}})));
@@ -362,10 +365,10 @@ TEST_F(BuildingIndexTest, BeforeTheTypeRowTheNumberingStartsAtOne) {
 
 TEST_F(BuildingIndexTest, FlatsHaveNoTypeRowAndStartAtOne) {
   TPolePorovnavaci table;
-  BuildFlatTypeIndexBands(table);
+  BuildFlatTypeIndexBands(table, CurrentSection());
   const int item = Item(1043, 40, {});
   TScriptedUserInterface ui;
-  ComputeConstructionIndexIV(item);
+  ComputeConstructionIndexIV(CurrentSection(), item);
   EXPECT_TRUE(Taken().contains(RenderMarkup(
       {{CharacteristicLine(table, 0, 1, BandText(table, 0, 0)) + N3(table.TabPorovnavaci[0].Hodnoty[0]) + T("\t"),
         kRowLine}})));
@@ -378,7 +381,7 @@ TEST_F(BuildingIndexTest, StoredBandsOutOfRangeOrWithoutValueAreWarned) {
   const int item = Item(kFlatByPriceIndexKind, 40, {{7, 0}, {0, 1}, {0, 2}});
   TScriptedUserInterface ui;
   // The state row has no value: IV is 0, never without a word.
-  EXPECT_EQ(ComputeConstructionIndexIV(item, table), 0);
+  EXPECT_EQ(ComputeConstructionIndexIV(CurrentSection(), item, table), 0);
   ASSERT_EQ(ui.Messages.size(), 2);
   EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Stavba\":~uložené pásmo znaku \"Znak 1\" neexistuje, použito pásmo I !"));
   EXPECT_EQ(ui.Messages[1].Text, T("Položka~\"Stavba\":~zvolené pásmo znaku \"Znak 3\" nemá stanovenou hodnotu !"));
@@ -388,7 +391,7 @@ TEST_F(BuildingIndexTest, StoredBandsOutOfRangeOrWithoutValueAreWarned) {
 TEST_F(BuildingIndexTest, AnEmptyTypeChoiceIsWarned) {
   const int item = Item(kGarageByPriceIndexKind, 40, {{0, 0}});
   TScriptedUserInterface ui;
-  ComputeConstructionIndexIV(item);
+  ComputeConstructionIndexIV(CurrentSection(), item);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Text,
             T("Položka~\"Stavba\":~ve výpočtu indexu konstrukce a vybavení Iv není vyplněn znak 0 !"));
@@ -401,11 +404,12 @@ TEST_F(BuildingIndexTest, AnnexReferenceByKind) {
   } cases[] = {{1040, 15}, {1041, 14}, {1042, 13}, {1043, 16}};
   for (const auto &c : cases) {
     OpenItem(Item(c.Kind, 1, {}));
-    EXPECT_EQ(ConstructionIndexAnnexRef(), T("příloha č.~") + GetAnnexNumber(c.Annex) + T(", tabulka č.~2"));
+    EXPECT_EQ(ConstructionIndexAnnexRef(CurrentSection()),
+              T("příloha č.~") + GetAnnexNumber(CurrentSection(), c.Annex) + T(", tabulka č.~2"));
   }
-  EXPECT_EQ(GetAnnexNumber(15), QStringLiteral("26"));
+  EXPECT_EQ(GetAnnexNumber(CurrentSection(), 15), QStringLiteral("26"));
   OpenItem(Item(1000, 1, {}));
-  EXPECT_EQ(ConstructionIndexAnnexRef(), T("příloha č.~"));
+  EXPECT_EQ(ConstructionIndexAnnexRef(CurrentSection()), T("příloha č.~"));
 }
 
 // ---------------------------------------------------------------- market and location
@@ -414,7 +418,7 @@ TEST_F(BuildingIndexTest, PriceVariantWithoutKpKeepsThePrice) {
   const int item = Item(1000, 1, {});
   Taken();
   PriceWithoutKp = true;
-  EXPECT_EQ(ApplyMarketPositionCoefficient(item, 123456.78), 123456.78);
+  EXPECT_EQ(ApplyMarketPositionCoefficient(CurrentSection(), item, 123456.78), 123456.78);
   EXPECT_TRUE(Taken().isEmpty());
 }
 
@@ -428,7 +432,7 @@ TEST_F(BuildingIndexTest, MarketAndPositionIndicesAreTwoFactors) {
     t.Int(kMarketIndexIdent, 1, 0, 3).Int(kMarketIndexIdent, 2, 0, 5);
     t.Int(kLocationIndexIdent, 0, -1, -1);
   });
-  CurrentPopulation = 500;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 500; });
   // IP = 1.2 x (1 + 0.05) = 1.26.
   QList<int> kinds;
   const TIndexBands bands = [&kinds](int Ident, int Kind, TPolePorovnavaci &Table) {
@@ -439,7 +443,7 @@ TEST_F(BuildingIndexTest, MarketAndPositionIndicesAreTwoFactors) {
   };
   OpenItem(item);
   Taken();
-  EXPECT_EQ(ApplyMarketAndPositionIndices(item, 1234567.89, bands), 1566444.43);
+  EXPECT_EQ(ApplyMarketAndPositionIndices(CurrentSection(), item, 1234567.89, bands), 1566444.43);
   EXPECT_EQ(kinds, QList<int>{0});
   const QByteArray text = Taken();
   EXPECT_TRUE(text.startsWith(
@@ -463,7 +467,7 @@ TEST_F(BuildingIndexTest, PositionUnsetOutsidePrague1) {
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
     KpAreaName = QString::fromUtf8(c.Area);
-    WarnBuildingPositionUnset(c.Region, c.Location, item);
+    WarnBuildingPositionUnset(CurrentSection(), c.Region, c.Location, item);
     ASSERT_EQ(ui.Messages.size(), c.Warned ? 1 : 0) << c.Area;
     if (c.Warned) {
       EXPECT_EQ(ui.Messages[0].Text, T("Položka~\"Stavba\":~není nastavena poloha !"));
@@ -489,18 +493,21 @@ TEST_F(BuildingIndexTest, PositionIsCheckedAgainstTheSectionsMunicipality) {
       {dpTrzni, kDecree441of2013, false, "Brno", "Brno", "Praha 5"},
   };
   KpAreaName = QStringLiteral("Praha 5");
-  CurrentPopulation = 12345;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 12345; });
   const int item = Item(1040, 1, {});
   for (const auto &c : cases) {
     Document.DocumentType(c.Type);
     Document.Decree(c.Decree);
-    CurrentListedMunicipalityName = QString::fromUtf8(c.Listed);
-    CurrentUseBasePriceAdjustments = c.Adjusted;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QString::fromUtf8(c.Listed);
+      s.PouzitUpravy = c.Adjusted;
+    });
     for (const bool fits : {true, false}) {
       TScriptedUserInterface ui;
       QString entry;
       int population = 0;
-      CheckBuildingPositionInCadastralArea(QStringLiteral("Moravskoslezský kraj"), QString::fromUtf8(c.Location), item,
+      CheckBuildingPositionInCadastralArea(CurrentSection(), QStringLiteral("Moravskoslezský kraj"),
+                                           QString::fromUtf8(c.Location), item,
                                            [&](const QString &Region, const QString &, const QString &Entry, int P) {
                                              EXPECT_EQ(Region, QStringLiteral("Moravskoslezský kraj"));
                                              entry = Entry;
@@ -524,8 +531,10 @@ TEST_F(BuildingIndexTest, PositionIsCheckedAgainstTheSectionsMunicipality) {
 TEST_F(BuildingIndexTest, ACorrectRegionAndSizeIsNotReportedWithoutThePopulation) {
   Document.DocumentType(dpUredni);
   Document.Decree(kDecree53of2016);
-  CurrentListedMunicipalityName = QStringLiteral("Brno - venkov");
-  CurrentUseBasePriceAdjustments = true;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = QStringLiteral("Brno - venkov");
+    s.PouzitUpravy = true;
+  });
   const int item = Item(1042, 1, {});
   const struct {
     const char *Region;
@@ -540,9 +549,10 @@ TEST_F(BuildingIndexTest, ACorrectRegionAndSizeIsNotReportedWithoutThePopulation
       {"Středočeský kraj", "10 001 - 50 000 obyvatel", 0, true},
   };
   for (const auto &c : cases) {
-    CurrentPopulation = c.Population;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = c.Population; });
     TScriptedUserInterface ui;
-    CheckBuildingPositionInCadastralArea(QString::fromUtf8(c.Region), QString::fromUtf8(c.Location), item);
+    CheckBuildingPositionInCadastralArea(CurrentSection(), QString::fromUtf8(c.Region), QString::fromUtf8(c.Location),
+                                         item);
     EXPECT_EQ(ui.Messages.size(), c.Warned ? 1u : 0u) << c.Region << " / " << c.Location << " / " << c.Population;
   }
 }

@@ -13,6 +13,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -49,7 +50,8 @@ struct TCompletionRow {
 
 // The paragraph an unfinished building is priced by, as the report cites it.
 QString CompletionCitation() {
-  return T("Výpočet ceny rozestavěné stavby podle {G") + GetLegalReferencePrefix() + GetParagraphNumber(1012) +
+  return T("Výpočet ceny rozestavěné stavby podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+         GetParagraphNumber(CurrentSection(), 1012) +
          T("}. Cena stavby se sníží podle stupně rozestavěnosti o~podíly chybějících a~nedokončených konstrukcí.");
 }
 
@@ -120,9 +122,9 @@ TEST_F(CoefficientsTest, PositionCoefficientCheckAgainstTheSection) {
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    CurrentK5 = c.Section;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = c.Section; });
     const int item = Item(1000);
-    CheckPositionCoefficientK5(item, c.K5);
+    CheckPositionCoefficientK5(CurrentSection(), item, c.K5);
     if (c.Valid) {
       EXPECT_TRUE(ui.Messages.isEmpty()) << c.Section << " " << c.K5;
     } else {
@@ -173,10 +175,12 @@ TEST_F(CoefficientsTest, PositionCoefficientOfAPlaceWhoseClassIsOpen) {
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    CurrentCadastralAreaCode = c.Area;
-    CurrentPopulation = c.Population;
-    CurrentK5 = c.Section;
-    CheckPositionCoefficientK5(Item(1000), c.K5);
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = c.Area;
+      s.PocetObyvatel = c.Population;
+      s.K5 = c.Section;
+    });
+    CheckPositionCoefficientK5(CurrentSection(), Item(1000), c.K5);
     EXPECT_EQ(ui.Messages.size(), c.Valid ? 0 : 1) << c.Decree << " " << c.Section << " " << c.K5;
   }
 }
@@ -205,7 +209,7 @@ TEST_F(CoefficientsTest, PositionCoefficientLine) {
     ClearStream();
     Document.Decree(c.Decree);
     Item(1002, [&](TTableBuilder &table) { table.Bool(kLinearStructureIdent, c.Linear); });
-    EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(c.K5), c.Expected) << c.Decree << " " << c.K5;
+    EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(CurrentSection(), c.K5), c.Expected) << c.Decree << " " << c.K5;
     std::vector<TMarkupLine> lines = {{c.Line, ""}};
     if (c.Expected != c.K5)
       lines.insert(lines.end(), {{"", ""}, {"{H*)} liniová inženýrská stavba v zastavěném území obce", ""}, {"", ""}});
@@ -216,7 +220,7 @@ TEST_F(CoefficientsTest, PositionCoefficientLine) {
 TEST_F(CoefficientsTest, RaisedPositionCoefficientFollowsThePrecision) {
   CalcPrecision = 5;
   Item(1002, [](TTableBuilder &table) { table.Bool(kLinearStructureIdent, true); });
-  EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(0.97), 1.1155);
+  EXPECT_DOUBLE_EQ(WritePositionCoefficientK5(CurrentSection(), 0.97), 1.1155);
   EXPECT_TRUE(
       stream.data().startsWith(RenderMarkup({{"K{D5} = 0,97 x 1,15{H *)} = {B1,1155}\tkoeficient polohový", ""}})));
 }
@@ -240,7 +244,7 @@ TEST_F(CoefficientsTest, PriceChangeCoefficientLine) {
   for (const auto &c : cases) {
     ClearStream();
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(WritePriceChangeCoefficientKi(c.Ki), c.Expected) << c.Decree;
+    EXPECT_DOUBLE_EQ(WritePriceChangeCoefficientKi(CurrentSection(), c.Ki), c.Expected) << c.Decree;
     EXPECT_EQ(stream.data(), c.Line ? RenderMarkup({{c.Line, ""}}) : QByteArray()) << c.Decree;
   }
 }
@@ -260,7 +264,7 @@ TEST_F(CoefficientsTest, WarningsAboutCoefficientsLeftAtOne) {
   };
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    CurrentCostValueMode = c.CostValue;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = c.CostValue; });
     const int item = Item(1000, [&](TTableBuilder &table) {
       if (c.Present)
         table.Double(c.Ident, c.Value);
@@ -268,7 +272,7 @@ TEST_F(CoefficientsTest, WarningsAboutCoefficientsLeftAtOne) {
     if (c.Ident == kKiIdent)
       WarnPriceChangeCoefficientUnset(item);
     else
-      WarnSaleabilityCoefficientUnset(item);
+      WarnSaleabilityCoefficientUnset(CurrentSection(), item);
     if (!c.Warned) {
       EXPECT_TRUE(ui.Messages.isEmpty()) << c.Ident << " " << c.Value;
       continue;
@@ -297,11 +301,11 @@ TEST_F(CoefficientsTest, SaleabilityAdjustmentRangeByDecree) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(-90), c.Low) << c.Decree;
-    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(90), c.High) << c.Decree;
-    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(5), 1.05) << c.Decree;
-    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment((c.High - 1) * 100), c.High) << c.Decree;
-    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment((c.Low - 1) * 100), c.Low) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(CurrentSection(), -90), c.Low) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(CurrentSection(), 90), c.High) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(CurrentSection(), 5), 1.05) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(CurrentSection(), (c.High - 1) * 100), c.High) << c.Decree;
+    EXPECT_DOUBLE_EQ(ClampSaleabilityAdjustment(CurrentSection(), (c.Low - 1) * 100), c.Low) << c.Decree;
   }
 }
 
@@ -332,7 +336,8 @@ TEST_F(CoefficientsTest, SaleabilityCoefficientLine) {
   for (const auto &c : cases) {
     ClearStream();
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T(c.KpText), QByteArray(), c.Kp, c.Adjustment), c.Expected)
+    EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(CurrentSection(), T(c.KpText), QByteArray(), c.Kp, c.Adjustment),
+                     c.Expected)
         << c.Decree << " " << c.KpText;
     EXPECT_EQ(stream.data(), RenderMarkup({{c.Line, ""}})) << c.Decree << " " << c.KpText;
   }
@@ -341,25 +346,25 @@ TEST_F(CoefficientsTest, SaleabilityCoefficientLine) {
 TEST_F(CoefficientsTest, SaleabilityCoefficientWithoutKp) {
   const QByteArray notConsidered = RenderMarkup({{"K{Dp} = {B1,00}\tvlivu koeficientu~K{Dp} se neuvažuje\r", ""}});
   PriceWithoutKp = true;
-  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), "Zdůvodnění", 0.8, 10), 1);
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(CurrentSection(), T("0,8"), "Zdůvodnění", 0.8, 10), 1);
   // The justification is left out with Kp.
   EXPECT_EQ(stream.data(), notConsidered);
 
   PriceWithoutKp = false;
-  CurrentCostValueMode = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   ClearStream();
-  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), QByteArray(), 0.8, 10), 1);
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(CurrentSection(), T("0,8"), QByteArray(), 0.8, 10), 1);
   EXPECT_EQ(stream.data(), notConsidered);
 
   // Cost value counts only in official valuations.
   Document.DocumentType(dpMajetekStatu);
   ClearStream();
-  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), QByteArray(), 0.8, 10), 0.88);
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(CurrentSection(), T("0,8"), QByteArray(), 0.8, 10), 0.88);
 }
 
 TEST_F(CoefficientsTest, SaleabilityJustificationFollowsTheLine) {
   const QByteArray plain = ToCp1250(T("Nemovitost je dobře prodejná."));
-  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), plain, 0.8, 0), 0.8);
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(CurrentSection(), T("0,8"), plain, 0.8, 0), 0.8);
   EXPECT_EQ(stream.data(), RenderMarkup({{"K{Dp} = {B0,80}\tkoeficient prodejnosti", ""}}) + UserText(plain));
 
   // A packed RTF justification is unpacked and loses its last paragraph mark.
@@ -368,7 +373,7 @@ TEST_F(CoefficientsTest, SaleabilityJustificationFollowsTheLine) {
   const QByteArray rtf = "{\\rtf1\\ansi Kp zd\\'f9vodn\\'ecn.\\par\r\n}";
   QByteArray packed;
   CompressText(rtf, packed);
-  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(T("0,8"), packed, 0.8, 40), 1.04);
+  EXPECT_DOUBLE_EQ(WriteSaleabilityCoefficientKp(CurrentSection(), T("0,8"), packed, 0.8, 40), 1.04);
   ASSERT_EQ(EmbeddedTextCount, 1);
   const QByteArray embedded = EmbeddedTexts[0];
   const QByteArray written = stream.data();
@@ -384,18 +389,18 @@ TEST_F(CoefficientsTest, SaleabilityJustificationFollowsTheLine) {
 
 TEST_F(CoefficientsTest, FinishedBuildingKeepsItsPrice) {
   Item(1000, [](TTableBuilder &table) { table.Bool(kUnfinishedIdent, false).Double(kCompletionDegreeIdent, 50); });
-  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1234.567), 1234.567);
+  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(CurrentSection(), 1000, 1234.567), 1234.567);
   EXPECT_TRUE(stream.data().isEmpty());
 }
 
 TEST_F(CoefficientsTest, CompletionNeedsTheUnfinishedFlag) {
   Item(1000);
-  EXPECT_THROW(ApplyCompletionDegree(1000, 1000), Exception);
+  EXPECT_THROW(ApplyCompletionDegree(CurrentSection(), 1000, 1000), Exception);
 }
 
 TEST_F(CoefficientsTest, CompletionDegreeOfTheItem) {
   UnfinishedItem(1002, {}, 62.5);
-  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1002, 1000000), 625000);
+  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(CurrentSection(), 1002, 1000000), 625000);
   const QString citation = CompletionCitation();
   EXPECT_EQ(stream.data(), RenderMarkup({
                                {"", ""},
@@ -409,7 +414,7 @@ TEST_F(CoefficientsTest, CompletionDegreeOfTheItem) {
                                {"", kStd},
                            }));
   // The citation names the paragraph of unfinished buildings.
-  EXPECT_NE(GetParagraphNumber(1012), QStringLiteral("-"));
+  EXPECT_NE(GetParagraphNumber(CurrentSection(), 1012), QStringLiteral("-"));
 }
 
 TEST_F(CoefficientsTest, CompletionWordByDecree) {
@@ -424,7 +429,7 @@ TEST_F(CoefficientsTest, CompletionWordByDecree) {
     ClearStream();
     Document.Decree(c.Decree);
     UnfinishedItem(1002, {}, 50);
-    ApplyCompletionDegree(1002, 1000);
+    ApplyCompletionDegree(CurrentSection(), 1002, 1000);
     EXPECT_TRUE(stream.data().contains(RenderMarkup({{T("{BVýpočet ") + T(c.Word) + T(" stavby}"), kStdKeep}})))
         << c.Decree;
     EXPECT_TRUE(stream.data().contains(
@@ -443,7 +448,7 @@ const std::vector<TCompletionRow> kCompletionRows = {
 TEST_F(CoefficientsTest, CompletionTableInTabLayout) {
   UnfinishedItem(1000, kCompletionRows, 80);
   // 5 + 12 + 4 + 0 = 21 %; the degree typed for the item does not count.
-  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1000000), 210000);
+  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(CurrentSection(), 1000, 1000000), 210000);
   const QByteArray row = "\\pard\\qj\\tx600\\tx3600\\tqr\\tx7200\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
   const QString citation = CompletionCitation();
   EXPECT_EQ(stream.data(), RenderMarkup({
@@ -475,7 +480,7 @@ TEST_F(CoefficientsTest, CompletionTableInTabLayout) {
 TEST_F(CoefficientsTest, CompletionTableAsRealTable) {
   ReportStyle.Tabulky = true;
   UnfinishedItem(1000, kCompletionRows);
-  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(1000, 1000000), 210000);
+  EXPECT_DOUBLE_EQ(ApplyCompletionDegree(CurrentSection(), 1000, 1000000), 210000);
   EXPECT_EQ(stream.data(), ReadGolden("coef_completion_real_table.rtf", stream.data()));
   EXPECT_FALSE(StylTabulky.RadekTabulky);
 }
@@ -573,7 +578,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
     ClearStream();
     Document.Decree(c.Decree);
     UnfinishedItem(c.Kind, c.Rows, c.ItemDegree);
-    EXPECT_DOUBLE_EQ(ApplyCompletionDegree(c.Kind, c.Price), c.Expected) << c.Name;
+    EXPECT_DOUBLE_EQ(ApplyCompletionDegree(CurrentSection(), c.Kind, c.Price), c.Expected) << c.Name;
     const bool table = QByteArray(c.Total).startsWith("Dokon");
     const QByteArray prefix = table ? "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 " : "\\pard\\qj\\tx3000\\f0 ";
     EXPECT_TRUE(stream.data().contains(RenderMarkup({{c.Total, prefix}}))) << c.Name << "\n"
@@ -586,7 +591,7 @@ TEST_F(CoefficientsTest, CompletionDegreeValues) {
 TEST_F(CoefficientsTest, NoTextWithoutStreamOrWhileSuppressed) {
   TScriptedUserInterface ui;
   ReportStyle.Tabulky = true;
-  CurrentK5 = 1.2;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.2; });
   const int unfinished = UnfinishedItem(1000, kCompletionRows);
   const int linear = Item(1002, [](TTableBuilder &table) {
     table.Bool(kLinearStructureIdent, true)
@@ -603,37 +608,37 @@ TEST_F(CoefficientsTest, NoTextWithoutStreamOrWhileSuppressed) {
       {"K5 check", true,
        [&] {
          OpenItem(linear);
-         CheckPositionCoefficientK5(linear, 1.3);
+         CheckPositionCoefficientK5(CurrentSection(), linear, 1.3);
          return 0.0;
        }},
       {"K5", false,
        [&] {
          OpenItem(linear);
-         return WritePositionCoefficientK5(1.3);
+         return WritePositionCoefficientK5(CurrentSection(), 1.3);
        }},
-      {"Ki", false, [&] { return WritePriceChangeCoefficientKi(2.5); }},
+      {"Ki", false, [&] { return WritePriceChangeCoefficientKi(CurrentSection(), 2.5); }},
       {"Ki unset", true,
        [&] {
          OpenItem(linear);
          WarnPriceChangeCoefficientUnset(linear);
          return 0.0;
        }},
-      {"Kp", false, [&] { return WriteSaleabilityCoefficientKp(T("0,8"), "Zdůvodnění", 0.8, 40); }},
+      {"Kp", false, [&] { return WriteSaleabilityCoefficientKp(CurrentSection(), T("0,8"), "Zdůvodnění", 0.8, 40); }},
       {"Kp unset", true,
        [&] {
          OpenItem(linear);
-         WarnSaleabilityCoefficientUnset(linear);
+         WarnSaleabilityCoefficientUnset(CurrentSection(), linear);
          return 0.0;
        }},
       {"completion table", false,
        [&] {
          OpenItem(unfinished);
-         return ApplyCompletionDegree(1000, 1000000);
+         return ApplyCompletionDegree(CurrentSection(), 1000, 1000000);
        }},
       {"completion degree", false,
        [&] {
          OpenItem(linear);
-         return ApplyCompletionDegree(1002, 1000000);
+         return ApplyCompletionDegree(CurrentSection(), 1002, 1000000);
        }},
   };
   for (const auto &[name, warns, operation] : operations) {

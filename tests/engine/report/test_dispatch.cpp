@@ -5,6 +5,7 @@
 #include "engine/report/uRozcestnik.h"
 #include "engine/report/uStavVypoctu.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ const TRow kTable[] = {
 };
 // clang-format on
 
-using TDispatcher = double (*)(int, int);
+using TDispatcher = double (*)(int, int, const TDataOddilu &);
 
 struct TDispatcherColumn {
   const char *Name;
@@ -160,7 +161,7 @@ protected:
   // that the writer got the position and its price came back unchanged.
   std::string Dispatched(const TDispatcherColumn &d, int Kind) {
     Calls.clear();
-    const double price = d.Function(kPosition, Kind);
+    const double price = d.Function(kPosition, Kind, CurrentSection());
     if (Calls.empty()) {
       EXPECT_EQ(price, 0.0) << d.Name << " " << Kind;
       return "-";
@@ -231,9 +232,9 @@ TEST_F(DispatchTest, EasementsAreLeftOutOnlyUnderTheOfficialRule) {
 
 TEST_F(DispatchTest, AnExcludedEasementNeedsNoWriter) {
   ExcludeEasements = true;
-  EXPECT_EQ(ItemPriceByKind(kPosition, 1034), 0.0);
-  EXPECT_EQ(CenaPolozkyTrzni(kPosition, 1034), 0.0);
-  EXPECT_THROW(CenaPolozkyMajetekStatu(kPosition, 1034), Exception);
+  EXPECT_EQ(ItemPriceByKind(kPosition, 1034, CurrentSection()), 0.0);
+  EXPECT_EQ(CenaPolozkyTrzni(kPosition, 1034, CurrentSection()), 0.0);
+  EXPECT_THROW(CenaPolozkyMajetekStatu(kPosition, 1034, CurrentSection()), Exception);
 }
 
 TEST_F(DispatchTest, AnUnregisteredWriterRaisesNamingTheKind) {
@@ -246,7 +247,7 @@ TEST_F(DispatchTest, AnUnregisteredWriterRaisesNamingTheKind) {
   };
   for (const auto &c : cases) {
     try {
-      c.Dispatcher.Function(kPosition, c.Kind);
+      c.Dispatcher.Function(kPosition, c.Kind, CurrentSection());
       ADD_FAILURE() << c.Dispatcher.Name << " " << c.Kind << " gave a price";
     } catch (const Exception &e) {
       EXPECT_EQ(e.Message(), QStringLiteral("Výpočet ceny položky druhu %1 zatím není k dispozici !").arg(c.Kind));
@@ -257,9 +258,9 @@ TEST_F(DispatchTest, AnUnregisteredWriterRaisesNamingTheKind) {
 TEST_F(DispatchTest, KindsWithoutAWriterPriceZeroWithoutAnyRegistration) {
   for (const TDispatcherColumn &d : kDispatchers)
     for (int kind : {1012, 1045, 1063, 1081, 1100, 1113})
-      EXPECT_EQ(d.Function(kPosition, kind), 0.0) << d.Name << " " << kind;
-  EXPECT_EQ(CenaPolozkySmerna(kPosition, 1016), 0.0);
-  EXPECT_EQ(CenaPolozkyMajetekStatu(kPosition, 1010), 0.0);
+      EXPECT_EQ(d.Function(kPosition, kind, CurrentSection()), 0.0) << d.Name << " " << kind;
+  EXPECT_EQ(CenaPolozkySmerna(kPosition, 1016, CurrentSection()), 0.0);
+  EXPECT_EQ(CenaPolozkyMajetekStatu(kPosition, 1010, CurrentSection()), 0.0);
 }
 
 TEST_F(DispatchTest, OnlyTheRegisteredWriterIsCalledAndARegistrationCanBeTakenBack) {
@@ -267,21 +268,21 @@ TEST_F(DispatchTest, OnlyTheRegisteredWriterIsCalledAndARegistrationCanBeTakenBa
   RegisterItemWriter(TItemWriter::PriceFamilyHouseByDecree, [](int Position) { return Position * 2.0; });
   EXPECT_TRUE(IsItemWriterRegistered(TItemWriter::PriceFamilyHouseByDecree));
   EXPECT_FALSE(MissingItemWriters().contains(QStringLiteral("PriceFamilyHouseByDecree")));
-  EXPECT_EQ(ItemPriceByKind(21, 1003), 42.0);
+  EXPECT_EQ(ItemPriceByKind(21, 1003, CurrentSection()), 42.0);
   // The regime and market dispatchers reach the same writer through their fallback.
-  EXPECT_EQ(CenaPolozkyMajetekStatuNova(21, 1003), 42.0);
-  EXPECT_EQ(CenaPolozkyTrzni(21, 1003), 42.0);
-  EXPECT_THROW(CenaPolozkyMajetekStatu(21, 1003), Exception);
+  EXPECT_EQ(CenaPolozkyMajetekStatuNova(21, 1003, CurrentSection()), 42.0);
+  EXPECT_EQ(CenaPolozkyTrzni(21, 1003, CurrentSection()), 42.0);
+  EXPECT_THROW(CenaPolozkyMajetekStatu(21, 1003, CurrentSection()), Exception);
 
   RegisterItemWriter(TItemWriter::PriceFamilyHouseByDecree, {});
   EXPECT_FALSE(IsItemWriterRegistered(TItemWriter::PriceFamilyHouseByDecree));
-  EXPECT_THROW(ItemPriceByKind(21, 1003), Exception);
+  EXPECT_THROW(ItemPriceByKind(21, 1003, CurrentSection()), Exception);
 }
 
 TEST_F(DispatchTest, AWriterExceptionPassesThroughTheDispatcher) {
   RegisterItemWriter(TItemWriter::MarketValueFlat, [](int) -> double { throw Exception(QStringLiteral("vadná")); });
   try {
-    CenaPolozkyTrzni(kPosition, 1084);
+    CenaPolozkyTrzni(kPosition, 1084, CurrentSection());
     ADD_FAILURE() << "no exception";
   } catch (const Exception &e) {
     EXPECT_EQ(e.Message(), QStringLiteral("vadná"));

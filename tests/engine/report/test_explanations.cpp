@@ -4,6 +4,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uPevneTexty.h"
 #include "engine/report/uParagrafy.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
@@ -24,24 +25,24 @@ protected:
     Document.Decree(DecreeId);
   }
   static QString Head() {
-    return QStringLiteral("Přirážka základních cen zemědělských pozemků ") + GetLegalReferencePrefix() +
-           GetParagraphNumber(kAgriculturalLandKind) + QStringLiteral(" podle přílohy č. ") + GetAnnexNumber(24) +
-           QStringLiteral("\r\n");
+    return QStringLiteral("Přirážka základních cen zemědělských pozemků ") + GetLegalReferencePrefix(CurrentSection()) +
+           GetParagraphNumber(CurrentSection(), kAgriculturalLandKind) + QStringLiteral(" podle přílohy č. ") +
+           GetAnnexNumber(CurrentSection(), 24) + QStringLiteral("\r\n");
   }
   TDocumentState Document;
 };
 
 TEST_F(ExplanationsTest, SupplementOfTheHighestCategory) {
   Section(dpUredni, kDecree441of2013);
-  ASSERT_FALSE(GetAnnexNumber(24).isEmpty());
+  ASSERT_FALSE(GetAnnexNumber(CurrentSection(), 24).isEmpty());
   double percent = -1;
   QString text;
-  AgriculturalLandSupplementText(kCityOver250 | kCity100To250, percent, text);
+  AgriculturalLandSupplementText(CurrentSection(), kCityOver250 | kCity100To250, percent, text);
   EXPECT_EQ(percent, 320);
   EXPECT_EQ(text, Head() + QStringLiteral("   1.2 Obce s počtem nad 250 tisíc obyvatel\r\n"
                                           "   1.2.1 - území obce\t\t\t\t+ 320 %"));
 
-  AgriculturalLandSupplementText(kCityOver250 | kCity100To250 | kIsolated, percent, text);
+  AgriculturalLandSupplementText(CurrentSection(), kCityOver250 | kCity100To250 | kIsolated, percent, text);
   EXPECT_DOUBLE_EQ(percent, 208);
   EXPECT_EQ(text, Head() + QStringLiteral("   1.2 Obce s počtem nad 250 tisíc obyvatel\r\n"
                                           "   1.2.1 - území obce\t\t\t\t+ 320\u00a0% x 0.65 *) = + 208.00 %\r\n\r\n"
@@ -51,7 +52,7 @@ TEST_F(ExplanationsTest, SupplementOfTheHighestCategory) {
   // The comma setting reaches the coefficient and the product, not the
   // supplement itself.
   DecimalSeparatorChoice = 1;
-  AgriculturalLandSupplementText(kPrague | kIsolated, percent, text);
+  AgriculturalLandSupplementText(CurrentSection(), kPrague | kIsolated, percent, text);
   EXPECT_DOUBLE_EQ(percent, 364);
   EXPECT_TRUE(text.contains(QStringLiteral("   1.1.1 - území hlavního města\t\t\t+ 560\u00a0% x 0,65 *) = + 364,00 %")))
       << text.toStdString();
@@ -64,10 +65,12 @@ TEST_F(ExplanationsTest, NoSupplementAndUnsupportedDecree) {
     double percent = -1;
     QString text;
     for (const int flags : {0, kIsolated}) {
-      AgriculturalLandSupplementText(flags, percent, text);
+      AgriculturalLandSupplementText(CurrentSection(), flags, percent, text);
       EXPECT_EQ(percent, 0) << type;
-      EXPECT_EQ(text, none + GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLandKind) +
-                          QStringLiteral(" se podle přílohy č. ") + GetAnnexNumber(24) + QStringLiteral(" neuplatňují"))
+      EXPECT_EQ(text, none + GetLegalReferencePrefix(CurrentSection()) +
+                          GetParagraphNumber(CurrentSection(), kAgriculturalLandKind) +
+                          QStringLiteral(" se podle přílohy č. ") + GetAnnexNumber(CurrentSection(), 24) +
+                          QStringLiteral(" neuplatňují"))
           << type;
     }
   }
@@ -78,11 +81,12 @@ TEST_F(ExplanationsTest, NoSupplementAndUnsupportedDecree) {
     Section(type, type == dpUredni ? kDecree441of2013 : kDecree419of2013);
     double percent = -1;
     QString text;
-    AgriculturalLandSupplementText(kUnknownTerritoryFlagsBit, percent, text);
+    AgriculturalLandSupplementText(CurrentSection(), kUnknownTerritoryFlagsBit, percent, text);
     EXPECT_EQ(percent, 0) << type;
-    EXPECT_EQ(text, QStringLiteral("Přirážky základních cen zemědělských pozemků ") + GetLegalReferencePrefix() +
-                        GetParagraphNumber(kAgriculturalLandKind) + QStringLiteral(" podle přílohy č. ") +
-                        GetAnnexNumber(24) +
+    EXPECT_EQ(text, QStringLiteral("Přirážky základních cen zemědělských pozemků ") +
+                        GetLegalReferencePrefix(CurrentSection()) +
+                        GetParagraphNumber(CurrentSection(), kAgriculturalLandKind) +
+                        QStringLiteral(" podle přílohy č. ") + GetAnnexNumber(CurrentSection(), 24) +
                         QStringLiteral(" nejsou známy: data programu neuvádějí sousední katastrální území a jejich "
                                        "vzdálenosti"))
         << type;
@@ -96,10 +100,11 @@ TEST_F(ExplanationsTest, NoSupplementAndUnsupportedDecree) {
     Section(c.Type, c.Decree);
     double percent = -1;
     QString text;
-    AgriculturalLandSupplementText(kCityOver250, percent, text);
+    AgriculturalLandSupplementText(CurrentSection(), kCityOver250, percent, text);
     EXPECT_EQ(percent, 0) << c.Decree;
     EXPECT_EQ(text, QStringLiteral("Zjištění přirážek základních cen zemědělských pozemků ") +
-                        GetLegalReferencePrefix() + GetParagraphNumber(kAgriculturalLandKind) +
+                        GetLegalReferencePrefix(CurrentSection()) +
+                        GetParagraphNumber(CurrentSection(), kAgriculturalLandKind) +
                         QStringLiteral(" není pro tuto vyhlášku podporováno"))
         << c.Decree;
   }
@@ -107,11 +112,12 @@ TEST_F(ExplanationsTest, NoSupplementAndUnsupportedDecree) {
 
 TEST_F(ExplanationsTest, KpNoteFollowsTheSeparator) {
   Section(dpUredni, kDecree441of2013);
-  ASSERT_FALSE(GetAnnexNumber(18).isEmpty());
-  EXPECT_EQ(FormatKpNote(), QStringLiteral("Koeficient prodejnosti Kp je roven 1.00 (viz příloha č. ") +
-                                GetAnnexNumber(18) + QStringLiteral(" poznámky)."));
+  ASSERT_FALSE(GetAnnexNumber(CurrentSection(), 18).isEmpty());
+  EXPECT_EQ(FormatKpNote(CurrentSection()), QStringLiteral("Koeficient prodejnosti Kp je roven 1.00 (viz příloha č. ") +
+                                                GetAnnexNumber(CurrentSection(), 18) + QStringLiteral(" poznámky)."));
   DecimalSeparatorChoice = 1;
-  EXPECT_TRUE(FormatKpNote().startsWith(QStringLiteral("Koeficient prodejnosti Kp je roven 1,00 (viz")));
+  EXPECT_TRUE(
+      FormatKpNote(CurrentSection()).startsWith(QStringLiteral("Koeficient prodejnosti Kp je roven 1,00 (viz")));
 }
 
 } // namespace

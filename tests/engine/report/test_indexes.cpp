@@ -19,6 +19,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -38,7 +39,7 @@
 namespace {
 
 QString T(const char *Utf8) { return TildeToNbsp(Utf8); }
-QString U5() { return UnitSuffix(5); }
+QString U5() { return UnitSuffix(5, CurrentSection()); }
 
 const QByteArray kStd = "\\pard\\qj\\f0 ";
 const QByteArray kPriceLine = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
@@ -165,9 +166,11 @@ class PlotBasePriceTest : public IndexTest {
 protected:
   void SetUp() override {
     IndexTest::SetUp();
-    CurrentListedMunicipalityName = QStringLiteral("Brno");
-    CurrentListedMunicipalityBasePrice = 1000;
-    CurrentUseBasePriceAdjustments = true;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Brno");
+      s.ZCVyjmenovane = 1000;
+      s.PouzitUpravy = true;
+    });
     Item({}, "Stavební pozemek");
   }
   // The chosen bands as the section stores them.
@@ -178,7 +181,7 @@ protected:
       scratch.WriteInteger(91, Bands[size_t(i)], 0, i);
     QByteArray packed;
     CompressText(QByteArray(reinterpret_cast<const char *>(scratch.Table().data()), scratch.TableSize()), packed);
-    CurrentBasePriceAdjustments = FromCp1250(packed);
+    ChangeCurrentSection([&](TDataOddilu &s) { s.UpravyZCStavebnich = FromCp1250(packed); });
   }
   // Six characteristics, each with its value as band I and 0.5 as band II.
   static TPolePorovnavaci Coefficients(const std::vector<double> &Values) {
@@ -192,10 +195,12 @@ protected:
 };
 
 TEST_F(PlotBasePriceTest, NamedMunicipalityTakesItsPrice) {
-  CurrentUseBasePriceAdjustments = false;
-  CurrentListedMunicipalityBasePrice = 1234.5;
-  EXPECT_EQ(WriteBuildingPlotBasePrice(true), 1234.5);
-  const QString L = GetLegalReferencePrefix();
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PouzitUpravy = false;
+    s.ZCVyjmenovane = 1234.5;
+  });
+  EXPECT_EQ(WriteBuildingPlotBasePrice(CurrentSection(), true), 1234.5);
+  const QString L = GetLegalReferencePrefix(CurrentSection());
   EXPECT_EQ(Taken(), RenderMarkup({{"Vyjmenovaná obec\t{BBrno}", "\\pard\\qj\\tx2000\\f0 "},
                                    {"", kStd},
                                    {T("ZC = {B1~234,50") + U5() + T("}\tpodle {G") + L + T("3 písm.~a)}"), kPriceLine},
@@ -206,9 +211,9 @@ TEST_F(PlotBasePriceTest, NamedMunicipalityTakesItsPrice) {
 TEST_F(PlotBasePriceTest, ProductOfTheSixCoefficientsRoundedByDecree) {
   const TPolePorovnavaci table = Coefficients({1.0, 0.9, 1.1, 1.0, 1.0, 0.95});
   ChooseBands({0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(WriteBuildingPlotBasePrice(true, table), 940.5);
+  EXPECT_EQ(WriteBuildingPlotBasePrice(CurrentSection(), true, table), 940.5);
   const QByteArray first = Taken();
-  const QString L = GetLegalReferencePrefix();
+  const QString L = GetLegalReferencePrefix(CurrentSection());
   const TMarkupLine finalLine(T("ZC = 1~000,00") + U5() + T(" x 1,00 x 0,90 x 1,10 x 1,00 x 1,00 x 0,95 = {B940,50") +
                                   U5() + T("}\tpodle {G") + L + T("3 písm.~b)}"),
                               kPriceLine);
@@ -222,7 +227,7 @@ TEST_F(PlotBasePriceTest, ProductOfTheSixCoefficientsRoundedByDecree) {
         "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "},
        {"", kStd}});
   Document.Decree(kDecree345of2015);
-  EXPECT_EQ(WriteBuildingPlotBasePrice(true, table), 941);
+  EXPECT_EQ(WriteBuildingPlotBasePrice(CurrentSection(), true, table), 941);
   const QByteArray second = Taken();
   EXPECT_TRUE(second.startsWith(reference));
   EXPECT_FALSE(second.contains("O{D3}\\tab"));
@@ -240,7 +245,7 @@ TEST_F(PlotBasePriceTest, ARowNotInForceCountsZeroInTheLineButNotInTheProduct) {
   TPolePorovnavaci table = Coefficients({1.0, 0.9, 1.1, 1.0, 1.0, 0.95});
   table.TabPorovnavaci[5].Platna = false;
   ChooseBands({0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(WriteBuildingPlotBasePrice(true, table), 990);
+  EXPECT_EQ(WriteBuildingPlotBasePrice(CurrentSection(), true, table), 990);
   EXPECT_TRUE(Taken().contains(ToCp1250(T("1,00 x 0,90 x 1,10 x 1,00 x 1,00 x 0,00 = "))));
 }
 
@@ -248,9 +253,9 @@ TEST_F(PlotBasePriceTest, BandsWithoutValueOrOutOfRangeAreWarnedAlsoOnLaterUses)
   TPolePorovnavaci table = Coefficients({1.0, 0.9, 1.1, 1.0, 1.0, 0.95});
   table.TabPorovnavaci[1].Hodnoty[1] = BandValueUndefined;
   ChooseBands({0, 1, 0, 7, 0, 0});
-  WriteBuildingPlotBasePrice(true, table); // the first use
+  WriteBuildingPlotBasePrice(CurrentSection(), true, table); // the first use
   TScriptedUserInterface ui;
-  EXPECT_EQ(WriteBuildingPlotBasePrice(true, table), 0);
+  EXPECT_EQ(WriteBuildingPlotBasePrice(CurrentSection(), true, table), 0);
   ASSERT_EQ(ui.Messages.size(), 2);
   EXPECT_EQ(ui.Messages[0].Text,
             T("Položka~\"Stavební~pozemek\":~zvolené pásmo znaku \"Znak (obce) 2\" nemá stanovenou hodnotu !"));
@@ -265,10 +270,10 @@ TEST_F(PlotBasePriceTest, BandsWithoutValueOrOutOfRangeAreWarnedAlsoOnLaterUses)
 TEST_F(PlotBasePriceTest, TheDecreeTableOfMunicipalityCoefficients) {
   Document.Decree(kDecree345of2015);
   ChooseBands({0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(WriteBuildingPlotBasePrice(true), 848);
+  EXPECT_EQ(WriteBuildingPlotBasePrice(CurrentSection(), true), 848);
   EXPECT_TRUE(Taken().contains(
       RenderMarkup({{T("ZC = 1~000,00") + U5() + T(" x 0,85 x 0,95 x 1,05 x 1,00 x 1,00 x 1,00 = {B848,00") + U5() +
-                         T("}\tpodle {G") + GetLegalReferencePrefix() + T("3 písm.~b)}"),
+                         T("}\tpodle {G") + GetLegalReferencePrefix(CurrentSection()) + T("3 písm.~b)}"),
                      kPriceLine}})));
 }
 
@@ -310,7 +315,7 @@ TEST_F(ComparisonIndexTest, MarketIndexMultipliesTheFloodRow) {
       Table({{"I.", {0.05}}, {"I.", {-0.1}}, {"I.", {0}}, {"I.", {0.02}}, {"I.", {0}}, {"I.", {1.1}}});
   const TIndexBands bands = [&](int, int, TPolePorovnavaci &Table) { Table = market; };
   const int item = Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {0.05, -0.1, 0, 0.02, 0, 1.1}); });
-  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kMarketIndexIdent, true, true, -1, bands), 1.067);
+  EXPECT_EQ(ComputePriceComparisonIndex(CurrentSection(), item, item, kMarketIndexIdent, true, true, -1, bands), 1.067);
   EXPECT_EQ(dm.IOEngine.TableID(), lastId);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
@@ -322,9 +327,9 @@ TEST_F(ComparisonIndexTest, MarketIndexMultipliesTheFloodRow) {
 TEST_F(ComparisonIndexTest, MarketIndexOfTheDecreeTable) {
   Document.Decree(kDecree345of2015);
   TPolePorovnavaci market;
-  BuildMarketIndexBands(market);
+  BuildMarketIndexBands(market, CurrentSection());
   const int item = Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {-0.04, 0, 0, 0.02, 0, 0.95}); });
-  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kMarketIndexIdent, true, true, -1), 0.931);
+  EXPECT_EQ(ComputePriceComparisonIndex(CurrentSection(), item, item, kMarketIndexIdent, true, true, -1), 0.931);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{T("I{DT} = 0,95 x (1 + -0,02)\t{B0,931}\t"), kPriceLine}})));
 }
 
@@ -333,14 +338,15 @@ TEST_F(ComparisonIndexTest, GuidelineFlatTableMultipliesEveryRow) {
   const TPolePorovnavaci flat = Table({{"I.", {1.05}}, {"I.", {1}}, {"I.", {0.95}}, {"I.", {1.1}}});
   const TIndexBands bands = [&](int, int, TPolePorovnavaci &Table) { Table = flat; };
   const int item = Item([&](TTableBuilder &t) { Choose(t, kFlatParametersIdent, flat, {1.05, 1, 0.95, 1.1}); });
-  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kFlatParametersIdent, true, false, -1, bands), 1.097);
+  EXPECT_EQ(ComputePriceComparisonIndex(CurrentSection(), item, item, kFlatParametersIdent, true, false, -1, bands),
+            1.097);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{T("I{DB} = V{D1} x V{D2} x V{D3} x V{D4}\t{B1,097}\t"), kPriceLine}})));
 }
 
 TEST_F(ComparisonIndexTest, RoadLandSumIsLimitedOnceWithANote) {
   Document.Decree(kDecree345of2015);
   TPolePorovnavaci roads;
-  BuildRoadLandIndexBands(roads);
+  BuildRoadLandIndexBands(roads, CurrentSection());
   const struct {
     std::vector<double> Values;
     double Index;
@@ -353,7 +359,7 @@ TEST_F(ComparisonIndexTest, RoadLandSumIsLimitedOnceWithANote) {
   };
   for (const auto &c : cases) {
     const int item = Item([&](TTableBuilder &t) { Choose(t, kRoadLandIndexIdent, roads, c.Values); });
-    EXPECT_EQ(ComputePriceComparisonIndex(item, item, kRoadLandIndexIdent, true, false, -1), c.Index);
+    EXPECT_EQ(ComputePriceComparisonIndex(CurrentSection(), item, item, kRoadLandIndexIdent, true, false, -1), c.Index);
     const QByteArray text = Taken();
     EXPECT_EQ(text.contains(RenderMarkup({{T("{H*)} byla použita minimální stanovená hodnota -0,90\r"), ""}})),
               c.Limited);
@@ -367,9 +373,9 @@ TEST_F(ComparisonIndexTest, RoadLandSumIsLimitedOnceWithANote) {
 // 0.75 x 0.9 x 1.05 x 0.85 = 0.6024375.
 TEST_F(ComparisonIndexTest, RoadLandBefore199MultipliesTheFirstFourRows) {
   TPolePorovnavaci roads;
-  BuildRoadLandIndexBands(roads);
+  BuildRoadLandIndexBands(roads, CurrentSection());
   const int item = Item([&](TTableBuilder &t) { Choose(t, kRoadLandIndexIdent, roads, {0.75, 0.9, 1.05, 0.85}); });
-  EXPECT_EQ(ComputePriceComparisonIndex(item, item, kRoadLandIndexIdent, true, false, -1), 0.602);
+  EXPECT_EQ(ComputePriceComparisonIndex(CurrentSection(), item, item, kRoadLandIndexIdent, true, false, -1), 0.602);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{T("P{D1} x P{D2} x P{D3} x P{D4}\t{B0,602}\t"), kPriceLine}})));
 }
 
@@ -389,7 +395,7 @@ TEST_F(ComparisonIndexTest, AReferenceCycleGivesNoIndex) {
   int pos = a;
   dm.IOEngine.WriteTable(pos);
   OpenItem(pos);
-  EXPECT_EQ(ComputePriceComparisonIndex(pos, pos, kMarketIndexIdent, true, true, -1), 0);
+  EXPECT_EQ(ComputePriceComparisonIndex(CurrentSection(), pos, pos, kMarketIndexIdent, true, true, -1), 0);
   EXPECT_EQ(dm.IOEngine.TableID(), aId);
   EXPECT_EQ(Taken(),
             RenderMarkup({{T("I{DT} = {R0,00}\tindex nelze stanovit"), "\\pard\\qj\\tx1200\\f0 "}, {"", kStd}}));
@@ -407,7 +413,7 @@ TEST_F(ComparisonIndexTest, AReferenceToAMissingItemGivesNoIndex) {
         t.Bool(kIndexesByReferenceIdent, true).ValueComboRow(kItemReferencesIdent, "X", 4711, 1);
       },
       "A");
-  EXPECT_EQ(ComputePriceComparisonIndex(a, a, kMarketIndexIdent, true, true, -1), 0);
+  EXPECT_EQ(ComputePriceComparisonIndex(CurrentSection(), a, a, kMarketIndexIdent, true, true, -1), 0);
   EXPECT_EQ(dm.IOEngine.TableID(), lastId);
   EXPECT_EQ(Taken(), RenderMarkup({{T("I{DT} = {R0,00}\tindex nenalezen"), "\\pard\\qj\\tx1200\\f0 "}, {"", kStd}}));
   ASSERT_EQ(ui.Messages.size(), 1);
@@ -417,7 +423,7 @@ TEST_F(ComparisonIndexTest, AReferenceToAMissingItemGivesNoIndex) {
 TEST_F(ComparisonIndexTest, AReferencedIndexShowsAsOneLine) {
   Document.Decree(kDecree345of2015);
   TPolePorovnavaci market;
-  BuildMarketIndexBands(market);
+  BuildMarketIndexBands(market, CurrentSection());
   // Flood zone II.
   Item([&](TTableBuilder &t) { Choose(t, kMarketIndexIdent, market, {0, 0, 0, 0, 0, 0.8}); }, "Hlavní stavba");
   const int holderId = lastId;
@@ -427,7 +433,7 @@ TEST_F(ComparisonIndexTest, AReferencedIndexShowsAsOneLine) {
       },
       "Pozemek");
   const int ownerId = lastId;
-  const double index = ComputePriceComparisonIndex(owner, owner, kMarketIndexIdent, true, true, -1);
+  const double index = ComputePriceComparisonIndex(CurrentSection(), owner, owner, kMarketIndexIdent, true, true, -1);
   EXPECT_EQ(index, 0.8);
   EXPECT_EQ(dm.IOEngine.TableID(), ownerId);
   // Position is the owner here: the table of the holder is written in full.
@@ -436,7 +442,7 @@ TEST_F(ComparisonIndexTest, AReferencedIndexShowsAsOneLine) {
   // Started from the holder, only the line naming it.
   const int holder = dm.IOEngine.FindTableByID(holderId);
   OpenItem(owner);
-  ComputePriceComparisonIndex(holder, owner, kMarketIndexIdent, true, true, -1);
+  ComputePriceComparisonIndex(CurrentSection(), holder, owner, kMarketIndexIdent, true, true, -1);
   EXPECT_EQ(Taken(),
             RenderMarkup(
                 {{T("I{DT} = {B0,80}\tindex trhu položky \"Hlavní stavba\""), "\\pard\\qj\\tx3000\\f0 "}, {"", kStd}}));
@@ -446,7 +452,7 @@ TEST_F(ComparisonIndexTest, UnknownIdentRaisesWithTheOwnerCurrent) {
   const int a = Item({}, "A");
   const int b = Item({}, "B");
   const int bId = lastId;
-  EXPECT_THROW(ComputePriceComparisonIndex(a, b, 4000, false, true, -1), Exception);
+  EXPECT_THROW(ComputePriceComparisonIndex(CurrentSection(), a, b, 4000, false, true, -1), Exception);
   EXPECT_EQ(dm.IOEngine.TableID(), bId);
 }
 
@@ -457,7 +463,7 @@ TEST_F(ComparisonIndexTest, MissingBandValuesAreNotPricedAsZero) {
   for (int k = 0; k < kDruhuPolohyPozemku && missingKind < 0; ++k) {
     TPolePorovnavaci t;
     try {
-      BuildLandLocationIndexBands(k, t);
+      BuildLandLocationIndexBands(k, t, CurrentSection());
     } catch (const EMissingBandValues &) {
       missingKind = k;
     }
@@ -466,7 +472,8 @@ TEST_F(ComparisonIndexTest, MissingBandValuesAreNotPricedAsZero) {
     GTEST_SKIP() << "every kind has its values";
   const int a = Item([&](TTableBuilder &t) { t.Int(kLocationIndexIdent, missingKind, -1, -1); });
   const int aId = lastId;
-  EXPECT_THROW(ComputePriceComparisonIndex(a, a, kLocationIndexIdent, false, true, -1), EMissingBandValues);
+  EXPECT_THROW(ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, -1),
+               EMissingBandValues);
   EXPECT_EQ(dm.IOEngine.TableID(), aId);
 }
 
@@ -503,33 +510,38 @@ TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
     SCOPED_TRACE(testing::Message() << c.Kind << " " << c.Population << " " << c.Territory);
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
-    CurrentPopulation = c.Population;
-    CurrentCadastralAreaCode = c.Territory;
-    CurrentMunicipalityName = c.Territory ? QStringLiteral("Kuřim") : QString();
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PocetObyvatel = c.Population;
+      s.KodKU = c.Territory;
+      s.NazevObce = c.Territory ? QStringLiteral("Kuřim") : QString();
+    });
     const int a = Item([&](TTableBuilder &t) { t.Int(kLocationIndexIdent, c.Kind, -1, -1); }, "A");
-    ComputePriceComparisonIndex(a, a, kLocationIndexIdent, false, true, -1);
+    ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, -1);
     EXPECT_EQ(texts(ui).contains(wrong), c.Wrong) << texts(ui).join('\n').toStdString();
     EXPECT_EQ(texts(ui).contains(noTerritory), c.NoTerritory) << texts(ui).join('\n').toStdString();
     EXPECT_EQ(texts(ui).contains(notInLexicon), c.NotInLexicon) << texts(ui).join('\n').toStdString();
   }
-  CurrentCadastralAreaCode = 0;
-  CurrentMunicipalityName.clear();
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.KodKU = 0;
+    s.NazevObce.clear();
+  });
   // 441/2013 as first published lacks a residential column: its stop is the one message.
   Document.Decree(kDecree441of2013);
   for (const int kind : {0, 1}) {
     TPolePorovnavaci t;
     try {
-      BuildLandLocationIndexBands(kind, t);
+      BuildLandLocationIndexBands(kind, t, CurrentSection());
       continue;
     } catch (const EMissingBandValues &) {
     }
     TScriptedUserInterface ui;
-    CurrentPopulation = kind == 0 ? 5000 : 500;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = kind == 0 ? 5000 : 500; });
     const int a = Item([&](TTableBuilder &t) { t.Int(kLocationIndexIdent, kind, -1, -1); }, "A");
-    EXPECT_THROW(ComputePriceComparisonIndex(a, a, kLocationIndexIdent, false, true, -1), EMissingBandValues);
+    EXPECT_THROW(ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, -1),
+                 EMissingBandValues);
     EXPECT_FALSE(texts(ui).contains(wrong)) << kind;
   }
-  CurrentPopulation = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 0; });
 }
 
 // A location index that the house holds and the garage, the fence and the
@@ -537,7 +549,7 @@ TEST_F(ComparisonIndexTest, TheResidentialAreaIsCalledWrongOnlyWhenItIs) {
 // lacks is the index's finding, told once a run, not at every reading.
 TEST_F(ComparisonIndexTest, AReferencedLocationIndexTellsItsFindingOnceARun) {
   Document.Decree(kDecree53of2016);
-  CurrentPopulation = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 0; });
   Item([](TTableBuilder &t) { t.Int(kLocationIndexIdent, 1, -1, -1); }, "Dům");
   const int holderId = lastId;
   QList<int> owners;
@@ -553,9 +565,9 @@ TEST_F(ComparisonIndexTest, AReferencedLocationIndexTellsItsFindingOnceARun) {
     if (OknoZpravy)
       OknoZpravy->PridejZpravu(-1, QStringLiteral("běh"), tzTitulek);
     for (int reading = 0; reading < 2; ++reading)
-      ComputePriceComparisonIndex(holder, holder, kLocationIndexIdent, false, true, -1);
+      ComputePriceComparisonIndex(CurrentSection(), holder, holder, kLocationIndexIdent, false, true, -1);
     for (const int owner : owners)
-      ComputePriceComparisonIndex(holder, owner, kLocationIndexIdent, false, true, -1);
+      ComputePriceComparisonIndex(CurrentSection(), holder, owner, kLocationIndexIdent, false, true, -1);
     int told = 0;
     for (const auto &m : ui.Messages)
       if (m.Text.contains(QStringLiteral("oblast rezidenční stavby"))) {
@@ -569,10 +581,10 @@ TEST_F(ComparisonIndexTest, AReferencedLocationIndexTellsItsFindingOnceARun) {
 
 TEST_F(ComparisonIndexTest, StoredKindOfMainBuildingOutsideTheTableIsWarned) {
   TScriptedUserInterface ui;
-  CurrentPopulation = 500;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 500; });
   const int a = Item([](TTableBuilder &t) { t.Int(kLocationIndexIdent, 42, -1, -1); }, "A");
   try {
-    ComputePriceComparisonIndex(a, a, kLocationIndexIdent, false, true, -1);
+    ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, -1);
   } catch (const EMissingBandValues &) {
   }
   ASSERT_GE(ui.Messages.size(), 1);
@@ -581,10 +593,10 @@ TEST_F(ComparisonIndexTest, StoredKindOfMainBuildingOutsideTheTableIsWarned) {
 
 TEST_F(ComparisonIndexTest, RequiredKindOfMainBuildingOverridesTheStoredOne) {
   TScriptedUserInterface ui;
-  CurrentPopulation = 500;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 500; });
   const int a = Item([](TTableBuilder &t) { t.Int(kLocationIndexIdent, 0, -1, -1); }, "A");
   try {
-    ComputePriceComparisonIndex(a, a, kLocationIndexIdent, false, true, 8);
+    ComputePriceComparisonIndex(CurrentSection(), a, a, kLocationIndexIdent, false, true, 8);
   } catch (const EMissingBandValues &) {
   }
   ASSERT_GE(ui.Messages.size(), 1);

@@ -13,6 +13,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -85,9 +86,9 @@ TEST_F(ItemHeadingTest, SaleabilitySymbolByDecree) {
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     QString symbol;
-    GetSaleabilityCoefficientSymbol(true, symbol);
+    GetSaleabilityCoefficientSymbol(CurrentSection(), true, symbol);
     EXPECT_EQ(symbol, QLatin1String(c.Markup)) << c.Decree;
-    GetSaleabilityCoefficientSymbol(false, symbol);
+    GetSaleabilityCoefficientSymbol(CurrentSection(), false, symbol);
     EXPECT_EQ(symbol, QLatin1String(c.Plain)) << c.Decree;
   }
 }
@@ -181,7 +182,7 @@ TEST_F(ItemHeadingTest, DecreeDataWarningsGoToTheItemBeingPriced) {
 TEST_F(ItemHeadingTest, TopLevelHeadingIsUnderlinedOnAWhiteHighlight) {
   ReportStyle.BarvaRadkuNazvu = 0xFFFFFF;
   MakeItem(QStringLiteral("Garáž {č. 1}"));
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   EXPECT_EQ(stream.data(), ReadGolden("heading_top_underlined.rtf", stream.data()));
   EXPECT_EQ(ReportColourIndexes[rcZvyraznenyText], 5);
   EXPECT_TRUE(WriteNextItemHeading);
@@ -190,7 +191,7 @@ TEST_F(ItemHeadingTest, TopLevelHeadingIsUnderlinedOnAWhiteHighlight) {
 TEST_F(ItemHeadingTest, NestedSampleHeadingIsHighlighted) {
   ReportStyle.BarvaRadkuNazvu = 0xC0C0C0;
   MakeItem(QStringLiteral("Byt 2+1"), ToCp1250(QStringLiteral("Byt v osobním vlastnictví")));
-  WriteItemHeading(QStringLiteral("Vzorek "), true);
+  WriteItemHeading(CurrentSection(), QStringLiteral("Vzorek "), true);
   EXPECT_EQ(stream.data(), ReadGolden("heading_sample_highlighted.rtf", stream.data()));
   EXPECT_EQ(ReportColourIndexes[rcZvyraznenyText], 5);
 }
@@ -202,37 +203,37 @@ TEST_F(ItemHeadingTest, HeadingSizeByDepth) {
                                               std::tuple{1, true, "\\pard\\keepn\\qj\\f0\\fs20\\tqr\\tx8800\\s3 "}}) {
     ClearStream();
     PricingDepth = depth;
-    WriteItemHeading(QString(), nested);
+    WriteItemHeading(CurrentSection(), QString(), nested);
     EXPECT_TRUE(stream.data().contains(QByteArray("\\par\r\n") + prefix)) << depth << nested;
   }
 }
 
 TEST_F(ItemHeadingTest, ItemStartsOnANewPageUnlessOneWasJustStarted) {
-  CurrentItemOnNewPage = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PolozkaNaNoveStrance = true; });
   MakeItem(QStringLiteral("Dům"));
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   // The page-break paragraph is the prefix of an empty line.
   EXPECT_TRUE(stream.data().startsWith(kPageBreakParagraph + "\\par\r\n\\pard\\par\r\n")) << stream.data().constData();
 
   ClearStream();
   PageBreakWritten = true;
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   EXPECT_TRUE(stream.data().startsWith("\\pard\\par\r\n"));
 
   ClearStream();
-  CurrentItemOnNewPage = false;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PolozkaNaNoveStrance = false; });
   PageBreakWritten = false;
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   EXPECT_TRUE(stream.data().startsWith("\\pard\\par\r\n"));
 }
 
 TEST_F(ItemHeadingTest, SkippedHeadingIsWrittenAgainNextTime) {
   MakeItem(QStringLiteral("Kůlna"));
   WriteNextItemHeading = false;
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   EXPECT_FALSE(stream.data().contains("K\\'f9lna"));
   EXPECT_TRUE(WriteNextItemHeading);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   EXPECT_TRUE(stream.data().contains("K\\'f9lna"));
 }
 
@@ -240,14 +241,14 @@ TEST_F(ItemHeadingTest, HeadingNeedsNameAndDescription) {
   TTableBuilder noDescription(dm.IOEngine, 1010);
   noDescription.Text(kItemNameIdent, QStringLiteral("Dům"));
   MakeItem(noDescription);
-  EXPECT_THROW(WriteItemHeading(QString(), false), Exception);
+  EXPECT_THROW(WriteItemHeading(CurrentSection(), QString(), false), Exception);
   EXPECT_EQ(ReportColourIndexes[rcZvyraznenyText], 5);
 
   TTableBuilder noName(dm.IOEngine, 1010);
   noName.String(kItemDescriptionIdent, "Popis");
   MakeItem(noName);
   try {
-    WriteItemHeading(QString(), false);
+    WriteItemHeading(CurrentSection(), QString(), false);
     FAIL() << "no exception";
   } catch (const Exception &e) {
     EXPECT_EQ(e.Message(), QStringLiteral("Not found"));
@@ -260,7 +261,7 @@ TEST_F(ItemHeadingTest, DescriptionGoesInAsUserTextWithItsPictures) {
   TTableBuilder table(dm.IOEngine, 1010);
   table.Text(kItemNameIdent, QStringLiteral("Dům")).String(kItemDescriptionIdent, packed);
   MakeItem(table);
-  WriteItemHeading(QString(), false);
+  WriteItemHeading(CurrentSection(), QString(), false);
   ASSERT_EQ(EmbeddedTextCount, 1);
   EXPECT_EQ(EmbeddedTexts[0], "{\\rtf1\\ansi Popis stavby\\par}");
   EXPECT_TRUE(stream.data().endsWith(EmbeddedTextMarker(0).toLatin1() + "\\par\r\n"));
@@ -395,7 +396,7 @@ TEST_F(ItemHeadingTest, AgeFromAYearOrAnAge) {
   } cases[] = {{999, 999}, {1000, 1015}, {1990, 25}, {1989.6, 25}, {2015, 0},
                {2020, 0},  {12.4, 12},   {12.5, 13}, {0, 0}};
   for (const auto &c : cases)
-    EXPECT_EQ(GetAgeFromYearOrAge(c.Value), c.Age) << c.Value;
+    EXPECT_EQ(GetAgeFromYearOrAge(c.Value, CurrentSection().OceneniKDatu), c.Age) << c.Value;
 }
 
 TEST_F(ItemHeadingTest, BuildingAgeText) {
@@ -413,7 +414,7 @@ TEST_F(ItemHeadingTest, BuildingAgeText) {
   };
   for (const auto &c : cases) {
     QString text;
-    FormatBuildingAge(QString::fromUtf8(c.Label), text, c.Value);
+    FormatBuildingAge(CurrentSection(), QString::fromUtf8(c.Label), text, c.Value);
     EXPECT_EQ(text, c.Expected) << c.Value;
   }
 }

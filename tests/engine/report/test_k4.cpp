@@ -14,6 +14,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -71,7 +72,7 @@ protected:
     Document.DocumentType(dpUredni);
     Document.Decree(kDecree441of2013);
     CalcPrecision = 3;
-    CurrentCompleteK4 = false;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.KompletniK4 = false; });
     ReportRunning = false;
     PricingDepth = 1;
     CurrentReportItemName.clear();
@@ -176,7 +177,8 @@ TEST_F(K4Test, CoefficientFromTheConstructionTable) {
   for (const TK4Case &c : cases) {
     Document.Decree(c.Decree);
     const int item = MakeItem(c.Kind, c.Rows, c.More);
-    EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), RoundToDecimals(5, c.K4)) << c.Name;
+    EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item), RoundToDecimals(5, c.K4))
+        << c.Name;
   }
 }
 
@@ -184,7 +186,7 @@ TEST_F(K4Test, PrecisionDecidesTheRounding) {
   CalcPrecision = 5;
   const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 3}});
   // 1 - 0.54 x 0.0926 = 0.949996 at 7 decimals.
-  EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), 0.949996);
+  EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item), 0.949996);
 }
 
 TEST_F(K4Test, MissingUserTextIsAnError) {
@@ -193,7 +195,7 @@ TEST_F(K4Test, MissingUserTextIsAnError) {
   AddRows(t, {{1, "1. Základy", 0.05, 1}});
   const int position = t.Write();
   OpenItem(position);
-  EXPECT_THROW(Valuation::ComputeEquipmentCoefficientK4(position), Exception);
+  EXPECT_THROW(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), position), Exception);
 }
 
 // ---------------------------------------------------------------- shares from costs
@@ -337,7 +339,8 @@ TEST_F(K4Test, ShareFromCostByItemKind) {
     const int item = MakeItem(c.Kind, {{1, "1. Základy", 0.3, 1}, c.Row}, c.More);
     QString name = QStringLiteral("stale"), text = QStringLiteral("stale");
     double divisor = -1;
-    const double share = Valuation::ComputeConstructionShareFromCost(item, 2, name, text, divisor, c.Keep);
+    const double share =
+        Valuation::ComputeConstructionShareFromCost(CurrentSection(), item, 2, name, text, divisor, c.Keep);
     EXPECT_DOUBLE_EQ(share, c.Share) << c.Name;
     EXPECT_NEAR(divisor, c.Divisor, 1e-6) << c.Name;
     EXPECT_EQ(name, QString::fromUtf8(c.FormulaName)) << c.Name;
@@ -361,23 +364,25 @@ TEST_F(K4Test, PartRowOfAFlatIsMeasuredByItsConstruction) {
   for (int row : {3, 5}) {
     QString name, text;
     double divisor = 0;
-    EXPECT_DOUBLE_EQ(Valuation::ComputeConstructionShareFromCost(item, row, name, text, divisor, true), 0.1) << row;
+    EXPECT_DOUBLE_EQ(
+        Valuation::ComputeConstructionShareFromCost(CurrentSection(), item, row, name, text, divisor, true), 0.1)
+        << row;
   }
 }
 
 TEST_F(K4Test, SeamForwardsToTheEngine) {
   const int item = MakeItem(1000, {{1, "1. Základy", 0.05, 3}, {2, "2. Zdivo", 0.05, 1, 100, 49000}}, Building);
   TBuildingComputationsGuard guard(&EngineBuildingComputations());
-  EXPECT_DOUBLE_EQ(ComputeEquipmentCoefficientK4(item), 0.95);
+  EXPECT_DOUBLE_EQ(ComputeEquipmentCoefficientK4(CurrentSection(), item), 0.95);
   QString text, text2;
   double divisor = 0;
-  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(item, 2, true, text, divisor, text2), 0.05);
+  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(CurrentSection(), item, 2, true, text, divisor, text2), 0.05);
   EXPECT_EQ(text, QStringLiteral("CK / (OP x ZC x K{D1} x K{D2} x K{D3} x K{D5} x K{Di})"));
   EXPECT_TRUE(text2.startsWith(QStringLiteral("{B49\u00a0000.00"))) << text2.toStdString();
   EXPECT_DOUBLE_EQ(divisor, 980000);
   // Flag is KeepDecreeShare.
-  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(item, 1, true, text, divisor, text2), 0.05);
-  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(item, 1, false, text, divisor, text2), 0);
+  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(CurrentSection(), item, 1, true, text, divisor, text2), 0.05);
+  EXPECT_DOUBLE_EQ(ComputeConstructionShareFromCost(CurrentSection(), item, 1, false, text, divisor, text2), 0);
 }
 
 TEST_F(K4Test, InstallerMakesTheEngineTheInstalledOne) {
@@ -417,7 +422,7 @@ TEST_F(K4Test, SizeCoefficients) {
     });
     EXPECT_DOUBLE_EQ(GetConstructionCoefficientK1(item), c.K1) << c.Name;
     EXPECT_DOUBLE_EQ(GetAreaCoefficientK2(item), c.K2) << c.Name;
-    EXPECT_DOUBLE_EQ(GetHeightCoefficientK3(item), c.K3) << c.Name;
+    EXPECT_DOUBLE_EQ(GetHeightCoefficientK3(CurrentSection(), item), c.K3) << c.Name;
   }
 }
 
@@ -425,9 +430,9 @@ TEST_F(K4Test, SizeCoefficientsOfOtherKindsNeedNoMeasures) {
   const int item = MakeItem(1006, {});
   EXPECT_EQ(GetConstructionCoefficientK1(item), 1);
   EXPECT_EQ(GetAreaCoefficientK2(item), 1);
-  EXPECT_EQ(GetHeightCoefficientK3(item), 1);
+  EXPECT_EQ(GetHeightCoefficientK3(CurrentSection(), item), 1);
   const int building = MakeItem(1000, {});
-  EXPECT_THROW(GetHeightCoefficientK3(building), Exception);
+  EXPECT_THROW(GetHeightCoefficientK3(CurrentSection(), building), Exception);
 }
 
 TEST_F(K4Test, MeasureRuleCodes) {
@@ -450,7 +455,7 @@ TEST_F(K4Test, MeasureRuleCodes) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(GetMeasureRuleCodes(c.Location), c.Codes) << c.Decree << " " << c.Location;
+    EXPECT_EQ(GetMeasureRuleCodes(CurrentSection(), c.Location), c.Codes) << c.Decree << " " << c.Location;
   }
 }
 
@@ -459,16 +464,16 @@ TEST_F(K4Test, MeasureRuleCodes) {
 TEST_F(K4Test, AllStandardAtFirstUse) {
   const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 1}, {2, "2. Zdivo", 0.2, 1}});
   StartText();
-  EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), 1.0);
+  EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item), 1.0);
   EXPECT_EQ(stream.data(), ReadGolden("k4_all_standard.rtf", stream.data()));
 }
 
 TEST_F(K4Test, TableAfterFirstUseRefersToTheExplanation) {
   const int first = MakeItem(1006, {{1, "1. Základy", 0.05, 1}}, {}, QStringLiteral("Garáž"));
-  Valuation::ComputeEquipmentCoefficientK4(first);
+  Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), first);
   // Without text nothing was explained, so nothing is referred to.
   StartText();
-  Valuation::ComputeEquipmentCoefficientK4(first);
+  Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), first);
   ASSERT_TRUE(Text().contains(QStringLiteral("se vypo")));
 
   const int item = MakeItem(1000,
@@ -482,16 +487,17 @@ TEST_F(K4Test, TableAfterFirstUseRefersToTheExplanation) {
                             Building, QStringLiteral("Dům"));
   StartText();
   // n = -0.0926 - 0.06 + 0.04 + (0.16 - 0.08) x 1.852 + 0.02 x 1.852 = 0.0726.
-  EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), 1.0392);
+  EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item), 1.0392);
   EXPECT_EQ(stream.data(), ReadGolden("k4_table_refer.rtf", stream.data()));
 }
 
 TEST_F(K4Test, RealTableWithStandardRows) {
   ReportStyle.Tabulky = true;
-  CurrentCompleteK4 = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KompletniK4 = true; });
   const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 1}, {2, "2. Zdivo", 0.2, 0}});
   StartText();
-  EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(item), RoundToDecimals(5, 1 - 0.54 * 0.2));
+  EXPECT_DOUBLE_EQ(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item),
+                   RoundToDecimals(5, 1 - 0.54 * 0.2));
   EXPECT_EQ(stream.data(), ReadGolden("k4_real_table.rtf", stream.data()));
   EXPECT_FALSE(StylTabulky.RadekTabulky);
 }
@@ -516,7 +522,7 @@ TEST_F(K4Test, ExplanationByDecree) {
     ResetItemHeadingState();
     const int item = MakeItem(1006, {{1, "1. Základy", 0.05, 3}});
     StartText();
-    Valuation::ComputeEquipmentCoefficientK4(item);
+    Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item);
     const QByteArray rtf = stream.data();
     EXPECT_EQ(rtf.contains("D\\'e1le plat\\'ed"), c.Further) << c.Decree;
     EXPECT_TRUE(rtf.contains(c.Expect)) << c.Decree;
@@ -532,7 +538,7 @@ TEST_F(K4Test, TotalLineSpacesBeforeTheSum) {
     ResetItemHeadingState();
     const int item = MakeItem(1006, {{1, "1. Základy", 0.1, cls}});
     StartText();
-    Valuation::ComputeEquipmentCoefficientK4(item);
+    Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item);
     EXPECT_TRUE(stream.data().contains(QByteArray("\\tab\\tab\\tab ") + spaces) ||
                 stream.data().contains(QByteArray("\\tab \\tab \\tab ") + spaces))
         << stream.data().constData();
@@ -542,7 +548,7 @@ TEST_F(K4Test, TotalLineSpacesBeforeTheSum) {
 TEST_F(K4Test, DescriptionsOnlyWhenARowHasOne) {
   MakeItem(1006, {{1, "1. Základy", 0.05, 1}, {-1, "Krb", 0.0, {}}});
   StartText();
-  WriteConstructionDescriptions();
+  WriteConstructionDescriptions(CurrentSection());
   EXPECT_TRUE(stream.data().isEmpty());
 
   MakeItem(1006, {{1, "1. Základy", 0.05, 1, 100, 0, "beton"},
@@ -550,14 +556,14 @@ TEST_F(K4Test, DescriptionsOnlyWhenARowHasOne) {
                   {-1, "Krb", 0.0, {}},
                   {-2, "Sauna", 0.0, {}, 100, 0, "s\\u{x}"}});
   StartText();
-  WriteConstructionDescriptions();
+  WriteConstructionDescriptions(CurrentSection());
   EXPECT_EQ(stream.data(), ReadGolden("k4_descriptions.rtf", stream.data()));
 }
 
 TEST_F(K4Test, NothingIsWrittenWithoutAStream) {
   const int item = MakeItem(1000, {{1, "1. Základy", 0.05, 3, 100, 0, "beton"}}, Building);
   CurrentReportStream = nullptr;
-  Valuation::ComputeEquipmentCoefficientK4(item);
+  Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item);
   EXPECT_TRUE(stream.data().isEmpty());
   // The explanation was not used up by the silent run.
   EXPECT_TRUE(ComputationRegistry[2].isEmpty());
@@ -570,7 +576,7 @@ TEST_F(K4Test, ASilentRunLeavesTheNextWrittenOneAsItWouldBe) {
                              {-1, "Krb", 0.02, 3, 100, 0, "kachlový"}},
                             Building);
   StartText();
-  const double written = Valuation::ComputeEquipmentCoefficientK4(item);
+  const double written = Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item);
   const QByteArray alone = stream.data();
   ASSERT_TRUE(alone.contains("cihla")) << alone.constData();
 
@@ -578,10 +584,10 @@ TEST_F(K4Test, ASilentRunLeavesTheNextWrittenOneAsItWouldBe) {
   ResetUserTextState();
   StartText();
   SuppressReportText = true;
-  EXPECT_EQ(Valuation::ComputeEquipmentCoefficientK4(item), written);
+  EXPECT_EQ(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item), written);
   SuppressReportText = false;
   EXPECT_TRUE(stream.data().isEmpty());
-  EXPECT_EQ(Valuation::ComputeEquipmentCoefficientK4(item), written);
+  EXPECT_EQ(Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item), written);
   EXPECT_EQ(stream.data(), alone);
 }
 
@@ -616,7 +622,7 @@ TEST_F(K4Test, WarningsOfTheTable) {
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
     const int item = MakeItem(1000, c.Rows, Building, QStringLiteral("Dům"));
-    Valuation::ComputeEquipmentCoefficientK4(item);
+    Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item);
     ASSERT_EQ(ui.Messages.size(), qsizetype(c.Messages.size())) << c.Name;
     for (std::size_t i = 0; i < c.Messages.size(); ++i) {
       EXPECT_EQ(ui.Messages[qsizetype(i)].Typ, c.Messages[i].first) << c.Name;
@@ -632,7 +638,7 @@ TEST_F(K4Test, NoWarningsOutsideAReport) {
   TScriptedUserInterface ui;
   Document.Decree(kDecree338of2001);
   const int item = MakeItem(1000, {{1, "1. Základy", 0.05, 4, 100, 98000}}, Building);
-  Valuation::ComputeEquipmentCoefficientK4(item);
+  Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item);
   WarnEquipmentCoefficientRange(item, 2);
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
@@ -676,7 +682,7 @@ TEST_F(K4Test, EnteredCoefficientLine) {
     const int item = MakeItem(1005, {}, {}, QStringLiteral("Kůlna"));
     TScriptedUserInterface ui;
     StartText();
-    EXPECT_EQ(WriteEquipmentCoefficientLine(item, QByteArray(), c.K), c.K);
+    EXPECT_EQ(WriteEquipmentCoefficientLine(CurrentSection(), item, QByteArray(), c.K), c.K);
     ASSERT_EQ(ui.Messages.size(), c.Kind ? 1 : 0) << c.Decree << " " << c.K;
     if (c.Kind) {
       EXPECT_EQ(ui.Messages[0].Typ, *c.Kind);
@@ -689,7 +695,7 @@ TEST_F(K4Test, EnteredCoefficientLine) {
 TEST_F(K4Test, EnteredCoefficientGolden) {
   const int item = MakeItem(1005, {});
   StartText();
-  WriteEquipmentCoefficientLine(item, QByteArray(), 1.05);
+  WriteEquipmentCoefficientLine(CurrentSection(), item, QByteArray(), 1.05);
   EXPECT_EQ(stream.data(), ReadGolden("k4_entered_line.rtf", stream.data()));
 }
 
@@ -709,7 +715,7 @@ TEST_F(K4Test, ReappliedSharesGiveTheComputedK4) {
   EXPECT_DOUBLE_EQ(e.ReadDouble(kElementTableIdent, 0, 1, 1), 0.054);
   // -0.054 x 1.852 = -0.100008 -> -0.10001; 1 - 0.54 x 0.10001 = 0.9459946.
   EXPECT_DOUBLE_EQ(e.ReadDouble(kK4Ident, 0), 0.94599);
-  EXPECT_DOUBLE_EQ(e.ReadDouble(kK4Ident, 0), Valuation::ComputeEquipmentCoefficientK4(item));
+  EXPECT_DOUBLE_EQ(e.ReadDouble(kK4Ident, 0), Valuation::ComputeEquipmentCoefficientK4(CurrentSection(), item));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "decree/uIdPredpisu.h"
 #include "decree/uSeznamPredpisu.h"
 #include "engine/report/uParagrafy.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -282,10 +282,11 @@ TEST_F(LegalRefsTest, LegalRefsParagraphOfEveryKindUnderEveryDecree) {
       Section(type, id);
       for (const TNotationRow &row : kParagraphRows)
         for (int kind = row.First; kind <= row.Last; ++kind)
-          EXPECT_TRUE(Same(GetParagraphNumber(kind), RowText(row.Row, index).value_or("-"), kind, name))
+          EXPECT_TRUE(
+              Same(GetParagraphNumber(CurrentSection(), kind), RowText(row.Row, index).value_or("-"), kind, name))
               << "type " << type;
       for (int kind : kUnlistedKinds)
-        EXPECT_TRUE(Same(GetParagraphNumber(kind), "-", kind, name)) << "type " << type;
+        EXPECT_TRUE(Same(GetParagraphNumber(CurrentSection(), kind), "-", kind, name)) << "type " << type;
     });
   }
 }
@@ -304,11 +305,11 @@ TEST_F(LegalRefsTest, LegalRefsArticleOfTheProcedureWrapsTheParagraph) {
           expected = "20";
         else if (article != "-")
           expected = article + T(" (§~") + paragraph + ")";
-        EXPECT_TRUE(Same(GetParagraphNumber(kind), expected, kind, name));
+        EXPECT_TRUE(Same(GetParagraphNumber(CurrentSection(), kind), expected, kind, name));
       }
     // A kind without a paragraph still gets its article around "-".
     for (int kind : kUnlistedKinds)
-      EXPECT_TRUE(Same(GetParagraphNumber(kind), "-", kind, name));
+      EXPECT_TRUE(Same(GetParagraphNumber(CurrentSection(), kind), "-", kind, name));
   });
 }
 
@@ -316,12 +317,12 @@ TEST_F(LegalRefsTest, LegalRefsProcedureOnlySelectsTheUsualPriceParagraphOutside
   // Kinds 1070 and 1071 follow the procedure flag even under type 1; no
   // article is wrapped around anything there.
   Section(dpUredni, kDecree450of2012, kProcedures1Apr2010);
-  EXPECT_EQ(GetParagraphNumber(1070), "9");
-  EXPECT_EQ(GetParagraphNumber(1071), "9");
-  EXPECT_EQ(GetParagraphNumber(1000), "3");
+  EXPECT_EQ(GetParagraphNumber(CurrentSection(), 1070), "9");
+  EXPECT_EQ(GetParagraphNumber(CurrentSection(), 1071), "9");
+  EXPECT_EQ(GetParagraphNumber(CurrentSection(), 1000), "3");
   Section(dpUredni, kDecree450of2012);
-  EXPECT_EQ(GetParagraphNumber(1070), "7");
-  EXPECT_EQ(GetParagraphNumber(1071), "8");
+  EXPECT_EQ(GetParagraphNumber(CurrentSection(), 1070), "7");
+  EXPECT_EQ(GetParagraphNumber(CurrentSection(), 1071), "8");
 }
 
 TEST_F(LegalRefsTest, LegalRefsOtherDocumentTypesCiteNoParagraph) {
@@ -330,9 +331,9 @@ TEST_F(LegalRefsTest, LegalRefsOtherDocumentTypesCiteNoParagraph) {
       ForEachDecreeAndRegime([&](int id, int, const QString &name) {
         Section(type, id, procedure);
         for (const TNotationRow &row : kParagraphRows)
-          EXPECT_TRUE(Same(GetParagraphNumber(row.First), "-", row.First, name)) << "type " << type;
-        EXPECT_TRUE(GetLegalReferencePrefix().isEmpty()) << "type " << type;
-        EXPECT_TRUE(GetAnnexNumber(18).isEmpty()) << "type " << type;
+          EXPECT_TRUE(Same(GetParagraphNumber(CurrentSection(), row.First), "-", row.First, name)) << "type " << type;
+        EXPECT_TRUE(GetLegalReferencePrefix(CurrentSection()).isEmpty()) << "type " << type;
+        EXPECT_TRUE(GetAnnexNumber(CurrentSection(), 18).isEmpty()) << "type " << type;
       });
   }
 }
@@ -346,11 +347,11 @@ TEST_F(LegalRefsTest, LegalRefsGuidelineParagraphsIgnoreTheDecree) {
   };
   for (int decree : {kDecree419of2013, kDecree441of2013, kDecree182of1988, kPrinciples1May2008, 0}) {
     Section(dpSmernaHodnota, decree);
-    EXPECT_EQ(GetLegalReferencePrefix(), T("§~"));
+    EXPECT_EQ(GetLegalReferencePrefix(CurrentSection()), T("§~"));
     for (int kind = 990; kind <= 1100; ++kind) {
       const auto it = expected.find(kind);
-      EXPECT_TRUE(Same(GetParagraphNumber(kind), it == expected.end() ? QString("-") : T(it->second), kind,
-                       QString::number(decree)));
+      EXPECT_TRUE(Same(GetParagraphNumber(CurrentSection(), kind), it == expected.end() ? QString("-") : T(it->second),
+                       kind, QString::number(decree)));
     }
   }
 }
@@ -364,8 +365,8 @@ TEST_F(LegalRefsTest, LegalRefsGuidelineAnnexes) {
     Section(dpSmernaHodnota, decree);
     for (int id = 0; id <= 255; ++id) {
       const auto it = expected.find(id);
-      EXPECT_TRUE(
-          Same(GetAnnexNumber(id), it == expected.end() ? QString() : T(it->second), id, QString::number(decree)));
+      EXPECT_TRUE(Same(GetAnnexNumber(CurrentSection(), id), it == expected.end() ? QString() : T(it->second), id,
+                       QString::number(decree)));
     }
   }
 }
@@ -398,7 +399,8 @@ TEST_F(LegalRefsTest, LegalRefsPrefixByTypeRegimeAndProcedure) {
   };
   for (const TPrefixCase &c : cases) {
     Section(c.Type, c.Decree, c.Procedure);
-    EXPECT_EQ(GetLegalReferencePrefix(), T(c.Expected)) << c.Type << " " << c.Decree << " " << c.Procedure;
+    EXPECT_EQ(GetLegalReferencePrefix(CurrentSection()), T(c.Expected))
+        << c.Type << " " << c.Decree << " " << c.Procedure;
   }
 }
 
@@ -408,9 +410,9 @@ TEST_F(LegalRefsTest, LegalRefsRoundingParagraph) {
   for (int type : {1, 2, 4})
     ForEachDecreeAndRegime([&](int id, int index, const QString &name) {
       Section(type, id);
-      EXPECT_TRUE(Same(GetRoundingParagraph(), RowText(kRoundingRow, index).value_or(""), type, name));
+      EXPECT_TRUE(Same(GetRoundingParagraph(CurrentSection()), RowText(kRoundingRow, index).value_or(""), type, name));
       Section(type, id, kProcedures1Apr2010);
-      EXPECT_TRUE(Same(GetRoundingParagraph(), "25", type, name));
+      EXPECT_TRUE(Same(GetRoundingParagraph(CurrentSection()), "25", type, name));
     });
 }
 
@@ -424,21 +426,23 @@ TEST_F(LegalRefsTest, LegalRefsAnnexOfEveryIdUnderEveryDecree) {
         Section(type, id, procedure);
         for (const TNotationRow &row : kAnnexRows)
           for (int ref = row.First; ref <= row.Last; ++ref)
-            EXPECT_TRUE(Same(GetAnnexNumber(ref), RowText(row.Row, index).value_or(""), ref, name))
+            EXPECT_TRUE(Same(GetAnnexNumber(CurrentSection(), ref), RowText(row.Row, index).value_or(""), ref, name))
                 << "type " << type << " procedure " << procedure;
-        EXPECT_TRUE(GetAnnexNumber(255).isEmpty());
-        EXPECT_TRUE(GetAnnexNumber(-1).isEmpty());
+        EXPECT_TRUE(GetAnnexNumber(CurrentSection(), 255).isEmpty());
+        EXPECT_TRUE(GetAnnexNumber(CurrentSection(), -1).isEmpty());
       });
 }
 
 // ---------------------------------------------------------------- cited together
 
 TEST_F(LegalRefsTest, LegalRefsCitationsAsTheWritersCompose) {
-  auto cite = [](int kind) { return "{G" + GetLegalReferencePrefix() + GetParagraphNumber(kind) + "}"; };
+  auto cite = [](int kind) {
+    return "{G" + GetLegalReferencePrefix(CurrentSection()) + GetParagraphNumber(CurrentSection(), kind) + "}";
+  };
 
   Section(dpUredni, kDecree441of2013);
   EXPECT_EQ(cite(1000), T("{G§~12}"));
-  EXPECT_EQ(T("(viz ") + GetAnnexNumber(2) + ") !", T("(viz §~12~odst.~1) !"));
+  EXPECT_EQ(T("(viz ") + GetAnnexNumber(CurrentSection(), 2) + ") !", T("(viz §~12~odst.~1) !"));
 
   Section(dpMajetekStatu, kDecree450of2012, kProcedures1Apr2010);
   EXPECT_EQ(cite(1003), T("{GČl.~16 (§~5)}"));
@@ -458,10 +462,10 @@ TEST_F(LegalRefsTest, LegalRefsCitationsAsTheWritersCompose) {
   EXPECT_EQ(cite(1023), T("{GČl.~37, Čl. 38 a Čl. 39}"));
 
   Section(dpUredni, kDecree460of2009);
-  EXPECT_EQ(GetRoundingParagraph(), "46");
-  EXPECT_EQ(GetAnnexNumber(36), "");
+  EXPECT_EQ(GetRoundingParagraph(CurrentSection()), "46");
+  EXPECT_EQ(GetAnnexNumber(CurrentSection(), 36), "");
   Section(dpSmernaHodnota, kDecree419of2013);
-  EXPECT_EQ(GetAnnexNumber(36), "9");
+  EXPECT_EQ(GetAnnexNumber(CurrentSection(), 36), "9");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/report/uStavVypoctu.h"
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/engine/report/ReportTestSupport.h"
 
@@ -29,7 +30,7 @@ protected:
     SuppressReportText = false;
     Document.Decree(20140441);
     Document.DocumentType(dpUredni);
-    CurrentForceKc = false;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VynutitKc = false; });
   }
 };
 
@@ -199,7 +200,7 @@ TEST_F(MarkupMarks, ClosingWithNothingOpenWritesNothing) {
 
 TEST_F(MarkupMarks, InTablesUnderlineAndColourWriteNothing) {
   ReportStyle.Tabulky = true;
-  BeginReportTable(0, {});
+  BeginReportTable(CurrentSection(), 0, {});
   const QByteArray row = Line(QStringLiteral("{Ux}{My}"), "\\pard ");
   EndReportTable();
   EXPECT_TRUE(row.endsWith(QByteArray("\\fs20\\ql  x y\\cell \\row\\pard "))) << row.constData();
@@ -237,7 +238,7 @@ TEST_F(MarkupMarks, OpenMarkDoesNotReachTheNextParagraph) {
 
 TEST_F(MarkupMarks, OpenMarkIsClosedInTheLastCellBeforeTheRowEnd) {
   ReportStyle.Tabulky = true;
-  BeginReportTable(0, {});
+  BeginReportTable(CurrentSection(), 0, {});
   const QByteArray row = Line(QStringLiteral("{Ia"), "\\pard ");
   EndReportTable();
   EXPECT_TRUE(row.endsWith(QByteArray("\\i a\\i0\\cell \\row\\pard "))) << row.constData();
@@ -288,7 +289,7 @@ TEST_F(MarkupEscape, OrdinaryTextIsUnchanged) {
 
 TEST_F(MarkupEscape, NameWithATabStaysInOneTableCell) {
   ReportStyle.Tabulky = true;
-  BeginReportTable(1, {});
+  BeginReportTable(CurrentSection(), 1, {});
   WriteMarkupLine(QStringLiteral("Název\tCena"), "\\pard\\tx4000\\f0 ");
   Taken();
   const QByteArray row =
@@ -301,7 +302,7 @@ TEST_F(MarkupEscape, NameWithATabStaysInOneTableCell) {
 
 TEST_F(MarkupEscape, EscapedBraceInAHeaderIsAColumnNotAMerge) {
   ReportStyle.Tabulky = true;
-  BeginReportTable(1, {});
+  BeginReportTable(CurrentSection(), 1, {});
   WriteMarkupLine(QStringLiteral("A\t") + EscapeMarkupText(QStringLiteral("}")), "\\pard\\tx4000\\f0 ");
   const QByteArray header = Taken();
   EndReportTable();
@@ -410,7 +411,7 @@ TEST_F(MarkupGolden, FontSizeScaling) {
   WriteMarkupLine(QStringLiteral("{Sa} b"), "\\pard\\fs20\\f0 ");
   WriteMarkupLine(QStringLiteral("{Vmalé}"), "\\pard\\fs17 ");
   ReportStyle.Tabulky = true;
-  BeginReportTable(0, {});
+  BeginReportTable(CurrentSection(), 0, {});
   WriteMarkupLine(QStringLiteral("buňka"), "\\pard\\fs20 ");
   EndReportTable();
   const QByteArray actual = Taken();

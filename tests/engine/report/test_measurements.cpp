@@ -12,6 +12,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
@@ -131,10 +132,10 @@ TEST_F(MeasurementsTest, CoefficientGroupCaptionsFollowTheDecree) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(TextZkoseneProstory(), c.Sloping) << c.Decree;
-    EXPECT_EQ(TextLodzie(), c.Loggias) << c.Decree;
-    EXPECT_EQ(TextBalkony(), c.Balconies) << c.Decree;
-    EXPECT_EQ(TextSklepy(), c.Cellars) << c.Decree;
+    EXPECT_EQ(TextZkoseneProstory(CurrentSection()), c.Sloping) << c.Decree;
+    EXPECT_EQ(TextLodzie(CurrentSection()), c.Loggias) << c.Decree;
+    EXPECT_EQ(TextBalkony(CurrentSection()), c.Balconies) << c.Decree;
+    EXPECT_EQ(TextSklepy(CurrentSection()), c.Cellars) << c.Decree;
   }
 }
 
@@ -154,7 +155,7 @@ TEST_F(MeasurementsTest, EnclosedSpaceTable) {
            {0, 4, QStringLiteral("Záporný"), 0},
            {2, 4, QString(), -5}});
   Make(table);
-  EXPECT_DOUBLE_EQ(WriteEnclosedSpaceTable(), 575.01);
+  EXPECT_DOUBLE_EQ(WriteEnclosedSpaceTable(CurrentSection()), 575.01);
   EXPECT_EQ(Taken(),
             RenderMarkup(DimensionTable(
                 QStringLiteral("{BObestavěný prostor}"), QStringLiteral("Popis\tvýměry\tobestavěný\t"),
@@ -172,7 +173,7 @@ TEST_F(MeasurementsTest, LongDimensionsWrapAfterAPlusSign) {
   AddGrid(table, kEnclosedSpaceTableIdent, 2,
           {{0, 1, QStringLiteral("Dům"), 0}, {1, 1, dims, 0}, {2, 1, QString(), 100}});
   Make(table);
-  WriteEnclosedSpaceTable();
+  WriteEnclosedSpaceTable(CurrentSection());
   const QString wrapped = WrapTextAtSeparator(InsertNoBreakSpacesAroundOperators(dims), 55, 1, QStringLiteral("+"));
   ASSERT_TRUE(wrapped.contains(QStringLiteral("+\r\n\t")));
   EXPECT_EQ(Taken(), RenderMarkup(DimensionTable(
@@ -185,11 +186,11 @@ TEST_F(MeasurementsTest, LongDimensionsWrapAfterAPlusSign) {
 TEST_F(MeasurementsTest, EmptyTablesTotalZero) {
   TTableBuilder table = Item();
   Make(table);
-  EXPECT_DOUBLE_EQ(WriteEnclosedSpaceTable(), 0);
+  EXPECT_DOUBLE_EQ(WriteEnclosedSpaceTable(CurrentSection()), 0);
   EXPECT_TRUE(Taken().contains(RenderMarkup({{QStringLiteral("Obestavěný prostor celkem\t{B0,00}\t"), kTotal}})));
-  EXPECT_DOUBLE_EQ(WriteBuiltUpAreaTable(), 0);
-  EXPECT_DOUBLE_EQ(WriteFloorAreaTable(-1, QStringLiteral("Podlahová plocha")), 0);
-  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(0, kRoomTableIdent, true, QString()), 0);
+  EXPECT_DOUBLE_EQ(WriteBuiltUpAreaTable(CurrentSection()), 0);
+  EXPECT_DOUBLE_EQ(WriteFloorAreaTable(CurrentSection(), -1, QStringLiteral("Podlahová plocha")), 0);
+  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(CurrentSection(), 0, kRoomTableIdent, true, QString()), 0);
 }
 
 // ---------------------------------------------------------------- built-up and floor areas
@@ -208,7 +209,7 @@ TEST_F(MeasurementsTest, BuiltUpAreaTable) {
            {0, 3, QStringLiteral("Nevyplněno"), 0},
            {3, 3, QString(), 55}});
   Make(table);
-  EXPECT_DOUBLE_EQ(WriteBuiltUpAreaTable(), 120);
+  EXPECT_DOUBLE_EQ(WriteBuiltUpAreaTable(CurrentSection()), 120);
   EXPECT_EQ(Taken(), RenderMarkup(DimensionTable(QStringLiteral("{BZastavěná plocha}"),
                                                  QStringLiteral("Popis\tvýměry\tzastavěná\t"),
                                                  QStringLiteral("{U\t\u00a0\tplocha [m2]\t}"),
@@ -240,11 +241,11 @@ TEST_F(MeasurementsTest, FloorAreaTableByGroup) {
   } cases[] = {{-1, 120.25}, {2, 60}, {1, 60.25}, {3, 0}};
   for (const auto &c : cases) {
     SuppressReportText = true;
-    EXPECT_DOUBLE_EQ(WriteFloorAreaTable(c.Group, QStringLiteral("x")), c.Total) << c.Group;
+    EXPECT_DOUBLE_EQ(WriteFloorAreaTable(CurrentSection(), c.Group, QStringLiteral("x")), c.Total) << c.Group;
   }
   SuppressReportText = false;
   EXPECT_EQ(Taken(), QByteArray());
-  WriteFloorAreaTable(2, QStringLiteral("Podlahová plocha ZPP{D2}"));
+  WriteFloorAreaTable(CurrentSection(), 2, QStringLiteral("Podlahová plocha ZPP{D2}"));
   QVector<TMarkupLine> lines = DimensionTable(
       QString(), QStringLiteral("Popis\tvýměry\tpodlahová\t"), QStringLiteral("{U\t\u00a0\tplocha [m2]\t}"),
       {{QStringLiteral("Byt č. 2\t7\u00a0x 8\t{B56,00}\t"), {}}, {QStringLiteral("Sklep\t4,004\t{B4,00}\t"), {}}},
@@ -270,7 +271,7 @@ TEST_F(MeasurementsTest, AverageFloorAreaAndHeight) {
            {1, 4, QString(), 0},
            {2, 4, QString(), 3}});
   const int position = Make(table);
-  WriteAverageFloorAreaAndHeight(position);
+  WriteAverageFloorAreaAndHeight(CurrentSection(), position);
   // 120 x 2.8 + 100 x 2.6 + 50 x 1.69 = 680.5 over 270 m2.
   QVector<TMarkupLine> lines{
       {QString(), {}},
@@ -299,7 +300,7 @@ TEST_F(MeasurementsTest, AverageOfNoFloorsIsShownAsZero) {
   AddGrid(table, kFloorsTableIdent, 2,
           {{0, 1, QStringLiteral("1. NP"), 0}, {1, 1, QStringLiteral("0"), 0}, {2, 1, {}, 1.0}});
   const int position = Make(table);
-  WriteAverageFloorAreaAndHeight(position);
+  WriteAverageFloorAreaAndHeight(CurrentSection(), position);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.endsWith(RenderMarkup({{QString(), kHead},
                                           {QStringLiteral("Průměrná ZP podlaží\t{B0,00\u00a0m2}"), {}},
@@ -313,7 +314,7 @@ TEST_F(MeasurementsTest, FloorHeightAtTheLimitIsNoWarning) {
   TTableBuilder table = Item();
   AddGrid(table, kFloorsTableIdent, 2,
           {{0, 1, QStringLiteral("1. NP"), 0}, {1, 1, QStringLiteral("80"), 80}, {2, 1, {}, 1.695}});
-  WriteAverageFloorAreaAndHeight(Make(table));
+  WriteAverageFloorAreaAndHeight(CurrentSection(), Make(table));
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
 
@@ -352,7 +353,8 @@ TEST_F(MeasurementsTest, RoomTableMarksCoefficientsAndExplainsThem) {
   AddRooms(table, kRoomTableIdent);
   const int position = Make(table);
   // 20 + 11.2 + 11.2 + 1.105 (rounded to 1.11)
-  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, kRoomTableIdent, true, QStringLiteral(" ZPP{D1}")), 43.51);
+  EXPECT_DOUBLE_EQ(
+      WriteRoomFloorAreaTable(CurrentSection(), position, kRoomTableIdent, true, QStringLiteral(" ZPP{D1}")), 43.51);
   QVector<TMarkupLine> lines = DimensionTable(
       QStringLiteral("{BPodlahová plocha ZPP{D1}}"), QStringLiteral("Místnost,\tpodlahová plocha\tpodlahová plocha\t"),
       QStringLiteral("{Uprostor\t[m2]\tzapočtená [m2]\t}"),
@@ -380,7 +382,9 @@ TEST_F(MeasurementsTest, RoomTableWithoutTextOnlyCounts) {
   TTableBuilder table = Item(1003);
   AddRooms(table, kTotalRoomTableIdent);
   const int position = Make(table);
-  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, kTotalRoomTableIdent, false, QStringLiteral(" ZPP{D2}")), 43.51);
+  EXPECT_DOUBLE_EQ(
+      WriteRoomFloorAreaTable(CurrentSection(), position, kTotalRoomTableIdent, false, QStringLiteral(" ZPP{D2}")),
+      43.51);
   EXPECT_EQ(Taken(), QByteArray());
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
@@ -400,7 +404,7 @@ TEST_F(MeasurementsTest, RoomTableUnderARegimeUsesItsOwnIds) {
            {1, 3, QStringLiteral("0,8"), 11},
            {2, 3, QStringLiteral("10"), 10}});
   const int position = Make(table);
-  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(position, kRoomTableIdent, true, QString()), 21.7);
+  EXPECT_DOUBLE_EQ(WriteRoomFloorAreaTable(CurrentSection(), position, kRoomTableIdent, true, QString()), 21.7);
   const QByteArray text = Taken();
   EXPECT_TRUE(
       text.contains(RenderMarkup({{QStringLiteral("{H1)} podlahové plochy balkónů se násobí koef.\u00a00,17"), {}}})));
@@ -419,8 +423,8 @@ TEST_F(MeasurementsTest, RoomAndEnclosedSpaceTablesAsRealTables) {
            {1, 2, QStringLiteral("12,5*10*3+4,25*6,5*2,8+3*3*3+2*2*2+1*1*1+7*7*7"), 0},
            {2, 2, QString(), 375}});
   const int position = Make(table);
-  WriteEnclosedSpaceTable();
-  WriteRoomFloorAreaTable(position, kRoomTableIdent, true, QStringLiteral(" ZPP{D1}"));
+  WriteEnclosedSpaceTable(CurrentSection());
+  WriteRoomFloorAreaTable(CurrentSection(), position, kRoomTableIdent, true, QStringLiteral(" ZPP{D1}"));
   EXPECT_FALSE(StylTabulky.RadekTabulky);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("\\trowd")) << text.left(200).constData();
@@ -443,9 +447,9 @@ TEST_F(MeasurementsTest, MeasureIsFloorAreaOfFlatsAndEnclosedSpaceOfOthers) {
     AddGrid(table, kEnclosedSpaceTableIdent, 4,
             {{2, 1, QString(), 100.004}, {2, 2, QString(), 100.005}, {2, 3, QString(), 0}});
     const int position = Make(table);
-    EXPECT_DOUBLE_EQ(GetEnclosedSpaceOrFloorArea(position, true), c.Measure) << c.Kind;
+    EXPECT_DOUBLE_EQ(GetEnclosedSpaceOrFloorArea(CurrentSection(), position, true), c.Measure) << c.Kind;
     EXPECT_EQ(!Taken().isEmpty(), c.Text) << c.Kind;
-    EXPECT_DOUBLE_EQ(GetEnclosedSpaceOrFloorArea(position, false), c.Measure) << c.Kind;
+    EXPECT_DOUBLE_EQ(GetEnclosedSpaceOrFloorArea(CurrentSection(), position, false), c.Measure) << c.Kind;
     EXPECT_EQ(Taken(), QByteArray()) << c.Kind;
   }
 }
@@ -457,16 +461,16 @@ TEST_F(MeasurementsTest, MeasureReadsTheItemAskedFor) {
   TTableBuilder other = Item(1000);
   AddGrid(other, kEnclosedSpaceTableIdent, 2, {{2, 1, QString(), 7}});
   Make(other);
-  EXPECT_DOUBLE_EQ(GetEnclosedSpaceOrFloorArea(flatPosition, false), 43.51);
+  EXPECT_DOUBLE_EQ(GetEnclosedSpaceOrFloorArea(CurrentSection(), flatPosition, false), 43.51);
   EXPECT_EQ(dm.IOEngine.TableID(), dm.IOEngine.ReadTableID(flatPosition));
 }
 
 // ---------------------------------------------------------------- adjustments
 
 TEST_F(MeasurementsTest, RadonReduction) {
-  EXPECT_DOUBLE_EQ(ApplyRadonReduction(false, 100000), 100000);
+  EXPECT_DOUBLE_EQ(ApplyRadonReduction(CurrentSection(), false, 100000), 100000);
   EXPECT_EQ(Taken(), QByteArray());
-  EXPECT_DOUBLE_EQ(ApplyRadonReduction(true, 100000), 93000);
+  EXPECT_DOUBLE_EQ(ApplyRadonReduction(CurrentSection(), true, 100000), 93000);
   EXPECT_EQ(Taken(),
             RenderMarkup({{QStringLiteral("Cena stavby při výskytu radonu\t100\u00a0000,00\u00a0Kč x 93{H *)}\u00a0% "
                                           "= {B93\u00a0000,00\u00a0Kč}"),
@@ -476,13 +480,13 @@ TEST_F(MeasurementsTest, RadonReduction) {
                                           "o 7\u00a0%"),
                            {}},
                           {QString(), {}}}));
-  EXPECT_DOUBLE_EQ(ApplyRadonReduction(true, 1234.57), 1148.15);
+  EXPECT_DOUBLE_EQ(ApplyRadonReduction(CurrentSection(), true, 1234.57), 1148.15);
 }
 
 TEST_F(MeasurementsTest, NoFoundationCoefficient) {
-  EXPECT_DOUBLE_EQ(ApplyNoFoundationCoefficient(false, 123456.78), 123456.78);
+  EXPECT_DOUBLE_EQ(ApplyNoFoundationCoefficient(CurrentSection(), false, 123456.78), 123456.78);
   EXPECT_EQ(Taken(), QByteArray());
-  EXPECT_DOUBLE_EQ(ApplyNoFoundationCoefficient(true, 123456.78), 111111.1);
+  EXPECT_DOUBLE_EQ(ApplyNoFoundationCoefficient(CurrentSection(), true, 123456.78), 111111.1);
   EXPECT_EQ(Taken(),
             RenderMarkup({{QStringLiteral("Cena stavby bez základů\t123\u00a0456,78\u00a0Kč x 0,90{H *)} = "
                                           "{B111\u00a0111,10\u00a0Kč}"),
@@ -510,7 +514,7 @@ TEST_F(MeasurementsTest, MoralWearOnlyFromDecree441of2013WhenAsked) {
     TTableBuilder table = Item();
     table.Int(kMoralWearIdent, c.Applies ? 1 : 0).Double(kMoralWearIdent, c.Percent);
     Make(table);
-    EXPECT_DOUBLE_EQ(ApplyMoralWear(200000), c.Price) << c.Decree << c.Applies;
+    EXPECT_DOUBLE_EQ(ApplyMoralWear(CurrentSection(), 200000), c.Price) << c.Decree << c.Applies;
     EXPECT_EQ(Taken().isEmpty(), c.Price == 200000) << c.Decree << c.Applies;
   }
 }
@@ -521,7 +525,7 @@ TEST_F(MeasurementsTest, MoralWearBlockWithJustification) {
       .Double(kMoralWearIdent, 12.5)
       .Text(kMoralWearJustificationIdent, QStringLiteral("Dispozice neodpovídá dnešním nárokům."));
   Make(table);
-  EXPECT_DOUBLE_EQ(ApplyMoralWear(200000), 175000);
+  EXPECT_DOUBLE_EQ(ApplyMoralWear(CurrentSection(), 200000), 175000);
   const QByteArray actual = Taken();
 
   QBuffer expected;
@@ -570,7 +574,7 @@ TEST_F(MeasurementsTest, OwnershipShare) {
   for (const auto &c : cases) {
     ui.Messages.clear();
     const QString text = QString::fromUtf8(c.Text);
-    EXPECT_DOUBLE_EQ(ApplyOwnershipShare(position, text, c.Price, c.Share), c.Result) << c.Text;
+    EXPECT_DOUBLE_EQ(ApplyOwnershipShare(position, text, c.Price, c.Share, CurrentSection()), c.Result) << c.Text;
     const QByteArray expected =
         c.Line ? RenderMarkup({{QString::fromUtf8(c.Line), kFormula}, {QString(), kStd}}) : QByteArray();
     EXPECT_EQ(Taken(), expected) << c.Text;
@@ -600,20 +604,20 @@ TEST_F(MeasurementsTest, NothingIsWrittenWithoutStreamOrWhenSuppressedButValuesS
   const int position = Make(table);
 
   const std::vector<std::pair<const char *, std::function<double()>>> blocks = {
-      {"enclosed", [] { return WriteEnclosedSpaceTable(); }},
-      {"built-up", [] { return WriteBuiltUpAreaTable(); }},
-      {"floor", [] { return WriteFloorAreaTable(-1, QStringLiteral("Celkem")); }},
-      {"rooms", [&] { return WriteRoomFloorAreaTable(position, kRoomTableIdent, true, QString()); }},
-      {"measure", [&] { return GetEnclosedSpaceOrFloorArea(position, true); }},
+      {"enclosed", [] { return WriteEnclosedSpaceTable(CurrentSection()); }},
+      {"built-up", [] { return WriteBuiltUpAreaTable(CurrentSection()); }},
+      {"floor", [] { return WriteFloorAreaTable(CurrentSection(), -1, QStringLiteral("Celkem")); }},
+      {"rooms", [&] { return WriteRoomFloorAreaTable(CurrentSection(), position, kRoomTableIdent, true, QString()); }},
+      {"measure", [&] { return GetEnclosedSpaceOrFloorArea(CurrentSection(), position, true); }},
       {"floors",
        [&] {
-         WriteAverageFloorAreaAndHeight(position);
+         WriteAverageFloorAreaAndHeight(CurrentSection(), position);
          return 0.0;
        }},
-      {"radon", [] { return ApplyRadonReduction(true, 1000); }},
-      {"foundation", [] { return ApplyNoFoundationCoefficient(true, 1000); }},
-      {"moral", [] { return ApplyMoralWear(1000); }},
-      {"share", [&] { return ApplyOwnershipShare(position, QStringLiteral("0"), 1000, 0); }},
+      {"radon", [] { return ApplyRadonReduction(CurrentSection(), true, 1000); }},
+      {"foundation", [] { return ApplyNoFoundationCoefficient(CurrentSection(), true, 1000); }},
+      {"moral", [] { return ApplyMoralWear(CurrentSection(), 1000); }},
+      {"share", [&] { return ApplyOwnershipShare(position, QStringLiteral("0"), 1000, 0, CurrentSection()); }},
   };
   for (const auto &[name, block] : blocks) {
     ui.Messages.clear();

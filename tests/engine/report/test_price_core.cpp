@@ -15,6 +15,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/engine/report/ReportTestSupport.h"
@@ -79,7 +80,7 @@ protected:
     Sections = {SectionEntry(QStringLiteral("Stavby"), kA, dpUredni),
                 SectionEntry(QStringLiteral("Pozemky"), kB, dpUredni)};
     ActiveSectionId = kA;
-    SetCurrentSectionSettings(Settings(dpUredni, kDecree53of2016));
+    SetCurrentSection(Settings(dpUredni, kDecree53of2016));
     WriteProjectHeader(kA);
     SetSectionSettings(kB, Settings(dpUredni, kDecree178of1994));
     ReadProjectHeader(kA);
@@ -212,7 +213,7 @@ TEST_F(PriceCoreTest, ACycleAcrossSectionsRestoresTheSectionOnTheWayOut) {
   Refer(a, 0, x.Id);
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(a.Position, -1, true); }), CycleMessage(QStringLiteral("Studna v B")));
   ExpectStateUnwound(kA);
-  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
 }
 
 TEST_F(PriceCoreTest, TheSameItemReferredTwiceSideBySideIsPricedTwice) {
@@ -255,8 +256,8 @@ TEST_F(PriceCoreTest, AnItemOfAnotherSectionIsPricedUnderItsOwnSection) {
   for (const TVisit &v : Visits)
     EXPECT_EQ(v.Loaded, kA) << v.Writer.toStdString();
   ExpectStateUnwound(kA);
-  EXPECT_EQ(CurrentDocumentType, dpUredni);
-  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
+  EXPECT_EQ(CurrentSection().Metodika, dpUredni);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
 }
 
 // A summary item of the loaded section refers to an item of a section with
@@ -269,7 +270,7 @@ TEST_F(PriceCoreTest, EachWriterGetsTheSettingsOfItsItemsSection) {
   b.PolozkaNaNoveStrance = true;
   b.NazevKU = QStringLiteral("Hostivař");
   SetSectionSettings(kB, b);
-  TDataOddilu a = CurrentSectionSettings();
+  TDataOddilu a = CurrentSection();
   a.OceneniKDatu = 43831;
   LoadSectionData(a, kA);
   std::vector<std::pair<QString, TDataOddilu>> seen;
@@ -290,7 +291,7 @@ TEST_F(PriceCoreTest, EachWriterGetsTheSettingsOfItsItemsSection) {
   EXPECT_EQ(seen[0].second, a);
   EXPECT_EQ(seen[1].first, QStringLiteral("PriceBuildingByIncomeStateProperty"));
   EXPECT_EQ(seen[1].second, b);
-  EXPECT_EQ(CurrentSectionSettings(), a);
+  EXPECT_EQ(CurrentSection(), a);
   ExpectStateUnwound(kA);
 }
 
@@ -322,13 +323,13 @@ TEST_F(PriceCoreTest, AWriterThatThrowsLeavesTheCallersSectionLoaded) {
   const TItem house = Item(1003, QStringLiteral("Dům"), 100, kA, {x.Id});
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(house.Position, -1, true); }), QStringLiteral("Zápis položky selhal"));
   ExpectStateUnwound(kA);
-  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
 
   // Priced on its own from the other section, too.
   ReadProjectHeader(kB);
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(house.Position, -1, true); }), QStringLiteral("Zápis položky selhal"));
   ExpectStateUnwound(kB);
-  EXPECT_EQ(CurrentDecreeId, kDecree178of1994);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree178of1994);
 }
 
 TEST_F(PriceCoreTest, TheDocumentTypeOfTheItemsSectionChoosesTheDispatcher) {
@@ -395,7 +396,7 @@ TEST_F(PriceCoreTest, ASectionPriceThatFailsLeavesTheLoadedSection) {
   Item(1008, QStringLiteral("Vadná"), 5, kB, {}, [](TTableBuilder &t) { t.Bool(kWriterFailsIdent, true); });
   EXPECT_EQ(MessageOf([&] { ComputeItemPrice(-1, kB, true); }), QStringLiteral("Zápis položky selhal"));
   ExpectStateUnwound(kA);
-  EXPECT_EQ(CurrentDecreeId, kDecree53of2016);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
 }
 
 // ---------------------------------------------------------------- sign and exclusion
@@ -574,7 +575,7 @@ TEST_F(PriceCoreKindsTest, OfficialValuationUnderEveryDecreeOfTheRegister) {
     ASSERT_EQ(flags.size(), int(std::size(kRegisterIds))) << c.Kind;
     for (int i = 0; i < flags.size(); ++i) {
       Document.Decree(kRegisterIds[i]);
-      EXPECT_EQ(IsItemKindAllowed(c.Kind), flags[i] == QLatin1Char('1'))
+      EXPECT_EQ(IsItemKindAllowed(c.Kind, CurrentSection()), flags[i] == QLatin1Char('1'))
           << "kind " << c.Kind << " decree " << kRegisterIds[i];
     }
   }
@@ -603,7 +604,7 @@ TEST_F(PriceCoreKindsTest, TheOtherDocumentTypesAllowTheirOwnKindsUnderAnyDecree
     for (int decree : {kDecree53of2016, kDecree456of2008, kPrinciples30Jan2009, kDecree182of1988, 0}) {
       Document.Decree(decree);
       for (int kind = 990; kind <= 1210; ++kind)
-        EXPECT_EQ(IsItemKindAllowed(kind), allowed.count(kind) == 1)
+        EXPECT_EQ(IsItemKindAllowed(kind, CurrentSection()), allowed.count(kind) == 1)
             << "type " << c.DocumentType << " regime " << c.Regime << " decree " << decree << " kind " << kind;
     }
   }

@@ -21,6 +21,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -166,7 +167,7 @@ TEST_F(RecapTest, RoundItemPriceByTheSectionsRule) {
     Load(d);
     double price = c.Price;
     QString text;
-    RoundItemPrice(price, text, c.RoundToTens);
+    RoundItemPrice(CurrentSection(), price, text, c.RoundToTens);
     EXPECT_DOUBLE_EQ(price, c.Expected) << c.Type << " " << c.Decree << " " << c.Price;
     EXPECT_EQ(text, FormatMoney(c.Decimals, c.Expected));
   }
@@ -193,14 +194,15 @@ TEST_F(RecapTest, ItemHeadingByDocumentTypeAndKind) {
     TDataOddilu d = Settings(c.Type, kDecree53of2016);
     d.VecnaHodnota = c.CostValue;
     Load(d);
-    EXPECT_EQ(FormatItemHeading(c.Kind, QStringLiteral("Dům {1}")), QString::fromUtf8(c.Expected)) << c.Type;
+    EXPECT_EQ(FormatItemHeading(CurrentSection(), c.Kind, QStringLiteral("Dům {1}")), QString::fromUtf8(c.Expected))
+        << c.Type;
   }
 }
 
 TEST_F(RecapTest, RealEstateWordByDecree) {
-  EXPECT_EQ(RealEstateWord(), QStringLiteral("nemovité věci"));
+  EXPECT_EQ(RealEstateWord(CurrentSection()), QStringLiteral("nemovité věci"));
   Load(Settings(dpUredni, kDecree450of2012));
-  EXPECT_EQ(RealEstateWord(), QStringLiteral("nemovitosti"));
+  EXPECT_EQ(RealEstateWord(CurrentSection()), QStringLiteral("nemovitosti"));
 }
 
 // ---------------------------------------------------------------- recapitulation texts
@@ -248,25 +250,29 @@ TEST_F(RecapTest, KeepUpToLastTabAndLineValues) {
 TEST_F(RecapTest, MergedVariantsFollowTheSectionSwitches) {
   const QString main = QStringLiteral("Dům\t1 000 Kč\r\n  Studna\t100 Kč  \r\n");
   // No variant text: Main without trailing blanks, whatever the switches.
-  CurrentShowWithoutKp = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VypocetBezKp = true; });
   EXPECT_EQ(MergeRecapVariants(main, QString(), QString(), QString()),
             QStringLiteral("Dům\t1 000 Kč\r\n  Studna\t100 Kč"));
 
   const QString withoutKp = QStringLiteral("Dům\t1 200 Kč\r\n  Studna\t");
   const QString withoutWear = QStringLiteral("Dům\t1 500 Kč\r\n  Studna\t150 Kč");
   const QString both = QStringLiteral("Dům\t1 800 Kč\r\n");
-  CurrentShowWithoutKp = true;
-  CurrentShowWithoutWear = true;
-  CurrentShowWithoutKpAndWear = true;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.VypocetBezKp = true;
+    s.VypocetBezOpotr = true;
+    s.VypocetBezKpAOpotr = true;
+  });
   EXPECT_EQ(MergeRecapVariants(main, withoutKp, withoutWear, both),
             QStringLiteral("Dům\t1 000 Kč\r\n{Ibez vlivu pp\t1 200 Kč}\r\n{Ibez vlivu opotřebení\t1 500 Kč}\r\n"
                            "{Ibez vlivu pp a opotřebení\t1 800 Kč}\r\n  Studna\t100 Kč  \r\n"
                            "{I  bez vlivu opotřebení\t150 Kč}"));
 
-  CurrentShowWithoutKpAndWear = false;
-  CurrentShowWithoutWear = false;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.VypocetBezKpAOpotr = false;
+    s.VypocetBezOpotr = false;
+  });
   Load(Settings(dpUredni, kDecree450of2012));
-  CurrentShowWithoutKp = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VypocetBezKp = true; });
   EXPECT_EQ(MergeRecapVariants(QStringLiteral("Dům\t1 000 Kč"), withoutKp, withoutWear, both),
             QStringLiteral("Dům\t1 000 Kč\r\n{Ibez vlivu K{Dp}\t1 200 Kč}"));
 }
@@ -292,8 +298,9 @@ TEST_F(RecapTest, FinalPriceOfAnOfficialValuationIsRoundedToTensWithItsParagraph
   const double result = WriteTotalAndPriceInWords(true, true, 1, QString(), 123456.70, 0, 0, 0);
   EXPECT_EQ(result, 123460.0);
   const QString sentence = QStringLiteral("Celková cena zjištěná podle cenového předpisu zaokrouhlená podle {G") +
-                           GetLegalReferencePrefix() + GetRoundingParagraph() + QStringLiteral("} je");
-  EXPECT_FALSE(GetRoundingParagraph().isEmpty());
+                           GetLegalReferencePrefix(CurrentSection()) + GetRoundingParagraph(CurrentSection()) +
+                           QStringLiteral("} je");
+  EXPECT_FALSE(GetRoundingParagraph(CurrentSection()).isEmpty());
   EXPECT_EQ(
       Output(),
       RenderMarkup(
@@ -343,7 +350,8 @@ TEST_F(RecapTest, FinalPriceByDocumentType) {
     if (c.Sentence == nullptr) {
       EXPECT_TRUE(WroteText(QStringLiteral("Celková cena zjištěná podle postupů oceňování majetku státu zaokrouhlená "
                                            "podle {G") +
-                            GetLegalReferencePrefix() + GetRoundingParagraph() + QStringLiteral("} je")));
+                            GetLegalReferencePrefix(CurrentSection()) + GetRoundingParagraph(CurrentSection()) +
+                            QStringLiteral("} je")));
     } else if (*c.Sentence) {
       EXPECT_TRUE(Wrote({{QString::fromUtf8(c.Sentence), "\\pard\\keepn\\qc\\f0\\fs20 "}})) << c.Type;
     } else {
@@ -355,8 +363,10 @@ TEST_F(RecapTest, FinalPriceByDocumentType) {
 }
 
 TEST_F(RecapTest, TotalsAloneAndVariantTotals) {
-  CurrentShowWithoutKp = true;
-  CurrentShowWithoutKpAndWear = true;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.VypocetBezKp = true;
+    s.VypocetBezKpAOpotr = true;
+  });
   EXPECT_EQ(WriteTotalAndPriceInWords(true, false, 1, QString(), 1000.4, 900, 800, 700), 1000.4);
   EXPECT_EQ(Output(),
             RenderMarkup({{QString(), kJustified},
@@ -583,8 +593,8 @@ TEST_F(RecapTest, EasementPricesByKind) {
   ComputeItemPrice(seven.Position, -1, true);
   EXPECT_TRUE(WroteText(QStringLiteral("Doba užívání\t{B5}\u00a0let")));
   EXPECT_TRUE(
-      WroteText(QStringLiteral("Výpočet ceny věcného břemena podle {G") + GetLegalReferencePrefix() +
-                GetParagraphNumber(kEasementKind) +
+      WroteText(QStringLiteral("Výpočet ceny věcného břemena podle {G") + GetLegalReferencePrefix(CurrentSection()) +
+                GetParagraphNumber(CurrentSection(), kEasementKind) +
                 QStringLiteral("}. Roční užitek práva se násobí počtem let užívání práva, nejvýše však pěti.")));
 }
 
@@ -692,8 +702,8 @@ TEST_F(RecapTest, AGeneralItemFollowsTheSettingsOfTheSectionGiven) {
     SCOPED_TRACE(newPage);
     TDataOddilu given = Settings(dpUredni, kDecree53of2016);
     given.PolozkaNaNoveStrance = newPage;
-    CurrentItemOnNewPage = !newPage;
-    const TDataOddilu loaded = CurrentSectionSettings();
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PolozkaNaNoveStrance = !newPage; });
+    const TDataOddilu loaded = CurrentSection();
     const TItem g = Item(kGeneralItemKind, QStringLiteral("Obecná"),
                          [&](TTableBuilder &t) { t.Int(kTypeChoiceIdent, 0).Double(kPriceIdent, 250); });
     ClearOutput();
@@ -701,7 +711,7 @@ TEST_F(RecapTest, AGeneralItemFollowsTheSettingsOfTheSectionGiven) {
     EXPECT_DOUBLE_EQ(ItemPriceByKind(g.Position, kGeneralItemKind, given), 250);
     EXPECT_EQ(Output().contains(kPageBreakParagraph), newPage);
     EXPECT_TRUE(WroteText(QStringLiteral("Obecná")));
-    EXPECT_EQ(CurrentSectionSettings(), loaded);
+    EXPECT_EQ(CurrentSection(), loaded);
   }
 }
 
@@ -768,7 +778,7 @@ TEST_F(RecapTest, TheSummaryWritersFollowTheSectionGivenNotTheLoadedOne) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     Load(c.Loaded);
-    const TDataOddilu loaded = CurrentSectionSettings();
+    const TDataOddilu loaded = CurrentSection();
     const TItem member = Priced(1008, QStringLiteral("Studna"), 20);
     const TItem item = c.Kind == kEasementKind ? Easement(QStringLiteral("Břemeno"), 0, 1000, 3)
                                                : Group(QStringLiteral("Celek"), {member.Id}, {}, c.Kind);
@@ -779,7 +789,7 @@ TEST_F(RecapTest, TheSummaryWritersFollowTheSectionGivenNotTheLoadedOne) {
       EXPECT_TRUE(WroteText(text)) << text.toStdString();
     for (const QString &text : c.NotWritten)
       EXPECT_FALSE(WroteText(text)) << text.toStdString();
-    EXPECT_EQ(CurrentSectionSettings(), loaded);
+    EXPECT_EQ(CurrentSection(), loaded);
   }
 }
 

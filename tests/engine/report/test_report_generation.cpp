@@ -23,6 +23,7 @@
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
 #include "storage/helpers/uMat.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -146,7 +147,7 @@ protected:
     ReportNumber = QStringLiteral("123/2024");
     PageHeaderText = FromCp1250(UserRtf(QStringLiteral("Posudek č. <%cisloposudku%>")));
     PageFooterText = FromCp1250(UserRtf(QStringLiteral("Zápatí posudku")));
-    SetCurrentSectionSettings(Defs[size_t(Active)].Data);
+    SetCurrentSection(Defs[size_t(Active)].Data);
     ASSERT_TRUE(NewDocument());
     for (const TSectionDef &d : Defs) {
       if (d.Id == ActiveSectionId)
@@ -185,7 +186,7 @@ protected:
     OpenTableGetTag(Position);
     if (e.ReadBoolean(kFailIdent, false))
       throw Exception(QStringLiteral("Chyba výpočtu položky !"));
-    WriteItemHeading(QString(), false);
+    WriteItemHeading(CurrentSection(), QString(), false);
     OpenTableGetTag(Position);
     const QString name = e.ReadText(kItemNameIdent, QString());
     WriteMarkupLine(QStringLiteral("Výpočet položky ") + EscapeMarkupText(name), "\\pard\\qj\\f0 ");

@@ -8,6 +8,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unRtfHlavicka.h"
@@ -330,7 +331,7 @@ TEST_F(ReportHeadTest, CaptionLineStandsUnderItsPictures) {
 TEST_F(ReportHeadTest, CaptionsInARealTableBecomeARowAndTheTableGoesOn) {
   ReportStyle.Tabulky = true;
   Document.Decree(kDecree441of2013);
-  BeginReportTable(1, {1400});
+  BeginReportTable(CurrentSection(), 1, {1400});
   StylTabulky.TypRadku = trRadekTabulky;
   StylTabulky.PocetRadkuZahlaviZapati = 0;
   StylTabulky.TextZahlaviZapati = "Plocha\tCena";

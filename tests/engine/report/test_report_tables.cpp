@@ -5,6 +5,7 @@
 #include "engine/report/uTabulkyZpravy.h"
 #include "engine/report/uZapisovac.h"
 #include "storage/engine/unCodePage.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/engine/report/ReportTestSupport.h"
 
@@ -142,7 +143,7 @@ TEST_F(ReportTablesCells, CellParagraphFormats) {
 // ---------------------------------------------------------------- header
 
 TEST_F(ReportTablesHeader, TwoLinesStackIntoOneRow) {
-  BeginReportTable(2, {});
+  BeginReportTable(CurrentSection(), 2, {});
   EXPECT_TRUE(Line(QStringLiteral("Plocha\tCena"), "\\pard\\tx3000\\f0 ").isEmpty());
   const QByteArray row = Line(QStringLiteral("\tKč"), "\\pard\\tx3000\\f0 ");
   EXPECT_EQ(StylTabulky.TextZahlaviZapati, Cp("Plocha\tCena\r\nKč"));
@@ -152,7 +153,7 @@ TEST_F(ReportTablesHeader, TwoLinesStackIntoOneRow) {
 }
 
 TEST_F(ReportTablesHeader, LaterColumnsStartOnTheirOwnLine) {
-  BeginReportTable(3, {});
+  BeginReportTable(CurrentSection(), 3, {});
   AppendHeaderLine("A");
   AppendHeaderLine("B\tC\t}");
   // Not trimmed while lines are still to come.
@@ -176,7 +177,7 @@ TEST_F(ReportTablesHeader, LineBreaksInsideAFieldAreKept) {
 }
 
 TEST_F(ReportTablesHeader, EmptyHeaderFieldMergesTheColumnInEveryRow) {
-  BeginReportTable(1, {});
+  BeginReportTable(CurrentSection(), 1, {});
   WriteMarkupLine(QStringLiteral("Název\t\tCena"), "\\pard\\tx2000\\tx4000\\f0 ");
   const QByteArray header = Taken();
   EXPECT_EQ(header.count("\\cellx"), 2);
@@ -188,7 +189,7 @@ TEST_F(ReportTablesHeader, EmptyHeaderFieldMergesTheColumnInEveryRow) {
 // ---------------------------------------------------------------- rows
 
 TEST_F(ReportTablesRows, NoHeaderLinesGiveOneFullWidthCellPerRow) {
-  BeginReportTable(0, {});
+  BeginReportTable(CurrentSection(), 0, {});
   const QByteArray row = Line(QStringLiteral("a\tb"), "\\pard\\tx2000\\f0 ");
   EXPECT_EQ(row.count("\\cellx"), 1);
   EXPECT_TRUE(row.contains("\\cellx8800\\pard\\intbl")) << row.constData();
@@ -196,7 +197,7 @@ TEST_F(ReportTablesRows, NoHeaderLinesGiveOneFullWidthCellPerRow) {
 }
 
 TEST_F(ReportTablesRows, RowDefinitionWithShadingAndBorders) {
-  BeginReportTable(0, {});
+  BeginReportTable(CurrentSection(), 0, {});
   EXPECT_EQ(Line(QStringLiteral("x"), "\\pard\\f0 "),
             kTableRowDefinition + "\\clcbpat23\\clbrdrl\\brdrw10\\brdrs\\brdrcf25 \\clbrdrt\\brdrw10\\brdrs\\brdrcf25 "
                                   "\\clbrdrr\\brdrw10\\brdrs\\brdrcf25 \\clbrdrb\\brdrw10\\brdrs\\brdrcf25 \\cellx8800"
@@ -204,7 +205,7 @@ TEST_F(ReportTablesRows, RowDefinitionWithShadingAndBorders) {
 }
 
 TEST_F(ReportTablesRows, ShadingAlternatesAcrossHeaderAndBody) {
-  BeginReportTableKeepRow(1, {}, false);
+  BeginReportTableKeepRow(CurrentSection(), 1, {}, false);
   const QByteArray prefix = "\\pard\\tx3000\\f0 ";
   QByteArrayList rows;
   for (const char *text : {"H\tH", "a\tb", "c\td", "e\tf"})
@@ -216,16 +217,16 @@ TEST_F(ReportTablesRows, ShadingAlternatesAcrossHeaderAndBody) {
     EXPECT_EQ(rows[i].count("\\clcbpat"), 2) << i;
   }
   // A following table continues the alternation only when asked to.
-  BeginReportTableKeepRow(0, {}, true);
+  BeginReportTableKeepRow(CurrentSection(), 0, {}, true);
   EXPECT_TRUE(Line(QStringLiteral("g"), prefix).contains("\\clcbpat23"));
-  BeginReportTable(0, {});
+  BeginReportTable(CurrentSection(), 0, {});
   EXPECT_TRUE(Line(QStringLiteral("h"), prefix).contains("\\clcbpat24"));
-  BeginReportTableKeepRow(0, {}, false);
+  BeginReportTableKeepRow(CurrentSection(), 0, {}, false);
   EXPECT_TRUE(Line(QStringLiteral("i"), prefix).contains("\\clcbpat23"));
 }
 
 TEST_F(ReportTablesRows, ExtraTabsStayInTheLastCell) {
-  BeginReportTable(1, {});
+  BeginReportTable(CurrentSection(), 1, {});
   WriteMarkupLine(QStringLiteral("A\tB"), "\\pard\\tx3000\\f0 ");
   Taken();
   EXPECT_TRUE(Line(QStringLiteral("1\t2\t3\t4"), "\\pard\\tx3000\\f0 ")
@@ -233,14 +234,14 @@ TEST_F(ReportTablesRows, ExtraTabsStayInTheLastCell) {
 }
 
 TEST_F(ReportTablesRows, MissingTabsLeaveEmptyCells) {
-  BeginReportTable(1, {});
+  BeginReportTable(CurrentSection(), 1, {});
   WriteMarkupLine(QStringLiteral("A\tB\tC"), "\\pard\\tx3000\\tx6000\\f0 ");
   Taken();
   EXPECT_TRUE(Line(QStringLiteral("1"), "\\pard\\tx3000\\tx6000\\f0 ").endsWith("1\\cell \\cell \\cell \\row\\pard "));
 }
 
 TEST_F(ReportTablesRows, LeadingMergedColumnKeepsTheTextInItsCell) {
-  BeginReportTable(1, {});
+  BeginReportTable(CurrentSection(), 1, {});
   WriteMarkupLine(QStringLiteral("\tPlocha\tCena"), "\\pard\\tx2000\\tx4000\\f0 ");
   Taken();
   const QByteArray row = Line(QStringLiteral("Byt\t60\t900"), "\\pard\\tx2000\\tx4000\\f0 ");
@@ -249,7 +250,7 @@ TEST_F(ReportTablesRows, LeadingMergedColumnKeepsTheTextInItsCell) {
 }
 
 TEST_F(ReportTablesRows, EmptyPrefixTakesTheHeaderFormat) {
-  BeginReportTable(1, {});
+  BeginReportTable(CurrentSection(), 1, {});
   WriteMarkupLine(QStringLiteral("A\tB"), "\\pard\\qj\\tx3000\\f0 ");
   EXPECT_EQ(StylTabulky.FormatZahlaviZapati, QByteArray("\\pard\\qj\\tx3000\\f0 "));
   Taken();
@@ -259,7 +260,7 @@ TEST_F(ReportTablesRows, EmptyPrefixTakesTheHeaderFormat) {
 }
 
 TEST_F(ReportTablesRows, RightTabInAJustifiedRowGivesANarrowedPair) {
-  BeginReportTable(1, {1400});
+  BeginReportTable(CurrentSection(), 1, {1400});
   WriteMarkupLine(QStringLiteral("Položka\tPlocha\tCena"), "\\pard\\qj\\tx5600\\tqr\\tx7800\\f0 ");
   Taken();
   const QByteArray row = Line(QStringLiteral("Dům\t120\t5 000"), "\\pard\\qj\\tx5600\\tqr\\tx7800\\f0 ");
@@ -275,7 +276,7 @@ TEST_F(ReportTablesRows, RightTabInAJustifiedRowGivesANarrowedPair) {
 
 TEST_F(ReportTablesState, PrinciplesRegimeKeepsTabStops) {
   Document.Decree(kPrinciples14Feb2008);
-  BeginReportTable(1, {});
+  BeginReportTable(CurrentSection(), 1, {});
   EXPECT_FALSE(StylTabulky.RadekTabulky);
   EXPECT_EQ(Line(QStringLiteral("A\tB"), "\\pard\\tx3000\\f0 "), QByteArray("\\pard\\tx3000\\f0 A\\tab B\\par\r\n"));
 }
@@ -283,7 +284,7 @@ TEST_F(ReportTablesState, PrinciplesRegimeKeepsTabStops) {
 TEST_F(ReportTablesState, TablesOffOnlySetAndClearTheState) {
   ReportStyle.Tabulky = false;
   StylTabulky.IndexRadku = 5;
-  BeginReportTable(2, {1400});
+  BeginReportTable(CurrentSection(), 2, {1400});
   EXPECT_FALSE(StylTabulky.RadekTabulky);
   EXPECT_EQ(StylTabulky.TypRadku, trZahlaviZapati);
   EXPECT_EQ(StylTabulky.PocetRadkuZahlaviZapati, 2);
@@ -301,17 +302,17 @@ TEST_F(ReportTablesState, BeginVariants) {
   StylTabulky.TextZahlaviZapati = "old";
   StylTabulky.FormatZahlaviZapati = "old";
   StylTabulky.IndexZahlaviZapati = 2;
-  BeginReportTable(1, {1400, 801});
+  BeginReportTable(CurrentSection(), 1, {1400, 801});
   EXPECT_TRUE(StylTabulky.RadekTabulky);
   EXPECT_EQ(StylTabulky.SirkyBunek, (QVector<int>{700, 400}));
   EXPECT_EQ(StylTabulky.IndexRadku, 3);
   EXPECT_TRUE(StylTabulky.TextZahlaviZapati.isEmpty());
   EXPECT_TRUE(StylTabulky.FormatZahlaviZapati.isEmpty());
   EXPECT_EQ(StylTabulky.IndexZahlaviZapati, 0);
-  BeginReportTableByTabStops(0);
+  BeginReportTableByTabStops(CurrentSection(), 0);
   EXPECT_EQ(StylTabulky.SirkyBunek, (QVector<int>{700, 400}));
   EXPECT_EQ(StylTabulky.TypRadku, trRadekTabulky);
-  BeginReportTableKeepRow(0, {}, false);
+  BeginReportTableKeepRow(CurrentSection(), 0, {}, false);
   EXPECT_EQ(StylTabulky.IndexRadku, 0);
   EXPECT_TRUE(StylTabulky.SirkyBunek.isEmpty());
 }
@@ -330,7 +331,7 @@ TEST_F(ReportTablesState, CopiesAreIndependent) {
 
 TEST_F(ReportTablesGolden, TabStopMode) {
   ReportStyle.Tabulky = false;
-  BeginReportTable(2, {1400});
+  BeginReportTable(CurrentSection(), 2, {1400});
   const QByteArray prefix = "\\pard\\qj\\tx5600\\tqr\\tx7800\\f0 ";
   for (const char *text : {"Položka\tPlocha\tCena", "\t[m2]\t[Kč]", "Dům\t120\t{B5 000 Kč}"})
     WriteMarkupLine(QString::fromUtf8(text), prefix);
@@ -342,7 +343,7 @@ TEST_F(ReportTablesGolden, TabStopMode) {
 TEST_F(ReportTablesGolden, RealTableWithHeaderRowsAndShading) {
   TTestReportWindow window(9601);
   ReportWindow = &window;
-  BeginReportTable(2, {1400});
+  BeginReportTable(CurrentSection(), 2, {1400});
   const QByteArray prefix = "\\pard\\qj\\tx4000\\tx5600\\tqr\\tx7800\\f0 ";
   for (const char *text : {"Položka\t\tPlocha\tCena", "\t\t[m2]\t[Kč]", "Dům\t\t120\t{B5 000 Kč}",
                            "Garáž\t\t18\t{U800} Kč", "{BCelkem\t\t\t5 800 Kč}"})

@@ -1,7 +1,7 @@
-// The forms of the shared report helpers and decree lookups that take a
-// section's settings: each answers for the section given exactly as its
-// loaded-section form answers while that section is loaded, whichever
-// section is loaded instead.
+// The shared report helpers and decree lookups that take a section's
+// settings: each answers for the section given exactly as it answers for the
+// current section while that section is loaded, whichever section is loaded
+// instead.
 
 #include "decree/uDataPredpisu.h"
 #include "decree/uDruhyMistnosti.h"
@@ -18,9 +18,9 @@
 #include "engine/report/uRekapitulace.h"
 #include "engine/report/uVymery.h"
 #include "storage/document/uPravidlaOddilu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
@@ -86,11 +86,11 @@ struct TProbe {
 
 #define PROBE(Call)                                                                                                    \
   {                                                                                                                    \
-#Call, [] { return Call(); }, [](const TDataOddilu &S) { return Call(S); }                                         \
+#Call, [] { return Call(CurrentSection()); }, [](const TDataOddilu &S) { return Call(S); }                         \
   }
 #define PROBE1(Call, Arg)                                                                                              \
   {                                                                                                                    \
-#Call "(" #Arg ")", [] { return Call(Arg); }, [](const TDataOddilu &S) { return Call(S, Arg); }                    \
+#Call "(" #Arg ")", [] { return Call(CurrentSection(), Arg); }, [](const TDataOddilu &S) { return Call(S, Arg); }  \
   }
 
 std::vector<TProbe> Probes() {
@@ -105,7 +105,7 @@ std::vector<TProbe> Probes() {
        [] {
          double percent = 0;
          QString text;
-         AgriculturalLandSupplementText(0x2 | 0x1, percent, text);
+         AgriculturalLandSupplementText(CurrentSection(), 0x2 | 0x1, percent, text);
          return Number(percent) + text;
        },
        [](const TDataOddilu &S) {
@@ -115,13 +115,13 @@ std::vector<TProbe> Probes() {
          return Number(percent) + text;
        }},
       PROBE(RealEstateWord),
-      {"FormatItemHeading", [] { return FormatItemHeading(kGroupKind, QStringLiteral("Dům")); },
+      {"FormatItemHeading", [] { return FormatItemHeading(CurrentSection(), kGroupKind, QStringLiteral("Dům")); },
        [](const TDataOddilu &S) { return FormatItemHeading(S, kGroupKind, QStringLiteral("Dům")); }},
       {"RoundItemPrice",
        [] {
          double price = 1234.4;
          QString text;
-         RoundItemPrice(price, text, true);
+         RoundItemPrice(CurrentSection(), price, text, true);
          return Number(price) + text;
        },
        [](const TDataOddilu &S) {
@@ -130,16 +130,16 @@ std::vector<TProbe> Probes() {
          RoundItemPrice(S, price, text, true);
          return Number(price) + text;
        }},
-      {"ClampSaleabilityAdjustment", [] { return Number(ClampSaleabilityAdjustment(40)); },
+      {"ClampSaleabilityAdjustment", [] { return Number(ClampSaleabilityAdjustment(CurrentSection(), 40)); },
        [](const TDataOddilu &S) { return Number(ClampSaleabilityAdjustment(S, 40)); }},
-      {"KpAdjustmentLimit", [] { return Number(KpAdjustmentLimit()); },
+      {"KpAdjustmentLimit", [] { return Number(KpAdjustmentLimit(CurrentSection())); },
        [](const TDataOddilu &S) { return Number(KpAdjustmentLimit(S)); }},
-      {"IsCostValueSectionActive", [] { return Number(IsCostValueSectionActive()); },
+      {"IsCostValueSectionActive", [] { return Number(IsCostValueSectionActive(CurrentSection())); },
        [](const TDataOddilu &S) { return Number(IsCostValueSectionActive(S)); }},
       {"GetSaleabilityCoefficientSymbol",
        [] {
          QString symbol;
-         GetSaleabilityCoefficientSymbol(true, symbol);
+         GetSaleabilityCoefficientSymbol(CurrentSection(), true, symbol);
          return symbol;
        },
        [](const TDataOddilu &S) {
@@ -151,7 +151,7 @@ std::vector<TProbe> Probes() {
        [] {
          QString text;
          double value = 0;
-         GetStoreyCountClass(text, value, 3);
+         GetStoreyCountClass(CurrentSection(), text, value, 3);
          return text + Number(value);
        },
        [](const TDataOddilu &S) {
@@ -160,18 +160,19 @@ std::vector<TProbe> Probes() {
          GetStoreyCountClass(S, text, value, 3);
          return text + Number(value);
        }},
-      {"GetMeasureRuleCodes", [] { return QString::fromStdString(GetMeasureRuleCodes(0).to_string()); },
+      {"GetMeasureRuleCodes",
+       [] { return QString::fromStdString(GetMeasureRuleCodes(CurrentSection(), 0).to_string()); },
        [](const TDataOddilu &S) { return QString::fromStdString(GetMeasureRuleCodes(S, 0).to_string()); }},
       PROBE(TextZkoseneProstory),
       PROBE(TextLodzie),
       PROBE(TextBalkony),
       PROBE(TextSklepy),
-      {"GetAgeFromYearOrAge", [] { return Number(GetAgeFromYearOrAge(1985)); },
+      {"GetAgeFromYearOrAge", [] { return Number(GetAgeFromYearOrAge(CurrentSection(), 1985)); },
        [](const TDataOddilu &S) { return Number(GetAgeFromYearOrAge(S, 1985)); }},
       {"FormatBuildingAge",
        [] {
          QString text;
-         FormatBuildingAge(QString(), text, 1985);
+         FormatBuildingAge(CurrentSection(), QString(), text, 1985);
          return text;
        },
        [](const TDataOddilu &S) {
@@ -179,7 +180,7 @@ std::vector<TProbe> Probes() {
          FormatBuildingAge(S, QString(), text, 1985);
          return text;
        }},
-      {"UnitSuffix", [] { return UnitSuffix(5) + UnitSuffix(0, true); },
+      {"UnitSuffix", [] { return UnitSuffix(5, CurrentSection()) + UnitSuffix(0, CurrentSection(), true); },
        [](const TDataOddilu &S) { return UnitSuffix(5, S) + UnitSuffix(0, S, true); }},
       PROBE1(GetSkpCodeForDecree, 2),
       PROBE1(GetSkpCodeForDecreeHall, 4),
@@ -189,7 +190,7 @@ std::vector<TProbe> Probes() {
        [] {
          QString units;
          for (int row = 0; row < kCemeteryObjectCount; ++row)
-           units += CemeteryObjectUnit(row) + u'|';
+           units += CemeteryObjectUnit(CurrentSection(), row) + u'|';
          return units;
        },
        [](const TDataOddilu &S) {
@@ -202,7 +203,7 @@ std::vector<TProbe> Probes() {
        [] {
          QString code;
          bool isolated = false;
-         AgriculturalSupplementCategory(0x10 | 0x1, code, isolated);
+         AgriculturalSupplementCategory(CurrentSection(), 0x10 | 0x1, code, isolated);
          return code + Number(isolated);
        },
        [](const TDataOddilu &S) {
@@ -211,13 +212,13 @@ std::vector<TProbe> Probes() {
          AgriculturalSupplementCategory(S, 0x10 | 0x1, code, isolated);
          return code + Number(isolated);
        }},
-      {"ProductionBuildingKinds", [] { return Joined(ProductionBuildingKinds()); },
+      {"ProductionBuildingKinds", [] { return Joined(ProductionBuildingKinds(CurrentSection())); },
        [](const TDataOddilu &S) { return Joined(ProductionBuildingKinds(S)); }},
       PROBE(UnfinishedBuildingLabel),
-      {"MissingFoundationsWarningApplies", [] { return Number(MissingFoundationsWarningApplies()); },
+      {"MissingFoundationsWarningApplies", [] { return Number(MissingFoundationsWarningApplies(CurrentSection())); },
        [](const TDataOddilu &S) { return Number(MissingFoundationsWarningApplies(S)); }},
       PROBE(PriceFactorsTextFlat),
-      {"HasSaleabilityCoefficients", [] { return Number(HasSaleabilityCoefficients()); },
+      {"HasSaleabilityCoefficients", [] { return Number(HasSaleabilityCoefficients(CurrentSection())); },
        [](const TDataOddilu &S) { return Number(HasSaleabilityCoefficients(S)); }},
       PROBE(KpDataFileName),
       PROBE(KiDataFileName),
@@ -231,7 +232,7 @@ std::vector<TProbe> Probes() {
        [] {
          QString all;
          for (int region = 0; region < kRegionCount; ++region)
-           all += Joined(ComparisonLocationList(region)) + u'#';
+           all += Joined(ComparisonLocationList(CurrentSection(), region)) + u'#';
          return all;
        },
        [](const TDataOddilu &S) {
@@ -243,7 +244,7 @@ std::vector<TProbe> Probes() {
       {"BuildTemporaryUseCompensationText",
        [] {
          QString text;
-         BuildTemporaryUseCompensationText(text);
+         BuildTemporaryUseCompensationText(CurrentSection(), text);
          return text;
        },
        [](const TDataOddilu &S) {
@@ -254,7 +255,7 @@ std::vector<TProbe> Probes() {
       {"BuildFlatCategoryPriceText",
        [] {
          QString text;
-         BuildFlatCategoryPriceText(text);
+         BuildFlatCategoryPriceText(CurrentSection(), text);
          return text;
        },
        [](const TDataOddilu &S) {
@@ -265,7 +266,7 @@ std::vector<TProbe> Probes() {
       {"ZjistiKoeficienty",
        [] {
          QString all;
-         for (const TKoeficient &k : ZjistiKoeficienty())
+         for (const TKoeficient &k : ZjistiKoeficienty(CurrentSection()))
            all += k.Nazev + Number(k.Platnost) + Number(k.Koef) + u'|';
          return all;
        },
@@ -291,16 +292,16 @@ TEST(SectionForms, AnswerForTheSectionGivenWhicheverSectionIsLoaded) {
     std::set<QString> answers;
     for (std::size_t g = 0; g < sections.size(); ++g) {
       const TDataOddilu &given = sections[g];
-      SetCurrentSectionSettings(given);
+      SetCurrentSection(given);
       const QString expected = probe.Loaded();
       answers.insert(expected);
       for (std::size_t l = 0; l < sections.size(); ++l) {
         if (l == g)
           continue;
-        SetCurrentSectionSettings(sections[l]);
+        SetCurrentSection(sections[l]);
         EXPECT_EQ(probe.Given(given), expected) << "given " << g << ", loaded " << l;
         // The section form changes nothing of the loaded section.
-        EXPECT_EQ(CurrentSectionSettings(), sections[l]) << "given " << g << ", loaded " << l;
+        EXPECT_EQ(CurrentSection(), sections[l]) << "given " << g << ", loaded " << l;
       }
     }
     // A helper that answered the same for every section would prove nothing.

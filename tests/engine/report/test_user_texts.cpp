@@ -10,6 +10,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -447,7 +448,7 @@ TEST_F(UserTextsTest, LoadReportIntoWindowAppendsAndFinishes) {
   WriteMarkupLine(QStringLiteral("Obec <%obec%>"), "\\pard ");
   WriteUserRichText(Rtf("Vlo\\'9een\\'fd text\\par"), true);
   WriteRtfTail();
-  CurrentMunicipalityName = QStringLiteral("Kolín");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Kolín"); });
   stream.seek(stream.size());
   LoadReportIntoWindow(stream, QString(), QByteArray());
 
@@ -462,7 +463,7 @@ TEST_F(UserTextsTest, LoadReportIntoWindowAppendsAndFinishes) {
 TEST_F(UserTextsTest, RichTextInARealTableFillsOneCellAndContinuesTheShading) {
   ReportStyle.Tabulky = true;
   Document.Decree(kDecree441of2013);
-  BeginReportTable(0, {});
+  BeginReportTable(CurrentSection(), 0, {});
   ASSERT_TRUE(StylTabulky.RadekTabulky);
   StylTabulky.IndexRadku = 4;
   WriteUserRichText(Rtf("Text v\\'a0tabulce\\par"), false);
@@ -502,7 +503,7 @@ TEST_F(UserTextsTest, PlaceholderInATableCellTakesTheTextUnchanged) {
 // ---------------------------------------------------------------- placeholders
 
 TEST_F(UserTextsTest, PlainPlaceholdersAreReplacedWhateverTheirCase) {
-  CurrentMunicipalityName = QStringLiteral("Brno");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Brno"); });
   ReportNumber = QStringLiteral("12/2024");
   QTextDocument document;
   VyplnSablonu(Editor(document, QStringLiteral("<%obec%><%obec%> <%OBEC%>, č. <%CisloPosudku%>")), QString(),
@@ -523,7 +524,7 @@ TEST_F(UserTextsTest, PlainReplacementSkipsWhatAFirstPassCannotReach) {
 // A value that brings in placeholders, before and after those of the text:
 // each is filled, however many the text held at first.
 TEST_F(UserTextsTest, PlaceholdersAValueBringsInAreFilledToo) {
-  CurrentMunicipalityName = QStringLiteral("Brno");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Brno"); });
   ReportNumber = QStringLiteral("7/2024");
   PropertyAddress = FromCp1250(Rtf("adresa v obci <%obec%>, <%cisloposudku%> a <%obec%>\\par"));
   QTextDocument document;
@@ -570,7 +571,7 @@ TEST_F(UserTextsTest, TextsThatHoldEachOthersPlaceholdersStop) {
 }
 
 TEST_F(UserTextsTest, PlaceholderWithoutValueIsRemoved) {
-  CurrentMunicipalityName = QStringLiteral("Brno");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Brno"); });
   QTextDocument document;
   VyplnSablonu(Editor(document, QStringLiteral("[<%objednatel%>][<%ku%>][<%makro7%>] [<%obec%>]")), QString(),
                QByteArray());
@@ -592,7 +593,7 @@ TEST_F(UserTextsTest, AParagraphOfEmptyValuesIsLeftOut) {
       {"one value of two", QStringLiteral("Obec <%obec%>, k.ú. <%ku%>"), QStringLiteral("Obec Brno, k.ú. ")},
       {"text of its own", QStringLiteral("Bez zástupce\n<%nalez%>"), QStringLiteral("Bez zástupce\n<%nalez%>")},
   };
-  CurrentMunicipalityName = QStringLiteral("Brno");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Brno"); });
   for (const auto &c : cases) {
     QTextDocument document;
     VyplnSablonu(Editor(document, c.Text), QString(), QByteArray());
@@ -621,7 +622,7 @@ TEST_F(UserTextsTest, BuiltInTextsOfAnEmptyDocumentPrintNoHoles) {
   ReportNumber = QStringLiteral("P-77");
   InspectionDate = DateToDayNumber(QDate(1996, 5, 20));
   PersonsPresent = QStringLiteral("Jan Novák");
-  CurrentMunicipalityName = QStringLiteral("Tábor");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Tábor"); });
   QTextDocument document;
   ASSERT_TRUE(ReadRtf(BuiltInText(QStringLiteral("UVOD")), document));
   DokonciPosudek(document, QStringLiteral("Vyhláška"), QByteArray());
@@ -638,9 +639,11 @@ TEST_F(UserTextsTest, EveryPlaceholderOfTheProgramFilled) {
   PreparationDate = DateToDayNumber(QDate(2024, 3, 5));
   InspectionDate = DateToDayNumber(QDate(2024, 2, 1));
   Document.ValuationDate(DateToDayNumber(QDate(2024, 1, 31)));
-  CurrentCadastralAreaName = QStringLiteral("Žižkov");
-  CurrentMunicipalityName = QStringLiteral("Praha");
-  CurrentDistrictName = QStringLiteral("Hlavní město Praha");
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevKU = QStringLiteral("Žižkov");
+    s.NazevObce = QStringLiteral("Praha");
+    s.NazevOkresu = QStringLiteral("Hlavní město Praha");
+  });
   KpAreaName = QStringLiteral("Praha");
   Client = QStringLiteral("Klient");
   TitleDeed = FromCp1250(Rtf("LV 123\\par"));
@@ -708,7 +711,7 @@ TEST_F(UserTextsTest, ADateNeverSetIsPrintedAsNothing) {
 
 TEST_F(UserTextsTest, BuiltInTextsLeaveOnlyTheFindingsPlaceholders) {
   ReportNumber = QStringLiteral("P-77");
-  CurrentMunicipalityName = QStringLiteral("Tábor");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevObce = QStringLiteral("Tábor"); });
   for (const char *name : {"UVOD", "DOLOZKA", "VYJADRENI"}) {
     QTextDocument document;
     ASSERT_TRUE(ReadRtf(BuiltInText(QLatin1String(name)), document));

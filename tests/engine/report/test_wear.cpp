@@ -10,6 +10,7 @@
 #include "engine/report/uZapisovac.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -122,7 +123,7 @@ protected:
 
 TEST_F(WearTest, LinearWearWithExplanationAtFirstUse) {
   const int item = LinearItem(30, 10, "10");
-  EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 1000000, 85), 250000);
+  EXPECT_DOUBLE_EQ(WriteLinearWear(CurrentSection(), item, true, 1000000, 85), 250000);
   EXPECT_EQ(stream.data(), RenderMarkup(kHead + kLinearExplanation +
                                         std::vector<TMarkupLine>{
                                             {"", kColumns},
@@ -140,14 +141,14 @@ TEST_F(WearTest, LinearWearWithExplanationAtFirstUse) {
 TEST_F(WearTest, LinearWearRefersToTheFirstItemAfterwards) {
   CurrentReportItemName = QStringLiteral("Rodinný dům");
   const int item = LinearItem(30, 10, "10");
-  WriteLinearWear(item, false, 1000, 85);
+  WriteLinearWear(CurrentSection(), item, false, 1000, 85);
   const std::vector<TMarkupLine> values = {
       {"Stáří stavby\t{B30}~let", "\\pard\\qj\\tx1200\\f0 "},
       {"Životnost\t{B40}~let", ""},
       {"Opotřebení\t30 / 40 x 100~% = {B75,00~%}\r", ""},
   };
   ClearStream();
-  WriteLinearWear(item, false, 1000, 85);
+  WriteLinearWear(CurrentSection(), item, false, 1000, 85);
   EXPECT_EQ(
       stream.data(),
       RenderMarkup(kHead +
@@ -160,12 +161,12 @@ TEST_F(WearTest, LinearWearRefersToTheFirstItemAfterwards) {
   // Only at first use: later uses have neither explanation nor reference.
   CalcDescriptionMode = 1;
   ClearStream();
-  WriteLinearWear(item, false, 1000, 85);
+  WriteLinearWear(CurrentSection(), item, false, 1000, 85);
   EXPECT_EQ(stream.data(), RenderMarkup(kHead + values));
   // At every use: the explanation in full.
   CalcDescriptionMode = 2;
   ClearStream();
-  WriteLinearWear(item, false, 1000, 85);
+  WriteLinearWear(CurrentSection(), item, false, 1000, 85);
   EXPECT_EQ(stream.data(),
             RenderMarkup(kHead + kLinearExplanation + std::vector<TMarkupLine>{{"", kColumns}} + values));
 }
@@ -176,7 +177,7 @@ TEST_F(WearTest, LinearWearAboveTheMaximumIsCutWithFootnote) {
   CalcDescriptionMode = 1;
   ComputationRegistry[0] = QStringLiteral("jiná položka");
   // 40 / 45 = 88.889 %, cut to 85 %.
-  EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 200000, 85), 30000);
+  EXPECT_DOUBLE_EQ(WriteLinearWear(CurrentSection(), item, true, 200000, 85), 30000);
   EXPECT_EQ(stream.data(),
             RenderMarkup(kHead + std::vector<TMarkupLine>{
                                      {"Stáří stavby\t{B40}~let", "\\pard\\qj\\tx1200\\f0 "},
@@ -218,7 +219,8 @@ TEST_F(WearTest, LinearWearValues) {
     ClearStream();
     CalcPrecision = c.Precision;
     const int item = LinearItem(c.Age, c.FurtherLife, "");
-    EXPECT_DOUBLE_EQ(WriteLinearWear(item, false, c.Price, c.MaxWear), c.Expected) << c.Age << " " << c.FurtherLife;
+    EXPECT_DOUBLE_EQ(WriteLinearWear(CurrentSection(), item, false, c.Price, c.MaxWear), c.Expected)
+        << c.Age << " " << c.FurtherLife;
     const QByteArray line = RenderMarkup({{T("Opotřebení\t") + T(c.WearLine) + QLatin1Char('\r'), ""}});
     EXPECT_TRUE(stream.data().contains(line)) << c.WearLine << "\n" << stream.data().constData();
   }
@@ -242,7 +244,7 @@ TEST_F(WearTest, AdviceToUseTheAnalyticMethod) {
     TScriptedUserInterface ui;
     Document.Decree(c.Decree);
     const int item = LinearItem(c.Age, c.FurtherLife, "", c.OffersAnalytic);
-    WriteLinearWear(item, true, 1000, 85);
+    WriteLinearWear(CurrentSection(), item, true, 1000, 85);
     if (c.Advised) {
       ASSERT_EQ(ui.Messages.size(), 1) << c.Decree << " " << c.Age;
       EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
@@ -258,7 +260,7 @@ TEST_F(WearTest, AdviceToUseTheAnalyticMethod) {
 TEST_F(WearTest, ExpertEstimateInTheFurtherLifeIsNotCut) {
   TScriptedUserInterface ui;
   const int item = LinearItem(1990, 0.35, "35 %");
-  EXPECT_DOUBLE_EQ(WriteLinearWear(item, true, 100000, 30), 65000);
+  EXPECT_DOUBLE_EQ(WriteLinearWear(CurrentSection(), item, true, 100000, 30), 65000);
   EXPECT_EQ(stream.data(),
             RenderMarkup(
                 kHead +
@@ -279,10 +281,10 @@ TEST_F(WearTest, ExpertEstimateLimits) {
   TScriptedUserInterface ui;
   // Above 100 % counts as 100 %; the estimate is rounded to P decimals first.
   int item = LinearItem(10, 1.2, "120%");
-  EXPECT_DOUBLE_EQ(WriteLinearWear(item, false, 5000, 90), 0);
+  EXPECT_DOUBLE_EQ(WriteLinearWear(CurrentSection(), item, false, 5000, 90), 0);
   ui.Messages.clear();
   item = LinearItem(10, 0.3000004, "30 %");
-  EXPECT_DOUBLE_EQ(WriteLinearWear(item, false, 5000, 30), 3500);
+  EXPECT_DOUBLE_EQ(WriteLinearWear(CurrentSection(), item, false, 5000, 30), 3500);
   // Rounded to 30 %, the maximum itself: no warning.
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
@@ -301,7 +303,7 @@ TEST_F(WearTest, LinearWearNeedsAgeAndFurtherLife) {
   TTableBuilder table = builder->Table(1000);
   table.Text(kItemNameIdent, QStringLiteral("Dům")).Double(kAgeIdent, 30);
   const int item = Write(table);
-  EXPECT_THROW(WriteLinearWear(item, true, 1000, 85), Exception);
+  EXPECT_THROW(WriteLinearWear(CurrentSection(), item, true, 1000, 85), Exception);
 }
 
 // ---------------------------------------------------------------- material value floor
@@ -321,7 +323,7 @@ TEST_F(WearTest, MaterialValueFloorOnlyBeforeDecree540of2002) {
     ClearStream();
     Document.Decree(c.Decree);
     const int item = LinearItem(40, 5, "5");
-    EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(item, 200000, 85, 40000), c.Expected) << c.Decree;
+    EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(CurrentSection(), item, 200000, 85, 40000), c.Expected) << c.Decree;
     const QByteArray correction =
         RenderMarkup({{"", kAfterResult},
                       {"Cena stavby po odpočtu potřebení nesmí klesnout pod hodnotu materiálu, po korekci je tedy cena "
@@ -332,7 +334,7 @@ TEST_F(WearTest, MaterialValueFloorOnlyBeforeDecree540of2002) {
   // A floor below the price leaves it.
   Document.Decree(kDecree325of2002);
   const int item = LinearItem(40, 5, "5");
-  EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(item, 200000, 85, 1000), 30000);
+  EXPECT_DOUBLE_EQ(ApplyMaterialValueFloor(CurrentSection(), item, 200000, 85, 1000), 30000);
 }
 
 // ---------------------------------------------------------------- analytic wear
@@ -352,7 +354,7 @@ const std::vector<TAnalyticRow> kAnalyticRows = {
 TEST_F(WearTest, AnalyticWearTableInTabLayout) {
   AnalyticItem(kAnalyticRows);
   // 1.5 + 3.6 + 0.8 + 2 + 0 + 5 = 12.9 %
-  EXPECT_DOUBLE_EQ(WriteAnalyticWear(true, 1000000), 871000);
+  EXPECT_DOUBLE_EQ(WriteAnalyticWear(CurrentSection(), true, 1000000), 871000);
   const QByteArray header = "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tx7600\\tqr\\tx8800\\f0 ";
   const QByteArray row = "\\pard\\qj\\tx600\\tx3600\\tqr\\tx6600\\tqr\\tx7200\\tqdec\\tx7800\\tqr\\tx8800\\f0 ";
   EXPECT_EQ(
@@ -401,7 +403,7 @@ TEST_F(WearTest, AnalyticWearAsRealTable) {
   CalcDescriptionMode = 1;
   ComputationRegistry[1] = QStringLiteral("jiná položka");
   AnalyticItem(kAnalyticRows);
-  EXPECT_DOUBLE_EQ(WriteAnalyticWear(false, 1000000), 871000);
+  EXPECT_DOUBLE_EQ(WriteAnalyticWear(CurrentSection(), false, 1000000), 871000);
   // In real tables a long share text stays on the row of its values.
   EXPECT_TRUE(stream.data().contains("0,1 (upraveno dle skute\\'e8nosti)"));
   EXPECT_EQ(stream.data(), ReadGolden("wear_analytic_real_table.rtf", stream.data()));
@@ -410,9 +412,9 @@ TEST_F(WearTest, AnalyticWearAsRealTable) {
 
 TEST_F(WearTest, AnalyticWearRefersToTheFirstItemAfterwards) {
   AnalyticItem(kAnalyticRows);
-  WriteAnalyticWear(false, 1000);
+  WriteAnalyticWear(CurrentSection(), false, 1000);
   ClearStream();
-  WriteAnalyticWear(false, 1000);
+  WriteAnalyticWear(CurrentSection(), false, 1000);
   EXPECT_TRUE(stream.data().startsWith(
       RenderMarkup(kHead +
                    std::vector<TMarkupLine>{
@@ -454,7 +456,7 @@ TEST_F(WearTest, AnalyticWearValues) {
     ClearStream();
     CalcPrecision = c.Precision;
     AnalyticItem(c.Rows);
-    EXPECT_DOUBLE_EQ(WriteAnalyticWear(true, c.Price), c.Expected) << c.Name;
+    EXPECT_DOUBLE_EQ(WriteAnalyticWear(CurrentSection(), true, c.Price), c.Expected) << c.Name;
     const QByteArray total = RenderMarkup(
         {{T("Opotřebení celkem\t") + T(c.Total) + T("\t"), "\\pard\\qj\\tqdec\\tx7800\\tqr\\tx8800\\f0 "}});
     EXPECT_TRUE(stream.data().contains(total)) << c.Name << "\n" << stream.data().constData();
@@ -465,7 +467,7 @@ TEST_F(WearTest, AnalyticWearWithoutResultLine) {
   CalcDescriptionMode = 1;
   ComputationRegistry[1] = QStringLiteral("x");
   AnalyticItem({{1, "1. A", "1", 1, 100, 10, "100", 100}});
-  EXPECT_DOUBLE_EQ(WriteAnalyticWear(false, 1000), 900);
+  EXPECT_DOUBLE_EQ(WriteAnalyticWear(CurrentSection(), false, 1000), 900);
   EXPECT_FALSE(stream.data().contains("Cena stavby po"));
 }
 
@@ -475,7 +477,7 @@ TEST_F(WearTest, ExpertWearEstimateOfItsOwnAttribute) {
   TTableBuilder table = builder->Table(1002);
   table.Text(kItemNameIdent, QStringLiteral("Oplocení")).Double(kExpertWearIdent, 37.5);
   Write(table);
-  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 50000);
+  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(CurrentSection(), 80000), 50000);
   EXPECT_EQ(stream.data(),
             RenderMarkup(
                 kHead +
@@ -489,16 +491,16 @@ TEST_F(WearTest, ExpertWearEstimateOfItsOwnAttribute) {
   TTableBuilder over = builder->Table(1002);
   over.Text(kItemNameIdent, QStringLiteral("Oplocení")).Double(kExpertWearIdent, 130);
   Write(over);
-  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 0);
+  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(CurrentSection(), 80000), 0);
   TTableBuilder none = builder->Table(1002);
   none.Text(kItemNameIdent, QStringLiteral("Oplocení"));
   Write(none);
-  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(80000), 80000);
+  EXPECT_DOUBLE_EQ(WriteExpertWearEstimate(CurrentSection(), 80000), 80000);
 }
 
 TEST_F(WearTest, PondWearLinear) {
   LinearItem(0, 0, "");
-  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(false, 100000, 39.6, 20.4, 90), 33333);
+  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(CurrentSection(), false, 100000, 39.6, 20.4, 90), 33333);
   EXPECT_EQ(stream.data(), RenderMarkup(kHead + kLinearExplanation +
                                         std::vector<TMarkupLine>{
                                             {"", kStd},
@@ -516,7 +518,7 @@ TEST_F(WearTest, PondWearLinear) {
   TScriptedUserInterface ui;
   LinearItem(0, 0, "", true);
   ClearStream();
-  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(false, 100000, 95, 5, 90), 10000);
+  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(CurrentSection(), false, 100000, 95, 5, 90), 10000);
   EXPECT_TRUE(stream.data().contains(RenderMarkup({{"{H*)} byla použita maximální stanovená hodnota\r", ""}})));
   EXPECT_TRUE(ui.Messages.isEmpty());
 }
@@ -524,7 +526,7 @@ TEST_F(WearTest, PondWearLinear) {
 TEST_F(WearTest, PondWearEstimate) {
   LinearItem(0, 0, "");
   CurrentBuildingAge = 7;
-  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(true, 100000, 12.5, 0.955, 90), 4500);
+  EXPECT_DOUBLE_EQ(WriteLinearWearForPonds(CurrentSection(), true, 100000, 12.5, 0.955, 90), 4500);
   EXPECT_EQ(stream.data(),
             RenderMarkup(
                 kHead +
@@ -545,12 +547,12 @@ TEST_F(WearTest, PriceWithoutWearWritesOnlyTheNote) {
   PriceWithoutWear = true;
   Document.Decree(kDecree325of2002); // the material floor would apply
   const std::vector<std::function<double()>> operations = {
-      [&] { return WriteLinearWear(linear, true, 1234.5, 85); },
-      [&] { return ApplyMaterialValueFloor(linear, 1234.5, 85, 5000); },
-      [&] { return WriteLinearWearForPonds(false, 1234.5, 40, 5, 90); },
-      [&] { return WriteLinearWearForPonds(true, 1234.5, 40, 0.5, 90); },
-      [&] { return WriteExpertWearEstimate(1234.5); },
-      [&] { return WriteAnalyticWear(true, 1234.5); },
+      [&] { return WriteLinearWear(CurrentSection(), linear, true, 1234.5, 85); },
+      [&] { return ApplyMaterialValueFloor(CurrentSection(), linear, 1234.5, 85, 5000); },
+      [&] { return WriteLinearWearForPonds(CurrentSection(), false, 1234.5, 40, 5, 90); },
+      [&] { return WriteLinearWearForPonds(CurrentSection(), true, 1234.5, 40, 0.5, 90); },
+      [&] { return WriteExpertWearEstimate(CurrentSection(), 1234.5); },
+      [&] { return WriteAnalyticWear(CurrentSection(), true, 1234.5); },
   };
   for (size_t i = 0; i < operations.size(); ++i) {
     ClearStream();
@@ -562,10 +564,10 @@ TEST_F(WearTest, PriceWithoutWearWritesOnlyTheNote) {
 TEST_F(WearTest, PriceWithoutWearStillTellsTheAge) {
   PriceWithoutWear = true;
   LinearItem(1990, 10, "10");
-  WriteLinearWear(-1, true, 1000, 85);
+  WriteLinearWear(CurrentSection(), -1, true, 1000, 85);
   EXPECT_EQ(CurrentBuildingAge, 25);
   AnalyticItem({}, 40);
-  WriteAnalyticWear(true, 1000);
+  WriteAnalyticWear(CurrentSection(), true, 1000);
   EXPECT_EQ(CurrentBuildingAge, 40);
 }
 
@@ -587,29 +589,30 @@ TEST_F(WearTest, NoTextWithoutStreamOrWhileSuppressed) {
       {"linear", true,
        [&] {
          OpenItem(linear);
-         return WriteLinearWear(linear, true, 200000, 85);
+         return WriteLinearWear(CurrentSection(), linear, true, 200000, 85);
        }},
       {"estimate", true,
        [&] {
          OpenItem(estimate);
-         return WriteLinearWear(estimate, true, 200000, 85);
+         return WriteLinearWear(CurrentSection(), estimate, true, 200000, 85);
        }},
       {"floor", true,
        [&] {
          OpenItem(linear);
-         return ApplyMaterialValueFloor(linear, 200000, 85, 40000);
+         return ApplyMaterialValueFloor(CurrentSection(), linear, 200000, 85, 40000);
        }},
       {"expert", false,
        [&] {
          OpenItem(expertItem);
-         return WriteExpertWearEstimate(80000);
+         return WriteExpertWearEstimate(CurrentSection(), 80000);
        }},
-      {"pond", false, [&] { return WriteLinearWearForPonds(false, 100000, 95, 5, 90); }},
-      {"pond estimate", false, [&] { return WriteLinearWearForPonds(true, 100000, 12.5, 0.955, 90); }},
+      {"pond", false, [&] { return WriteLinearWearForPonds(CurrentSection(), false, 100000, 95, 5, 90); }},
+      {"pond estimate", false,
+       [&] { return WriteLinearWearForPonds(CurrentSection(), true, 100000, 12.5, 0.955, 90); }},
       {"analytic", false,
        [&] {
          OpenItem(analytic);
-         return WriteAnalyticWear(true, 1000000);
+         return WriteAnalyticWear(CurrentSection(), true, 1000000);
        }},
   };
   for (const auto &[name, warns, operation] : operations) {

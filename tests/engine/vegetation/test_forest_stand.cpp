@@ -7,6 +7,8 @@
 #include "engine/vegetation/uLesniPorost.h"
 #include "engine/vegetation/uTabulkyLesa.h"
 #include "persistence/layout/uLesniPorostRozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -73,7 +75,7 @@ const QByteArray kParS = "\\pard\\tqr\\tx8600\\tqr\\tx8800\\f0 ";
 TEST_F(ForestStandTest, RegularCaseFrom199of2014) {
   Document.Decree(kDecree199of2014);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{}})), 29240.00);
+  EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{}}), CurrentSection()), 29240.00);
   const QByteArray text = Taken();
   Has(text, "A{Du} = {B76,13~Kč/m2}\tcena mýtní výtěže", kParF);
   Has(text, "c = {B14,29~Kč/m2}\tnáklady na zajištěnou kulturu", kParF);
@@ -113,8 +115,8 @@ TEST_F(ForestStandTest, TheDeductionCapByDecreeAndRegime) {
     TStandRow r = row;
     r.Adjustment = c.Adjustment;
     const int position = Stand({r});
-    const double price =
-        c.Type == dpUredni ? PriceForestStandByDecree(position) : PriceForestStandStateProperty(position);
+    const double price = c.Type == dpUredni ? PriceForestStandByDecree(position, CurrentSection())
+                                            : PriceForestStandStateProperty(position, CurrentSection());
     EXPECT_DOUBLE_EQ(price, c.Price);
     const QByteArray text = Taken();
     // The mark of the capped deduction in the row.
@@ -130,7 +132,8 @@ TEST_F(ForestStandTest, TheDeductionCapByDecreeAndRegime) {
 TEST_F(ForestStandTest, ARotationOutsideTheGroupsBoundsIsBoundedWithAFootnote) {
   Document.Decree(kDecree199of2014);
   const double price = PriceForestStandByDecree(
-      Stand({{.Group = "topol", .GroupIndex = 11, .Age = 55, .Stocking = 0.9, .Rotation = 60, .Area = 100}}));
+      Stand({{.Group = "topol", .GroupIndex = 11, .Age = 55, .Stocking = 0.9, .Rotation = 60, .Area = 100}}),
+      CurrentSection());
   // A_u at the age 55 is held at the entry of rotation 50: 37.80 x 0.9 = 34.02.
   EXPECT_DOUBLE_EQ(price, 3402.00);
   const QByteArray text = Taken();
@@ -149,14 +152,14 @@ TEST_F(ForestStandTest, AStandOlderThanItsRotation) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = 130, .Rotation = 100}})), c.Price);
+    EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = 130, .Rotation = 100}}), CurrentSection()), c.Price);
     Has(Taken(), "\rPokud je věk dřeviny vyšší než její obmýtí pak platí vzorec H{Da} = A{Du} x B{Da}\r");
   }
 }
 
 TEST_F(ForestStandTest, TwoRowsWriteTheTotal) {
   Document.Decree(kDecree199of2014);
-  const double price = PriceForestStandByDecree(Stand({{}, {.Area = 500, .Share = 50}}));
+  const double price = PriceForestStandByDecree(Stand({{}, {.Area = 500, .Share = 50}}), CurrentSection());
   // 29.24 x 500 x 0.5 = 7310.
   EXPECT_DOUBLE_EQ(price, 29240.00 + 7310.00);
   Has(Taken(), "Cena porostů celkem\t{B36~550,00~Kč}", kParS);
@@ -170,7 +173,7 @@ TEST_F(ForestStandTest, ARowWithoutAKnownGroupIsRefused) {
     SCOPED_TRACE(index);
     TScriptedUserInterface ui;
     const int position = Stand({{.Group = "neznámá", .GroupIndex = index}, {}});
-    EXPECT_DOUBLE_EQ(PriceForestStandByDecree(position), 29240.00);
+    EXPECT_DOUBLE_EQ(PriceForestStandByDecree(position, CurrentSection()), 29240.00);
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
     EXPECT_TRUE(ui.Messages[0].Text.contains(
@@ -185,7 +188,7 @@ TEST_F(ForestStandTest, ARowWithoutAKnownGroupIsRefused) {
 TEST_F(ForestStandTest, ANegativeAgeCoefficientIsWarnedAbout) {
   Document.Decree(kDecree199of2014);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = -200}})), 0);
+  EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = -200}}), CurrentSection()), 0);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(
       QStringLiteral("Koeficient K{v} řádku 1 vychází záporný, řádek se oceňuje s koeficientem 0 !")))
@@ -194,7 +197,8 @@ TEST_F(ForestStandTest, ANegativeAgeCoefficientIsWarnedAbout) {
 
 TEST_F(ForestStandTest, AMissingTableValueStopsThePrice) {
   Document.Decree(kDecree441of2013);
-  EXPECT_THROW(PriceForestStandByDecree(Stand({{.Group = "jedle", .GroupIndex = 1}})), EMissingForestData);
+  EXPECT_THROW(PriceForestStandByDecree(Stand({{.Group = "jedle", .GroupIndex = 1}}), CurrentSection()),
+               EMissingForestData);
 }
 
 // 3/2008 as amended by 387/2011 (a valuation of 1.6.2012), entries of
@@ -214,7 +218,8 @@ TEST_F(ForestStandTest, SpruceAndPineUnder387of2011) {
                                                     .SiteClass = 3,
                                                     .Stocking = 0.9,
                                                     .Rotation = 100,
-                                                    .Area = 2000}})),
+                                                    .Area = 2000}}),
+                                            CurrentSection()),
                    25490.00 + 44460.00);
   const QByteArray text = Taken();
   Has(text, "A{Du} = {B66,37~Kč/m2}\tcena mýtní výtěže", kParF);
@@ -240,7 +245,7 @@ TEST_F(ForestStandTest, TheAgeCoefficientByDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Age);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(ForestStandAgeCoefficient(c.Age, c.Rotation, CurrentSectionSettings()), c.Kv);
+    EXPECT_DOUBLE_EQ(ForestStandAgeCoefficient(c.Age, c.Rotation, CurrentSection()), c.Kv);
     const QByteArray text = Taken();
     if (*c.Line) {
       EXPECT_EQ(text, RenderMarkup({{c.Line, kParF}}));
@@ -268,7 +273,7 @@ TEST_F(ForestStandTest, TheReductionForAgeBefore540of2002) {
     SCOPED_TRACE(c.Decree);
     Document.Decree(c.Decree);
     ResetItemHeadingState();
-    EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = 50, .Rotation = 100}})), c.Price);
+    EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = 50, .Rotation = 100}}), CurrentSection()), c.Price);
     const QByteArray text = Taken();
     if (*c.Line) {
       Has(text, c.Line);
@@ -283,7 +288,7 @@ TEST_F(ForestStandTest, AnOldStandBefore127of1999) {
   CalcPrecision = 3;
   Document.Decree(kDecree178of1994);
   // c = 5.70 + 1.20 + 0.55 + 0.45 + 0.25 = 8.15; ((64.75 - 8.15) x 1 + 8.15) x 1.
-  EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = 130, .Rotation = 100}})), 64750.00);
+  EXPECT_DOUBLE_EQ(PriceForestStandByDecree(Stand({{.Age = 130, .Rotation = 100}}), CurrentSection()), 64750.00);
   const QByteArray text = Taken();
   Has(text, "{H *)} skutečný věk dřeviny je vyšší než její obmýtí\r");
   EXPECT_FALSE(text.contains("Pokud je v\\'eck"));

@@ -9,6 +9,8 @@
 #include "engine/vegetation/gen/uTabulkyVegetaceGen.h"
 #include "engine/vegetation/uCenyVegetace.h"
 #include "engine/vegetation/uTabulkyLesa.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ TEST_F(ForestTablesTest, TimberYieldPriceFrom199of2014) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Group << " " << c.SiteClass << " " << c.Rotation << " " << c.Age);
-    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Age, CurrentSectionSettings()), c.Price, 1e-9);
+    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Age, CurrentSection()), c.Price, 1e-9);
   }
 }
 
@@ -100,7 +102,7 @@ TEST_F(ForestTablesTest, TimberYieldPriceByDecreePeriod) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.SiteClass << " " << c.Rotation);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Age, CurrentSectionSettings()), c.Price, 1e-9);
+    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Age, CurrentSection()), c.Price, 1e-9);
   }
 }
 
@@ -108,23 +110,23 @@ TEST_F(ForestTablesTest, AMissingTimberYieldPriceNamesDecreeTableAndRow) {
   // Annex 28 of 3/2008 was not replaced from 3/2008 to 450/2012.
   for (const int decree : {kDecree3of2008, kDecree456of2008, kDecree460of2009}) {
     Document.Decree(decree);
-    EXPECT_DOUBLE_EQ(TimberYieldPrice(2, 3, 80, 40, CurrentSectionSettings()), 61.2) << decree;
+    EXPECT_DOUBLE_EQ(TimberYieldPrice(2, 3, 80, 40, CurrentSection()), 61.2) << decree;
   }
   // The first wording of 441/2013 is not at hand.
   Document.Decree(kDecree441of2013);
-  const QString message = MissingMessage([] { TimberYieldPrice(2, 3, 80, 40, CurrentSectionSettings()); });
+  const QString message = MissingMessage([] { TimberYieldPrice(2, 3, 80, 40, CurrentSection()); });
   EXPECT_EQ(message, T("Hodnota tabulky cen mýtní výtěže vyhlášky č.~441/2013 Sb. (skupina dřevin jedle, obmýtí 80 "
                        "let, bonitní stupeň 3) není v programu k dispozici, cenu nelze vypočítat !"));
   // An interpolation needs both of its rotations; 279/1997's first wording
   // is not at hand.
   Document.Decree(kDecree279of1997);
   EXPECT_TRUE(MissingMessage([] {
-                TimberYieldPrice(1, 1, 90, 40, CurrentSectionSettings());
+                TimberYieldPrice(1, 1, 90, 40, CurrentSection());
               }).contains(QStringLiteral("obmýtí 80 let")));
   // 295/1995 replaced 178/1994's poplar table, whose first wording is not at hand.
   Document.Decree(kDecree178of1994);
   EXPECT_TRUE(MissingMessage([] {
-                TimberYieldPrice(12, 1, 40, 40, CurrentSectionSettings());
+                TimberYieldPrice(12, 1, 40, 40, CurrentSection());
               }).contains(QStringLiteral("skupina dřevin topol, obmýtí 40 let")));
 }
 
@@ -148,8 +150,7 @@ TEST_F(ForestTablesTest, TimberYieldPricesOfThePublishedTexts) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.SiteClass << " " << c.Rotation);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Rotation, CurrentSectionSettings()), c.Price,
-                1e-9);
+    EXPECT_NEAR(TimberYieldPrice(c.Group, c.SiteClass, c.Rotation, c.Rotation, CurrentSection()), c.Price, 1e-9);
   }
 }
 
@@ -181,9 +182,9 @@ TEST_F(ForestTablesTest, PublishedForestTablesCoverTheirPeriods) {
     Document.Decree(c.Decree);
     int prices = 0, factors = 0;
     for (const TMytniVytaz &r : kMytniVytaz)
-      prices += DecreeInPeriod(CurrentSectionSettings(), r.Od, r.Do) ? 1 : 0;
+      prices += DecreeInPeriod(CurrentSection(), r.Od, r.Do) ? 1 : 0;
     for (const TFaktory &t : kFaktory)
-      factors += DecreeInPeriod(CurrentSectionSettings(), t.Od, t.Do) ? 1 : 0;
+      factors += DecreeInPeriod(CurrentSection(), t.Od, t.Do) ? 1 : 0;
     EXPECT_EQ(prices, c.Tables) << c.Decree;
     EXPECT_EQ(factors, c.Tables) << c.Decree;
   }
@@ -347,8 +348,8 @@ TEST_F(ForestTablesTest, AgeValueFactorsOfThePublishedTexts) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
     Document.Decree(c.Decree);
     QString note;
-    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note, CurrentSectionSettings()),
-                c.Factor, 1e-9);
+    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note, CurrentSection()), c.Factor,
+                1e-9);
     EXPECT_TRUE(note.isEmpty());
   }
 }
@@ -365,7 +366,7 @@ TEST_F(ForestTablesTest, CultureCostByDecreePeriod) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(SecuredCultureCost(c.Group, c.Age, CurrentSectionSettings()), c.Cost, 1e-9);
+    EXPECT_NEAR(SecuredCultureCost(c.Group, c.Age, CurrentSection()), c.Cost, 1e-9);
   }
 }
 
@@ -400,8 +401,8 @@ TEST_F(ForestTablesTest, TabulatedAgeValueFactors) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
     Document.Decree(c.Decree);
     QString note = QStringLiteral("stale");
-    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note, CurrentSectionSettings()),
-                c.Factor, 1e-9);
+    EXPECT_NEAR(HodnotovyFaktorLesa(c.Group, c.Rotation, c.Age, c.SiteClass, 80, 10, note, CurrentSection()), c.Factor,
+                1e-9);
     EXPECT_EQ(note, c.Note);
   }
   EXPECT_TRUE(Taken().isEmpty());
@@ -409,10 +410,10 @@ TEST_F(ForestTablesTest, TabulatedAgeValueFactors) {
 
 TEST_F(ForestTablesTest, ATimberYieldPriceBelowTheCultureCostTakesTheFactorOne) {
   QString note;
-  EXPECT_EQ(HodnotovyFaktorLesa(1, 80, 40, 1, 5, 10, note, CurrentSectionSettings()), 1);
+  EXPECT_EQ(HodnotovyFaktorLesa(1, 80, 40, 1, 5, 10, note, CurrentSection()), 1);
   EXPECT_EQ(note, QStringLiteral("{H *)} cena mýtní výtěže A{Du} je nižší než náklady na zajištěnou kulturu"));
   // Not so for a rotation that is not tabulated.
-  EXPECT_NEAR(HodnotovyFaktorLesa(1, 90, 50, 1, 5, 10, note, CurrentSectionSettings()), 0.388 / 0.845, 1e-12);
+  EXPECT_NEAR(HodnotovyFaktorLesa(1, 90, 50, 1, 5, 10, note, CurrentSection()), 0.388 / 0.845, 1e-12);
   EXPECT_TRUE(note.isEmpty());
 }
 
@@ -431,8 +432,7 @@ TEST_F(ForestTablesTest, DerivedAgeValueFactorsWriteTheirValues) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Rotation << " " << c.Age);
     QString note;
-    EXPECT_NEAR(HodnotovyFaktorLesa(1, c.Rotation, c.Age, 1, 80, 10, note, CurrentSectionSettings()), c.Fnv / c.Fuv,
-                1e-12);
+    EXPECT_NEAR(HodnotovyFaktorLesa(1, c.Rotation, c.Age, 1, 80, 10, note, CurrentSection()), c.Fnv / c.Fuv, 1e-12);
     EXPECT_TRUE(note.isEmpty());
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{c.Lines, {}}}))) << text.toStdString();
@@ -443,13 +443,13 @@ TEST_F(ForestTablesTest, TheDerivationIsExplainedOnceThenReferred) {
   Document.Decree(kDecree460of2009);
   CalcPrecision = 3;
   QString note;
-  HodnotovyFaktorLesa(1, 90, 50, 1, 80, 10, note, CurrentSectionSettings());
+  HodnotovyFaktorLesa(1, 90, 50, 1, 80, 10, note, CurrentSection());
   const QByteArray first = Taken();
   EXPECT_TRUE(first.contains(
       RenderMarkup({{"Pro obmýtí neuvedené v příloze č.~30 se věkový hodnotový faktor vypočte podle vzorce",
                      "\\pard\\qj\\tx600\\tx1200\\tx4000\\f0 "}})))
       << first.toStdString();
-  HodnotovyFaktorLesa(1, 90, 50, 1, 80, 10, note, CurrentSectionSettings());
+  HodnotovyFaktorLesa(1, 90, 50, 1, 80, 10, note, CurrentSection());
   const QByteArray second = Taken();
   EXPECT_FALSE(second.contains("neuvedené"));
   EXPECT_TRUE(second.contains(RenderMarkup({{"f{Duv} = 0,845", {}}}))) << second.toStdString();
@@ -458,7 +458,7 @@ TEST_F(ForestTablesTest, TheDerivationIsExplainedOnceThenReferred) {
 TEST_F(ForestTablesTest, AMissingFactorNamesItsRow) {
   Document.Decree(kDecree441of2013);
   QString note;
-  EXPECT_EQ(MissingMessage([&] { HodnotovyFaktorLesa(1, 120, 50, 1, 80, 10, note, CurrentSectionSettings()); }),
+  EXPECT_EQ(MissingMessage([&] { HodnotovyFaktorLesa(1, 120, 50, 1, 80, 10, note, CurrentSection()); }),
             T("Hodnota tabulky věkových hodnotových faktorů vyhlášky č.~441/2013 Sb. (skupina dřevin smrk, obmýtí "
               "120 let, řádek 5, bonitní stupeň 1) není v programu k dispozici, cenu nelze vypočítat !"));
 }
@@ -469,10 +469,10 @@ TEST_F(ForestTablesTest, AGroupOutsideTheListHasNoTables) {
     SCOPED_TRACE(group);
     QString note;
     EXPECT_FALSE(IsForestSpeciesGroup(group));
-    EXPECT_THROW(TimberYieldPrice(group, 1, 80, 40, CurrentSectionSettings()), Exception);
-    EXPECT_THROW(SecuredCultureCost(group, 3, CurrentSectionSettings()), Exception);
-    EXPECT_THROW(HodnotovyFaktorLesa(group, 80, 40, 1, 80, 10, note, CurrentSectionSettings()), Exception);
-    EXPECT_THROW(ComparativeSiteClassCoefficient(group, CurrentSectionSettings()), Exception);
+    EXPECT_THROW(TimberYieldPrice(group, 1, 80, 40, CurrentSection()), Exception);
+    EXPECT_THROW(SecuredCultureCost(group, 3, CurrentSection()), Exception);
+    EXPECT_THROW(HodnotovyFaktorLesa(group, 80, 40, 1, 80, 10, note, CurrentSection()), Exception);
+    EXPECT_THROW(ComparativeSiteClassCoefficient(group, CurrentSection()), Exception);
     EXPECT_THROW(StandPriceColumn(group, 1), Exception);
   }
 }
@@ -487,7 +487,7 @@ TEST_F(ForestTablesTest, ComparativeSiteClassByPeriod) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_EQ(ComparativeSiteClassCoefficient(c.Group, CurrentSectionSettings()), c.Ssb) << c.Decree << " " << c.Group;
+    EXPECT_EQ(ComparativeSiteClassCoefficient(c.Group, CurrentSection()), c.Ssb) << c.Decree << " " << c.Group;
   }
 }
 
@@ -527,40 +527,38 @@ TEST_F(ForestTablesTest, StandPricesByAgeRow) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Kind << " " << c.Column << " " << c.Age);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(StandPricePerM2(c.Kind, c.Column, c.Age, CurrentSectionSettings()), c.Price, 1e-9);
+    EXPECT_NEAR(StandPricePerM2(c.Kind, c.Column, c.Age, CurrentSection()), c.Price, 1e-9);
   }
-  EXPECT_EQ(StandPricePerM2(3, 1, 50, CurrentSectionSettings()), 0);
+  EXPECT_EQ(StandPricePerM2(3, 1, 50, CurrentSection()), 0);
   // Age 11 is row 1: 178/1994's annex 26 (its coniferous row labelled
   // "20 - 30" is that of the ages 21 to 30), 279/1997's annex 27 as 127/1999
   // printed it, the same as 540/2002's; 279/1997's first wording is not at
   // hand. A broadleaved stand of 150 years is row 14.
   Document.Decree(kDecree540of2002);
-  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSectionSettings()), 13.25);
+  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSection()), 13.25);
   Document.Decree(kDecree338of2001);
-  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSectionSettings()), 13.25);
+  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSection()), 13.25);
   Document.Decree(kDecree127of1999);
-  EXPECT_EQ(StandPricePerM2(2, 9, 150, CurrentSectionSettings()), 15.85);
+  EXPECT_EQ(StandPricePerM2(2, 9, 150, CurrentSection()), 15.85);
   Document.Decree(kDecree178of1994);
-  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSectionSettings()), 12.9);
-  EXPECT_EQ(StandPricePerM2(1, 4, 25, CurrentSectionSettings()), 12.6);
-  EXPECT_EQ(StandPricePerM2(2, 1, 150, CurrentSectionSettings()), 73.7);
+  EXPECT_EQ(StandPricePerM2(1, 1, 11, CurrentSection()), 12.9);
+  EXPECT_EQ(StandPricePerM2(1, 4, 25, CurrentSection()), 12.6);
+  EXPECT_EQ(StandPricePerM2(2, 1, 150, CurrentSection()), 73.7);
   Document.Decree(kDecree279of1997);
+  EXPECT_TRUE(
+      MissingMessage([] { StandPricePerM2(1, 1, 11, CurrentSection()); }).contains(T("vyhlášky č.~279/1997 Sb.")));
   EXPECT_TRUE(MissingMessage([] {
-                StandPricePerM2(1, 1, 11, CurrentSectionSettings());
-              }).contains(T("vyhlášky č.~279/1997 Sb.")));
-  EXPECT_TRUE(MissingMessage([] {
-                StandPricePerM2(1, 1, 11, CurrentSectionSettings());
+                StandPricePerM2(1, 1, 11, CurrentSection());
               }).contains(QStringLiteral("řádek 1 (stáří 11 let)")));
-  EXPECT_TRUE(MissingMessage([] {
-                StandPricePerM2(2, 1, 150, CurrentSectionSettings());
-              }).contains(QStringLiteral("listnatých")));
+  EXPECT_TRUE(
+      MissingMessage([] { StandPricePerM2(2, 1, 150, CurrentSection()); }).contains(QStringLiteral("listnatých")));
 }
 
 // The tables have no row for an age below -9: it used to read before them.
 TEST_F(ForestTablesTest, AnAgeBelowTheTablesIsRefused) {
   Document.Decree(kDecree178of1994);
-  EXPECT_THROW(StandPricePerM2(1, 1, -10, CurrentSectionSettings()), Exception);
-  EXPECT_THROW(StandPricePerM2(2, 1, -1000, CurrentSectionSettings()), Exception);
+  EXPECT_THROW(StandPricePerM2(1, 1, -10, CurrentSection()), Exception);
+  EXPECT_THROW(StandPricePerM2(2, 1, -1000, CurrentSection()), Exception);
 }
 
 TEST_F(ForestTablesTest, GardenAndGreeneryCoefficients) {
@@ -569,15 +567,15 @@ TEST_F(ForestTablesTest, GardenAndGreeneryCoefficients) {
   EXPECT_EQ(NonForestStandClassValue(5), 0);
   EXPECT_EQ(NonForestStandClassValue(-1), 0);
   Document.Decree(kDecree3of2008);
-  EXPECT_EQ(GreeneryTypeCoefficient(0, CurrentSectionSettings()), 2.0);
-  EXPECT_EQ(GreeneryTypeCoefficient(7, CurrentSectionSettings()), 0.15);
-  EXPECT_FALSE(IsGreeneryTypeIndex(8, CurrentSectionSettings()));
-  EXPECT_EQ(GreeneryTypeCoefficient(8, CurrentSectionSettings()), 0);
+  EXPECT_EQ(GreeneryTypeCoefficient(0, CurrentSection()), 2.0);
+  EXPECT_EQ(GreeneryTypeCoefficient(7, CurrentSection()), 0.15);
+  EXPECT_FALSE(IsGreeneryTypeIndex(8, CurrentSection()));
+  EXPECT_EQ(GreeneryTypeCoefficient(8, CurrentSection()), 0);
   Document.Decree(kDecree441of2013);
-  EXPECT_EQ(GreeneryTypeCoefficient(0, CurrentSectionSettings()), 2.5);
-  EXPECT_EQ(GreeneryTypeCoefficient(8, CurrentSectionSettings()), 2.0);
-  EXPECT_FALSE(IsGreeneryTypeIndex(9, CurrentSectionSettings()));
-  EXPECT_FALSE(IsGreeneryTypeIndex(-1, CurrentSectionSettings()));
+  EXPECT_EQ(GreeneryTypeCoefficient(0, CurrentSection()), 2.5);
+  EXPECT_EQ(GreeneryTypeCoefficient(8, CurrentSection()), 2.0);
+  EXPECT_FALSE(IsGreeneryTypeIndex(9, CurrentSection()));
+  EXPECT_FALSE(IsGreeneryTypeIndex(-1, CurrentSection()));
 }
 
 TEST_F(ForestTablesTest, SimplifiedStandPrices) {
@@ -621,16 +619,16 @@ TEST_F(ForestTablesTest, SimplifiedStandPrices) {
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.Decree << " " << c.Group << " " << c.Age << " " << c.SiteClass);
     Document.Decree(c.Decree);
-    EXPECT_NEAR(SimplifiedStandPricePerM2(c.Group, c.Age, c.SiteClass, CurrentSectionSettings()), c.Price, 1e-9);
+    EXPECT_NEAR(SimplifiedStandPricePerM2(c.Group, c.Age, c.SiteClass, CurrentSection()), c.Price, 1e-9);
   }
-  EXPECT_EQ(SimplifiedStandPricePerM2(15, 50, 1, CurrentSectionSettings()), 0);
-  EXPECT_EQ(SimplifiedStandPricePerM2(-1, 50, 1, CurrentSectionSettings()), 0);
+  EXPECT_EQ(SimplifiedStandPricePerM2(15, 50, 1, CurrentSection()), 0);
+  EXPECT_EQ(SimplifiedStandPricePerM2(-1, 50, 1, CurrentSection()), 0);
   Document.Decree(kDecree3of2008);
-  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 70, 9, CurrentSectionSettings()); })
+  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 70, 9, CurrentSection()); })
                   .contains(T("Hodnota tabulky D cen lesních porostů zjednodušeným způsobem vyhlášky č.~3/2008 Sb. "
                               "(řádek 3 (stáří 70 let), sloupec 9)")));
   Document.Decree(kDecree441of2013);
-  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 50, 1, CurrentSectionSettings()); })
+  EXPECT_TRUE(MissingMessage([] { SimplifiedStandPricePerM2(7, 50, 1, CurrentSection()); })
                   .contains(T("Hodnota tabulky D cen lesních porostů zjednodušeným způsobem vyhlášky č.~441/2013 Sb. "
                               "(řádek 2 (stáří 50 let), sloupec 1)")));
 }
@@ -791,7 +789,7 @@ TEST(PublishedForestTables, SimplifiedTablesOf3of2008) {
 // 127/1999, is not at hand: a row the program was not given stops the price.
 TEST_F(ForestTablesTest, TimberYieldPricesOf279of1997) {
   Document.Decree(kDecree338of2001);
-  EXPECT_EQ(TimberYieldPrice(1, 1, 80, 80, CurrentSectionSettings()), 66.37);
+  EXPECT_EQ(TimberYieldPrice(1, 1, 80, 80, CurrentSection()), 66.37);
   Document.Decree(kDecree279of1997);
-  EXPECT_THROW(TimberYieldPrice(1, 1, 80, 80, CurrentSectionSettings()), EMissingForestData);
+  EXPECT_THROW(TimberYieldPrice(1, 1, 80, 80, CurrentSection()), EMissingForestData);
 }

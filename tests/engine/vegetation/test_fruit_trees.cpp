@@ -4,6 +4,7 @@
 
 #include "engine/vegetation/uOvocneCeny.h"
 #include "engine/vegetation/uOvocneDreviny.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -59,8 +60,7 @@ protected:
   void ExpectBasePrices(TFruitRegime Regime, std::initializer_list<TBaseCase> Cases) {
     for (const TBaseCase &c : Cases) {
       Document.Decree(c.Decree);
-      const TFruitTreeBase base =
-          FruitTreeBasePrice(Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSectionSettings());
+      const TFruitTreeBase base = FruitTreeBasePrice(Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSection());
       EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << c.Decree << " " << c.Species << "/" << c.Form << " age " << c.Age;
       EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << c.Decree << " " << c.Species << "/" << c.Form;
     }
@@ -113,14 +113,13 @@ TEST(FruitTreeBasePrices, RowsTheDecreesGive) {
       {R::E, 2, 0, 3, 0, 14.33, 1},
   };
   for (const TBaseCase &c : cases) {
-    const TFruitTreeBase base =
-        FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSectionSettings());
+    const TFruitTreeBase base = FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSection());
     EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << int(c.Regime) << " " << c.Species << "/" << c.Form << " age " << c.Age;
     EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << int(c.Regime) << " " << c.Species << "/" << c.Form;
     EXPECT_TRUE(base.Listed);
   }
-  EXPECT_TRUE(FruitTreeBasePriceC(1, 0, 45, CurrentSectionSettings()).MinimumTaken);
-  EXPECT_FALSE(FruitTreeBasePriceC(1, 0, 44, CurrentSectionSettings()).MinimumTaken);
+  EXPECT_TRUE(FruitTreeBasePriceC(1, 0, 45, CurrentSection()).MinimumTaken);
+  EXPECT_FALSE(FruitTreeBasePriceC(1, 0, 44, CurrentSection()).MinimumTaken);
 }
 
 // 3/2008, annex 34, as the text prints it (from 364/2010 to 450/2012), and
@@ -165,7 +164,7 @@ TEST_F(FruitTreesTest, APearTreeAndRaspberriesUnder53of2016) {
   const int position =
       Orchard({{"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 12, 0, 4, "ks"},
                {"intenzivní", 0, "maliník", 10, "všechny tvary", 0, 4, -10, 150, "m2"}});
-  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 5216.00 + 3613.95);
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position, CurrentSection()), 5216.00 + 3613.95);
   const QByteArray text = Taken();
   // The pear tree's name wraps; its cells follow on the second line.
   EXPECT_TRUE(text.contains("\\cf5 12\\cf0 \\tab \\cf5 1\\'a0304,00\\cf0 \\tab \\cf5 0\\cf0 \\tab \\tab \\cf5 "
@@ -191,7 +190,7 @@ TEST_F(FruitTreesTest, RegimeDPricesOfThe2000Text) {
                                      {kDecree173of2000, 1, 0, 3, 0, 11.65, 1}});
   // 540/2002 replaced the decree: its years keep only the rows the program holds.
   Document.Decree(kDecree540of2002);
-  EXPECT_THROW(FruitTreeBasePrice(TFruitRegime::D, 1, 2, 12, 1, CurrentSectionSettings()), EMissingVegetationPrice);
+  EXPECT_THROW(FruitTreeBasePrice(TFruitRegime::D, 1, 2, 12, 1, CurrentSection()), EMissingVegetationPrice);
 }
 
 // 178/1994, annex 27, as the text prints it (from 178/1994 to 295/1995 and
@@ -247,8 +246,7 @@ TEST_F(FruitTreesTest, RegimeCPricesOfThe1994Text) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    const TFruitTreeBase base =
-        FruitTreeBasePrice(TFruitRegime::C, c.Species, c.Form, c.Age, 0, CurrentSectionSettings());
+    const TFruitTreeBase base = FruitTreeBasePrice(TFruitRegime::C, c.Species, c.Form, c.Age, 0, CurrentSection());
     EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << c.Decree << " " << c.Species << "/" << c.Form << " age " << c.Age;
     EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << c.Decree << " " << c.Species << "/" << c.Form;
   }
@@ -274,7 +272,7 @@ TEST_F(FruitTreesTest, RowsWithoutAWordingOrReadTwoWaysStayMissing) {
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     try {
-      FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSectionSettings());
+      FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSection());
       ADD_FAILURE() << c.Decree << " priced without the row";
     } catch (const Exception &e) {
       EXPECT_EQ(e.Message(), QString::fromUtf8(c.Message));
@@ -290,8 +288,7 @@ TEST(FruitTreeBasePrices, SpeciesAndShapesOutsideTheListsHaveNoPrice) {
       {R::E, 5, 3, 5, 1, 0, 0},      {R::E, 4, 1, 5, 0, 0, 0},
   };
   for (const TBaseCase &c : cases) {
-    const TFruitTreeBase base =
-        FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSectionSettings());
+    const TFruitTreeBase base = FruitTreeBasePrice(c.Regime, c.Species, c.Form, c.Age, c.Planting, CurrentSection());
     EXPECT_FALSE(base.Listed) << int(c.Regime) << " " << c.Species << "/" << c.Form;
     EXPECT_DOUBLE_EQ(base.ZC, c.ZC) << int(c.Regime) << " " << c.Species << "/" << c.Form;
     EXPECT_DOUBLE_EQ(base.MinPrice, c.Min) << int(c.Regime) << " " << c.Species << "/" << c.Form;
@@ -315,7 +312,7 @@ TEST_F(FruitTreesTest, ARowTheProgramLacksStopsNamingDecreeTableAndRow) {
   Document.Decree(kDecree540of2002);
   const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 20, 0, 1, "ks"}});
   try {
-    PriceFruitTreesByDecree(position);
+    PriceFruitTreesByDecree(position, CurrentSection());
     FAIL() << "priced without the row";
   } catch (const Exception &e) {
     EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 540/2002 Sb., příloha ovocných dřevin, "
@@ -333,7 +330,7 @@ TEST_F(FruitTreesTest, AnOrchardUnder387of2011) {
   const int position =
       Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 12, 0, 3, "ks"},
                {"zahrádkářská", 1, "hrušeň", 1, "čtvrtkmen na silně vzrůstné podnoži", 2, 45, -50, 2, "ks"}});
-  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 6747.00 + 140.00);
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position, CurrentSection()), 6747.00 + 140.00);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("{H*)} byla použita minimální stanovená ZC {Djedn.}\r"), {}}})))
       << text.toStdString();
@@ -347,7 +344,7 @@ TEST_F(FruitTreesTest, TheMinimumRaisesAndMarksTheRow) {
   const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 60, -50, 2.5, "ks"},
                                 {"intenzivní", 0, "maliník", 10, "všechny tvary", 0, 3, 10, 2.5, "m2"}});
   // 24.57 x 1.1 = 27.027 per m2 for 2.5 m2.
-  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 360 + 67.57);
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position, CurrentSection()), 360 + 67.57);
   const QByteArray text = Taken();
   EXPECT_TRUE(
       HoldsRuns(text, {{{"1\t{MZ}\t{Mjabloň vysokokmen}\t{M60}\t{M120,00}\t{M-50}\t\t{M3~ks}\t{B360,00}\t{H *)}", {}},
@@ -375,7 +372,7 @@ TEST_F(FruitTreesTest, KpLineAndPlantingColumnByDecreePeriod) {
     Document.Decree(c.Decree);
     const double age = c.Decree == kDecree316of1990 ? 16 : c.Decree == kDecree110of1992 ? 25 : 2;
     const int position = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, age, 0, 2, "ks"}});
-    EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), c.Price) << c.Decree;
+    EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position, CurrentSection()), c.Price) << c.Decree;
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{T(c.Row), {}}}))) << c.Decree << "\n" << text.toStdString();
     EXPECT_EQ(text.contains("koeficient prodejnosti"), c.Kp) << c.Decree;
@@ -388,7 +385,7 @@ TEST_F(FruitTreesTest, RegimeCBeyondTheTableTakesTheMinimum) {
   Document.Decree(kDecree279of1997);
   const int position = Orchard(
       {{"", 0, "jabloň", 0, "vysokokmen", 0, 45, 0, 1, "ks"}, {"", 0, "jabloň", 0, "vysokokmen", 0, 45, 10, 1, "ks"}});
-  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 120 + 132);
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position, CurrentSection()), 120 + 132);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("1\t\t{Mjabloň vysokokmen}\t{M45}\t{M120,00}\t{M0}\t\t{M1~ks}\t{B120,00}"
                                              "\t{H *)}"),
@@ -403,7 +400,7 @@ TEST_F(FruitTreesTest, ASpeciesOutsideTheListIsWarnedAboutNamingTheRow) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
   const int position = Orchard({{"zahrádkářská", 1, "neznámý", 40, "", 0, 5, 0, 1, "ks"}});
-  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position), 0);
+  EXPECT_DOUBLE_EQ(PriceFruitTreesByDecree(position, CurrentSection()), 0);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("v řádku 1 (neznámý )")))
@@ -418,11 +415,11 @@ TEST_F(FruitTreesTest, StatePropertyUsesTheTablesOf2000AndAlwaysTheKpLine) {
               0.5);
   // 355 x 2 pieces; a quarter-standard pear tree has no regime-D row in the
   // program and stops the price.
-  EXPECT_THROW(PriceFruitTreesStateProperty(position), EMissingVegetationPrice);
+  EXPECT_THROW(PriceFruitTreesStateProperty(position, CurrentSection()), EMissingVegetationPrice);
   Taken();
   const int one = Orchard({{"zahrádkářská", 1, "jabloň", 0, "vysokokmen", 0, 1, -90, 2.4, "ks"}}, 0.5);
   // 355 x 0.1 = 35.5, raised to the minimum 120, for 2 pieces, halved.
-  EXPECT_DOUBLE_EQ(PriceFruitTreesStateProperty(one), 120);
+  EXPECT_DOUBLE_EQ(PriceFruitTreesStateProperty(one, CurrentSection()), 120);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("koeficient prodejnosti"));
   EXPECT_TRUE(text.contains(

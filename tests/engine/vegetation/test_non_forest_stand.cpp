@@ -5,6 +5,8 @@
 
 #include "engine/vegetation/uNelesniPorost.h"
 #include "persistence/layout/uLesniPorostRozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -70,7 +72,7 @@ protected:
 TEST_F(NonForestLandStandTest, TheWorkedGroupUnder3of2008) {
   Document.Decree(kDecree3of2008);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceForestStandOnNonForestLandByDecree(Stand({{}})), 17073.75);
+  EXPECT_DOUBLE_EQ(PriceForestStandOnNonForestLandByDecree(Stand({{}}), CurrentSection()), 17073.75);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("C{Dlp} = {B23,55~Kč/m2}"), {}}}))) << text.toStdString();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("K{Dv} = 1 - 0,005 x (100 - 45) = {B0,725}"), {}}})));
@@ -99,8 +101,8 @@ TEST_F(NonForestLandStandTest, PriceByDecreeAndRegime) {
     Document.Decree(c.Decree);
     Document.DocumentType(c.Type);
     const int position = Stand({{}}, c.Permanent);
-    EXPECT_DOUBLE_EQ(c.Type == dpUredni ? PriceForestStandOnNonForestLandByDecree(position)
-                                        : PriceForestStandOnNonForestLandStateProperty(position),
+    EXPECT_DOUBLE_EQ(c.Type == dpUredni ? PriceForestStandOnNonForestLandByDecree(position, CurrentSection())
+                                        : PriceForestStandOnNonForestLandStateProperty(position, CurrentSection()),
                      c.Price);
     Taken();
   }
@@ -108,7 +110,7 @@ TEST_F(NonForestLandStandTest, PriceByDecreeAndRegime) {
 
 TEST_F(NonForestLandStandTest, UpTo325of2002TheRowShowsTheStoredTexts) {
   Document.Decree(kDecree173of2000);
-  PriceForestStandOnNonForestLandByDecree(Stand({{.Age = 45, .Stocking = 0.8}}));
+  PriceForestStandOnNonForestLandByDecree(Stand({{.Age = 45, .Stocking = 0.8}}), CurrentSection());
   const QByteArray text = Taken();
   // Age, site class and stocking as stored, no rotation column.
   EXPECT_TRUE(text.contains("\\cf5 45\\cf0 \\tab \\cf5 3\\cf0 \\tab \\cf5 0.8\\cf0 \\tab \\tab \\tab \\cf5 1\\'a0000"))
@@ -120,7 +122,7 @@ TEST_F(NonForestLandStandTest, UpTo325of2002TheRowShowsTheStoredTexts) {
 TEST_F(NonForestLandStandTest, AGardenValueClassOutsideTheListIsWarnedAbout) {
   Document.Decree(kDecree3of2008);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceForestStandOnNonForestLandByDecree(Stand({{}}, 7)), 0);
+  EXPECT_DOUBLE_EQ(PriceForestStandOnNonForestLandByDecree(Stand({{}}, 7), CurrentSection()), 0);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral(
       "Třída sadovnického významu (7) není v seznamu tříd, porost se oceňuje s koeficientem K{sv} = 0 !")))
@@ -131,7 +133,7 @@ TEST_F(NonForestLandStandTest, AGardenValueClassOutsideTheListIsWarnedAbout) {
 TEST_F(NonForestLandStandTest, AnAgeBelowTheTablesRefusesTheRow) {
   Document.Decree(kDecree3of2008);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceForestStandOnNonForestLandByDecree(Stand({{.Age = -10}, {}})), 17073.75);
+  EXPECT_DOUBLE_EQ(PriceForestStandOnNonForestLandByDecree(Stand({{.Age = -10}, {}}), CurrentSection()), 17073.75);
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_EQ(ui.Messages[0].Typ, tzChyba);
   EXPECT_TRUE(ui.Messages[0].Text.contains(
@@ -205,7 +207,7 @@ TEST_F(NonForestStandTest, PriceByDecreePeriod) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Decree);
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceNonForestStandByDecree(Stand(c.Stand)), c.Price);
+    EXPECT_DOUBLE_EQ(PriceNonForestStandByDecree(Stand(c.Stand), CurrentSection()), c.Price);
     Taken();
   }
 }
@@ -226,7 +228,7 @@ TEST_F(NonForestStandTest, ACoefficientOutsideItsTableIsWarnedAbout) {
     SCOPED_TRACE(c.Message);
     Document.Decree(c.Decree);
     TScriptedUserInterface ui;
-    EXPECT_DOUBLE_EQ(PriceNonForestStandByDecree(Stand(c.Stand)), 0);
+    EXPECT_DOUBLE_EQ(PriceNonForestStandByDecree(Stand(c.Stand), CurrentSection()), 0);
     bool found = false;
     for (const auto &m : ui.Messages)
       found = found || m.Text.contains(QString::fromUtf8(c.Message));
@@ -241,7 +243,7 @@ TEST_F(NonForestStandTest, ACoefficientOutsideItsTableIsWarnedAbout) {
 // 1000 m2 x 1 x 27.01 x 1.00 x 2.5 x 0.75 = 50 643.75.
 TEST_F(NonForestStandTest, AStandUnder53of2016TakesAnnex34Of441of2013) {
   Document.Decree(kDecree53of2016);
-  EXPECT_DOUBLE_EQ(PriceNonForestStandByDecree(Stand({.Age = 45, .Greenery = 3, .K5 = 0})), 50643.75);
+  EXPECT_DOUBLE_EQ(PriceNonForestStandByDecree(Stand({.Age = 45, .Greenery = 3, .K5 = 0}), CurrentSection()), 50643.75);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("C{DNP} = {B27,01~Kč/m2}"), {}}}))) << text.toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/vegetation/uStaryPorost.h"
 #include "persistence/layout/uStareOstatniRozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -96,7 +97,7 @@ TEST_F(OldForestStandTest, BasePricesByDecreeAgeGroupAndKind) {
   };
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(ForestStandBasePriceFrom393of1991(c.Kind, c.Age, c.SiteClass, CurrentSectionSettings()), c.Price)
+    EXPECT_DOUBLE_EQ(ForestStandBasePriceFrom393of1991(c.Kind, c.Age, c.SiteClass, CurrentSection()), c.Price)
         << c.Decree << " kind " << c.Kind << " age " << c.Age << " class " << c.SiteClass;
   }
 }
@@ -118,8 +119,8 @@ TEST_F(OldForestStandTest, BasePricesBefore393of1991InTwentyYearGroups) {
 // would otherwise land in a neighbouring age group or before the table.
 TEST_F(OldForestStandTest, ABasePriceOutsideTheSiteClassesIsZero) {
   for (const int siteClass : {0, -1, 10, 19}) {
-    EXPECT_EQ(ForestStandBasePriceFrom393of1991(0, 75, siteClass, CurrentSectionSettings()), 0) << siteClass;
-    EXPECT_EQ(ForestStandBasePriceFrom393of1991(1, 75, siteClass, CurrentSectionSettings()), 0) << siteClass;
+    EXPECT_EQ(ForestStandBasePriceFrom393of1991(0, 75, siteClass, CurrentSection()), 0) << siteClass;
+    EXPECT_EQ(ForestStandBasePriceFrom393of1991(1, 75, siteClass, CurrentSection()), 0) << siteClass;
     EXPECT_EQ(ForestStandBasePriceBefore393of1991(0, 75, siteClass), 0) << siteClass;
   }
 }
@@ -131,7 +132,7 @@ TEST_F(OldForestStandTest, TheStandsArePricedAndWrittenInTheirTable) {
                                {"2", "listnatý", 1, 75, 2, 1, 5, 500},
                                {"3", "", 1, 75, 2, 1, 0, 800}},
                               0.5);
-  EXPECT_DOUBLE_EQ(PriceForestStandByOldDecree(position), (24381 + 12442.5) / 2);
+  EXPECT_DOUBLE_EQ(PriceForestStandByOldDecree(position, CurrentSection()), (24381 + 12442.5) / 2);
   const QByteArray text = Taken();
   Has(text,
       "Výpočet ceny lesního porostu podle {G§~18}. Základní ceny lesních porostů jsou uvedeny v příloze "
@@ -153,7 +154,7 @@ TEST_F(OldForestStandTest, TheStandsArePricedAndWrittenInTheirTable) {
 TEST_F(OldForestStandTest, BeforeDecree393TheOlderTableAndAnnexApply) {
   Document.Decree(kDecree40of1991);
   const int position = Stands({{"1", "jehličnatý", 0, 70, 1, 1, 0, 1000}, {"2", "listnatý", 1, 70, 1, 1, 0, 1000}});
-  EXPECT_DOUBLE_EQ(PriceForestStandByOldDecree(position), 3400 + 3060);
+  EXPECT_DOUBLE_EQ(PriceForestStandByOldDecree(position, CurrentSection()), 3400 + 3060);
   const QByteArray text = Taken();
   Has(text,
       "Výpočet ceny lesního porostu podle {G§~17}. Základní ceny lesních porostů jsou uvedeny v příloze "
@@ -165,7 +166,7 @@ TEST_F(OldForestStandTest, BeforeDecree393TheOlderTableAndAnnexApply) {
 // A grid with only its header writes both header lines and a total of 0.
 TEST_F(OldForestStandTest, AnEmptyGridWritesTheHeaderAndAZeroTotal) {
   const int position = Stands({});
-  EXPECT_DOUBLE_EQ(PriceForestStandByOldDecree(position), 0);
+  EXPECT_DOUBLE_EQ(PriceForestStandByOldDecree(position, CurrentSection()), 0);
   const QByteArray text = Taken();
   Has(text, "{Učíslo\t\t[roky]\t\tnění\t[%]\t\tporostu [m2]\tporostu [Kčs]\t}");
   Has(text, "Celkem\t{M0}\t{B0,00}\t", "\\pard\\tqr\\tx7200\\tqr\\tx8600\\tqr\\tx8800\\f0 ");
@@ -191,7 +192,7 @@ TEST_F(OldForestStandTest, ASiteClassOutsideTheTablesIsWarnedAboutAndRefused) {
     const int position =
         Stands({{"7", "jehličnatý", 0, 75, c.SiteClass, 1, 0, 1000}, {"8", "jehličnatý", 0, 75, 2, 1, 0, 100}});
     // 30.1 x 100 for the second stand.
-    EXPECT_DOUBLE_EQ(PriceForestStandByOldDecree(position), c.Price);
+    EXPECT_DOUBLE_EQ(PriceForestStandByOldDecree(position, CurrentSection()), c.Price);
     Taken();
     if (!*c.Shown) {
       EXPECT_TRUE(ui.Messages.isEmpty());

@@ -6,6 +6,7 @@
 #include "engine/vegetation/uCenyVegetace.h"
 #include "engine/vegetation/uOkrasne.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -37,7 +38,7 @@ protected:
   void ExpectBasePrices(std::initializer_list<TBaseCase> Cases) {
     for (const TBaseCase &c : Cases) {
       Document.Decree(c.Decree);
-      EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings()), c.ZC)
+      EXPECT_DOUBLE_EQ(OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSection()), c.ZC)
           << c.Decree << " group " << c.Group << " age " << c.Age;
     }
   }
@@ -78,14 +79,14 @@ TEST_F(OrnamentalTest, AgeClassesAndRowsByDecreePeriod) {
       {kDecree460of2009, 36, 2, 305},   {kDecree441of2013, 39, 5, 0},     {kDecree3of2008, 36, 2, 0},
   });
   Document.Decree(kDecree441of2013);
-  EXPECT_FALSE(OrnamentalPlantGroupListed(39, CurrentSectionSettings()));
-  EXPECT_TRUE(OrnamentalPlantGroupListed(38, CurrentSectionSettings()));
+  EXPECT_FALSE(OrnamentalPlantGroupListed(39, CurrentSection()));
+  EXPECT_TRUE(OrnamentalPlantGroupListed(38, CurrentSection()));
   Document.Decree(kDecree3of2008);
-  EXPECT_FALSE(OrnamentalPlantGroupListed(36, CurrentSectionSettings()));
-  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(81, 0, CurrentSectionSettings()), 56250);
-  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 0, CurrentSectionSettings()), 640);
-  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(200, 16, CurrentSectionSettings()), 590);
-  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 17, CurrentSectionSettings()), 0);
+  EXPECT_FALSE(OrnamentalPlantGroupListed(36, CurrentSection()));
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(81, 0, CurrentSection()), 56250);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 0, CurrentSection()), 640);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(200, 16, CurrentSection()), 590);
+  EXPECT_DOUBLE_EQ(OrnamentalPlantBasePriceSP(5, 17, CurrentSection()), 0);
 }
 
 TEST_F(OrnamentalTest, MinimumShareByDecreePeriod) {
@@ -96,7 +97,7 @@ TEST_F(OrnamentalTest, MinimumShareByDecreePeriod) {
                {kDecree640of2004, 0.025}, {kDecree617of2006, 0.02}, {kDecree3of2008, 0.01},   {kDecree441of2013, 0.01}};
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(OrnamentalPlantMinimumShare(CurrentSectionSettings()), c.Share) << c.Decree;
+    EXPECT_DOUBLE_EQ(OrnamentalPlantMinimumShare(CurrentSection()), c.Share) << c.Decree;
   }
 }
 
@@ -105,7 +106,7 @@ TEST_F(OrnamentalTest, MinimumShareByDecreePeriod) {
 TEST_F(OrnamentalTest, ARowTheProgramLacksStopsNamingIt) {
   Document.Decree(kDecree456of2008);
   try {
-    PriceOrnamentalPlantsByDecree(Plants({{27, "trávník rekreační", 1, 0, 1, 10, "m2"}}));
+    PriceOrnamentalPlantsByDecree(Plants({{27, "trávník rekreační", 1, 0, 1, 10, "m2"}}), CurrentSection());
     FAIL() << "priced without the row";
   } catch (const EMissingVegetationPrice &e) {
     EXPECT_EQ(e.Message(), QStringLiteral("Základní cena podle vyhlášky č. 456/2008 Sb., příloha okrasných rostlin, "
@@ -117,7 +118,7 @@ TEST_F(OrnamentalTest, ARowTheProgramLacksStopsNamingIt) {
 // the footnote gives the share as 2,5 %, not rounded to a whole percent.
 TEST_F(OrnamentalTest, TheMinimumShareOf2002IsTwoAndAHalfPercent) {
   Document.Decree(kDecree540of2002);
-  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(Plants({{0, "lípa", 3, -99, 1, 2, "ks"}})), 12);
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(Plants({{0, "lípa", 3, -99, 1, 2, "ks"}}), CurrentSection()), 12);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("{H*)} minimální cena je stanovena na 2,5~% ZC {Djedn.}\r"), {}}})))
       << text.toStdString();
@@ -131,9 +132,10 @@ TEST_F(OrnamentalTest, ALawnIsCountedInSquareMetresWithItsCoefficient) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
   // 305 x 0.9 per m2 on 12.5 m2; the perennials of group 24 at 80 a piece.
-  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(
-                       Plants({{36, "trávník", 2, 0, 0.9, 12.5, "m2"}, {24, "trvalky", 7, 0, 1, 2.4, "ks"}})),
-                   3431.25 + 160);
+  EXPECT_DOUBLE_EQ(
+      PriceOrnamentalPlantsByDecree(
+          Plants({{36, "trávník", 2, 0, 0.9, 12.5, "m2"}, {24, "trvalky", 7, 0, 1, 2.4, "ks"}}), CurrentSection()),
+      3431.25 + 160);
   Taken();
   for (const auto &m : ui.Messages)
     ADD_FAILURE() << m.Text.toStdString();
@@ -142,7 +144,7 @@ TEST_F(OrnamentalTest, ALawnIsCountedInSquareMetresWithItsCoefficient) {
 TEST_F(OrnamentalTest, AGroupOutsideTheListIsWarnedAbout) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(Plants({{39, "neznámá", 5, 0, 1, 1, "ks"}})), 0);
+  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(Plants({{39, "neznámá", 5, 0, 1, 1, "ks"}}), CurrentSection()), 0);
   Taken();
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("v řádku 1 (skupina 40)")))
@@ -151,7 +153,8 @@ TEST_F(OrnamentalTest, AGroupOutsideTheListIsWarnedAbout) {
 
 TEST_F(OrnamentalTest, StatePropertyTableWithKp) {
   StatePropertyDocument();
-  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsStateProperty(Plants({{16, "skalka", 3, -10, 1, 20.5, "m2"}})), 10885.5);
+  EXPECT_DOUBLE_EQ(
+      PriceOrnamentalPlantsStateProperty(Plants({{16, "skalka", 3, -10, 1, 20.5, "m2"}}), CurrentSection()), 10885.5);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("koeficient prodejnosti"));
 }
@@ -200,7 +203,7 @@ TEST_F(OrnamentalTest, AClassWhoseRunReadsTwoWaysStops) {
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     try {
-      OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSectionSettings());
+      OrnamentalPlantBasePrice(c.Age, c.Group, CurrentSection());
       ADD_FAILURE() << "priced: " << c.Message;
     } catch (const EMissingVegetationPrice &e) {
       EXPECT_EQ(
@@ -232,7 +235,7 @@ TEST_F(OrnamentalTest, BasePricesOfTheTextsBefore617of2006) {
   });
   for (const int decree : {kDecree279of1997, kDecree127of1999, kDecree540of2002, kDecree640of2004}) {
     Document.Decree(decree);
-    EXPECT_THROW(OrnamentalPlantBasePrice(12, 1, CurrentSectionSettings()), EMissingVegetationPrice) << decree;
+    EXPECT_THROW(OrnamentalPlantBasePrice(12, 1, CurrentSection()), EMissingVegetationPrice) << decree;
   }
 }
 
@@ -263,9 +266,10 @@ TEST_F(OrnamentalTest, BasePricesOf441of2013) {
 // together 8 519.00.
 TEST_F(OrnamentalTest, ShrubsAndHeathersUnder53of2016) {
   Document.Decree(kDecree53of2016);
-  EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(
-                       Plants({{7, "tavolník", 15, -20, 0.75, 3, "ks"}, {13, "vřes obecný", 7, 0, 1, 2.5, "m2"}})),
-                   2394 + 6125);
+  EXPECT_DOUBLE_EQ(
+      PriceOrnamentalPlantsByDecree(
+          Plants({{7, "tavolník", 15, -20, 0.75, 3, "ks"}, {13, "vřes obecný", 7, 0, 1, 2.5, "m2"}}), CurrentSection()),
+      2394 + 6125);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{T("1\ttavolník\t{M15}\t{M1~330,00}\t{M-20}\t\t{M0,75}\t\t{M3~ks}\t{B2~394,00}\t"), {}}})))
@@ -328,7 +332,8 @@ TEST(PublishedOrnamentalPlants, RowsOf3of2008) {
 TEST_F(OrnamentalTest, AGardenUnder387of2011) {
   Document.Decree(kDecree387of2011);
   EXPECT_DOUBLE_EQ(PriceOrnamentalPlantsByDecree(
-                       Plants({{1, "javor mléč", 15, 0, 0.75, 2, "ks"}, {33, "smrk ztepilý", 25, 0, 1, 12.5, "m"}})),
+                       Plants({{1, "javor mléč", 15, 0, 0.75, 2, "ks"}, {33, "smrk ztepilý", 25, 0, 1, 12.5, "m"}}),
+                       CurrentSection()),
                    79920);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("\\b\\cf5 16\\'a0920,00\\b0")) << text.toStdString();
@@ -344,7 +349,7 @@ TEST_F(OrnamentalTest, ADamagedRowCountStopsThePrice) {
       SCOPED_TRACE(count);
       const int position = WithCount(Plants({{0, "lípa", 3, 0, 1, 2, "ks"}}), kPlantTableIdent, count);
       try {
-        price(position, CurrentSectionSettings());
+        price(position, CurrentSection());
         ADD_FAILURE() << "priced";
       } catch (const Exception &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));

@@ -9,7 +9,9 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -113,7 +115,7 @@ TEST(SimplifiedVegetation, PercentByKindAndDecreePeriod) {
   for (const auto &c : cases) {
     document.Decree(c.Decree);
     QString subsection;
-    EXPECT_DOUBLE_EQ(SimplifiedVegetationPercent(c.Type, subsection, CurrentSectionSettings()), c.Percent)
+    EXPECT_DOUBLE_EQ(SimplifiedVegetationPercent(c.Type, subsection, CurrentSection()), c.Percent)
         << c.Decree << " " << c.Type;
     EXPECT_EQ(subsection, QString::fromUtf8(c.Subsection));
   }
@@ -124,7 +126,7 @@ TEST_F(PlantsSimplifiedTest, OrnamentalPlantsBefore2008TakeTheirShareOfThePlotPr
   UseDecree(kDecree540of2002);
   FakePlot = {1000000, 1000, 1000};
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, Plot(kBuildingLandKind), {150, 50})), 10000);
+  EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, Plot(kBuildingLandKind), {150, 50}), CurrentSection()), 10000);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(
       {{T("Výchozí cena\t1~000~000,00~Kč x (200,00~m2 / 1~000~m2) x 0,05 = {B10~000,00~Kč}"), kPriceLine}})))
@@ -139,7 +141,7 @@ TEST_F(PlantsSimplifiedTest, OnOtherLandTheShareIsOfThePlotAtTheBuildingLandPric
   UseDecree(kDecree540of2002);
   FakePlot = {70000, 1000, 1000, 1000000};
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, Plot(kOtherLandKind, 0), {150, 50})), 10000);
+  EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, Plot(kOtherLandKind, 0), {150, 50}), CurrentSection()), 10000);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup(
       {{T("Výchozí cena\t1~000~000,00~Kč x (200,00~m2 / 1~000~m2) x 0,05 = {B10~000,00~Kč}"), kPriceLine}})))
@@ -153,7 +155,7 @@ TEST_F(PlantsSimplifiedTest, OnOtherLandTheShareIsOfThePlotAtTheBuildingLandPric
 TEST_F(PlantsSimplifiedTest, FruitTreesFrom2008NameTheCoefficient) {
   UseDecree(kDecree3of2008);
   FakePlot = {100000, 1000, 100};
-  EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(0, Plot(kBuildingLandKind), {100})), 350);
+  EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(0, Plot(kBuildingLandKind), {100}), CurrentSection()), 350);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("koeficientu \\b\\cf5 0,035\\b0\\cf0 .")) << text.toStdString();
 }
@@ -163,7 +165,8 @@ TEST_F(PlantsSimplifiedTest, From2013TheUnitPriceOfAPlotByIndex) {
   UseDecree(kDecree441of2013);
   FakePlot = {6000000, 5000, 1200};
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(2, Plot(kBuildingLandByIndexKind, 1), {500}, 0.5)), 19500);
+  EXPECT_DOUBLE_EQ(
+      PricePlantsSimplified(Vegetation(2, Plot(kBuildingLandByIndexKind, 1), {500}, 0.5), CurrentSection()), 19500);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{T("Výchozí cena\t1~200,00~Kč/m2 x 500,00~m2 x 0,065 = {B39~000,00~Kč}"), kPriceLine}})))
@@ -180,7 +183,8 @@ TEST_F(PlantsSimplifiedTest, ACoverOf1500IsAllowedAndAboveItWarns) {
   } cases[] = {{1500, 127500, false}, {1500.01, 0, true}};
   for (const auto &c : cases) {
     TScriptedUserInterface ui;
-    EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, Plot(kBuildingLandByIndexKind, 1), {1000, c.Cover - 1000})),
+    EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, Plot(kBuildingLandByIndexKind, 1), {1000, c.Cover - 1000}),
+                                           CurrentSection()),
                      c.Price)
         << c.Cover;
     Taken();
@@ -209,7 +213,7 @@ TEST_F(PlantsSimplifiedTest, NoPlotADeletedPlotOrAPlotWithoutAreaAreWarnedAbout)
   for (const auto &c : cases) {
     FakePlot = {1000000, c.Area, 1000};
     TScriptedUserInterface ui;
-    EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, c.PlotId, {200})), 0) << c.Message;
+    EXPECT_DOUBLE_EQ(PricePlantsSimplified(Vegetation(1, c.PlotId, {200}), CurrentSection()), 0) << c.Message;
     Taken();
     ASSERT_EQ(ui.Messages.size(), 1) << c.Message;
     EXPECT_TRUE(ui.Messages[0].Text.endsWith(QString::fromUtf8(c.Message))) << ui.Messages[0].Text.toStdString();
@@ -222,7 +226,7 @@ TEST_F(PlantsSimplifiedTest, APlotByIndexOfAnotherVariantHasNoPrice) {
   FakePlot = {6000000, 5000, 1200};
   TScriptedUserInterface ui;
   // From 441/2013 the unit price counts, so the variant's warning is what tells.
-  PricePlantsSimplified(Vegetation(2, Plot(kBuildingLandByIndexKind, 0), {500}));
+  PricePlantsSimplified(Vegetation(2, Plot(kBuildingLandByIndexKind, 0), {500}), CurrentSection());
   Taken();
   ASSERT_FALSE(ui.Messages.isEmpty());
   EXPECT_TRUE(
@@ -240,7 +244,7 @@ TEST_F(PlantsSimplifiedTest, ADamagedRowCountStopsThePrice) {
     SCOPED_TRACE(count);
     const int position = WithCount(Vegetation(1, Plot(kBuildingLandKind), {150, 50}), kVegetationTableIdent, count);
     try {
-      PricePlantsSimplified(position);
+      PricePlantsSimplified(position, CurrentSection());
       ADD_FAILURE() << "priced";
     } catch (const Exception &e) {
       EXPECT_EQ(e.Message(), QStringLiteral("Datový soubor je poškozen !"));

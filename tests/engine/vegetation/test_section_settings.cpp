@@ -1,5 +1,5 @@
 // The vegetation writers price an item under the settings of the section
-// they are given, whatever section the current-section globals hold: the
+// they are given, whatever section is the current section: the
 // decree's tables and coefficients, the document type's citations, the
 // currency, the section's K5, the page break before the item and whether
 // its report draws real tables.
@@ -10,6 +10,8 @@
 #include "engine/vegetation/uOkrasne.h"
 #include "persistence/layout/uLesniPorostRozvrzeni.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -114,7 +116,7 @@ public:
   // Prices the item at Position by Writer under Section while the globals
   // hold Loaded, from a report state as fresh as the first item's.
   TOutcome Price(TWriter Writer, int Position, const TDataOddilu &Section, const TDataOddilu &Loaded) {
-    SetCurrentSectionSettings(Loaded);
+    SetCurrentSection(Loaded);
     ResetItemHeadingState();
     PageBreakWritten = false;
     Taken();
@@ -128,7 +130,7 @@ public:
     outcome.Text = Taken();
     for (const auto &m : ui.Messages)
       outcome.Messages.append(m.Text);
-    EXPECT_EQ(CurrentSectionSettings(), Loaded) << "the writer changed the loaded section";
+    EXPECT_EQ(CurrentSection(), Loaded) << "the writer changed the loaded section";
     return outcome;
   }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/vegetation/uZjednodusenyPorost.h"
 #include "persistence/layout/uLesniPorostRozvrzeni.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -84,7 +85,7 @@ protected:
 // 40 / 100 x 10 x 5.20 = 20.8 Kč/m2 on 2500 m2.
 TEST_F(SimplifiedStandTest, TheRowPriceBySiteType) {
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceForestStandSimplified(BySiteType({{}})), 52000.00);
+  EXPECT_DOUBLE_EQ(PriceForestStandSimplified(BySiteType({{}}), CurrentSection()), 52000.00);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(
       RenderMarkup({{"1\tsmrková tyčovina\t{M40}\t{M100}\t{M3K}\t{M5,20}\t{M2~500}\t{B52~000,00}\t", {}}})))
@@ -98,14 +99,16 @@ TEST_F(SimplifiedStandTest, TheRowPriceBySiteType) {
 
 TEST_F(SimplifiedStandTest, AStandOlderThanItsRotationIsNotCapped) {
   // 150 / 100 x 10 x 2 = 30 Kč/m2, above 10 x Z.
-  EXPECT_DOUBLE_EQ(PriceForestStandSimplified(BySiteType({{.Age = 150, .Rotation = 100, .Z = 2, .Area = 10}})), 300.00);
+  EXPECT_DOUBLE_EQ(
+      PriceForestStandSimplified(BySiteType({{.Age = 150, .Rotation = 100, .Z = 2, .Area = 10}}), CurrentSection()),
+      300.00);
 }
 
 // A rotation of 0 or less prices the row at 0; the valuer is told which row.
 TEST_F(SimplifiedStandTest, ARotationOfZeroIsWarnedAbout) {
   for (double rotation : {0.0, -10.0}) {
     TScriptedUserInterface ui;
-    EXPECT_DOUBLE_EQ(PriceForestStandSimplified(BySiteType({{.Rotation = rotation}, {}})), 52000.00);
+    EXPECT_DOUBLE_EQ(PriceForestStandSimplified(BySiteType({{.Rotation = rotation}, {}}), CurrentSection()), 52000.00);
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_TRUE(
         ui.Messages[0].Text.contains(QStringLiteral("Obmýtí porostu řádku 1 není kladné, řádek se oceňuje cenou 0 !")))
@@ -140,7 +143,7 @@ TEST_F(SimplifiedStandTest, ThePriceTableByGroup) {
     SCOPED_TRACE(c.Decree);
     Document.Decree(c.Decree);
     ResetItemHeadingState();
-    EXPECT_DOUBLE_EQ(PriceForestStandSimplifiedByTable(ByGroup({c.Row})), c.Price);
+    EXPECT_DOUBLE_EQ(PriceForestStandSimplifiedByTable(ByGroup({c.Row}), CurrentSection()), c.Price);
     const QByteArray text = Taken();
     if (c.Formula) {
       EXPECT_TRUE(text.contains(RenderMarkup({{c.Formula, {}}}))) << text.toStdString();
@@ -156,7 +159,8 @@ TEST_F(SimplifiedStandTest, AGroupOutsideTheListIsRefused) {
   Document.Decree(kDecree3of2008);
   for (double index : {-1.0, 15.0}) {
     TScriptedUserInterface ui;
-    EXPECT_DOUBLE_EQ(PriceForestStandSimplifiedByTable(ByGroup({{.Group = "cizí", .Index = index}, {}})), 2430.00);
+    EXPECT_DOUBLE_EQ(
+        PriceForestStandSimplifiedByTable(ByGroup({{.Group = "cizí", .Index = index}, {}}), CurrentSection()), 2430.00);
     ASSERT_EQ(ui.Messages.size(), 1);
     EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("Skupina dřevin \"cizí\" řádku 1")));
     Taken();
@@ -176,7 +180,8 @@ TEST_F(SimplifiedStandTest, AStandUnder387of2011) {
   EXPECT_DOUBLE_EQ(
       PriceForestStandSimplifiedByTable(
           ByGroup({{.Group = "dub", .Index = 7, .Age = 75, .SiteClass = 4, .Stocking = 0.9, .Area = 2000},
-                   {.Group = "douglaska", .Index = 2, .Age = 105, .SiteClass = 3, .Stocking = 0.7, .Area = 1500}})),
+                   {.Group = "douglaska", .Index = 2, .Age = 105, .SiteClass = 3, .Stocking = 0.7, .Area = 1500}}),
+          CurrentSection()),
       55110.00);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("\\cf5 12,30\\cf0")) << text.toStdString();

@@ -4,6 +4,7 @@
 
 #include "engine/vegetation/uChmelovaReva.h"
 #include "engine/vegetation/uVinnaReva.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/engine/land/LandTestSupport.h"
 #include "tests/support/ScriptedUserInterface.h"
 
@@ -93,11 +94,11 @@ TEST(VineBasePrices, RegimesAToEAsTheDecreesGiveThem) {
   EXPECT_DOUBLE_EQ(VineBasePriceC(4, 0, 0), 169);
   EXPECT_DOUBLE_EQ(VineBasePriceC(5, 0, 3), 0);
   bool listed = false;
-  EXPECT_DOUBLE_EQ(VineBasePriceD(0, 0, 35, false, listed, CurrentSectionSettings()), 20);
+  EXPECT_DOUBLE_EQ(VineBasePriceD(0, 0, 35, false, listed, CurrentSection()), 20);
   EXPECT_TRUE(listed);
-  EXPECT_DOUBLE_EQ(VineBasePriceD(0, 1, 6, true, listed, CurrentSectionSettings()), 97);
-  EXPECT_DOUBLE_EQ(VineBasePriceD(1, 0, 1, true, listed, CurrentSectionSettings()), 45);
-  EXPECT_DOUBLE_EQ(VineBasePriceD(3, 0, 1, true, listed, CurrentSectionSettings()), 0);
+  EXPECT_DOUBLE_EQ(VineBasePriceD(0, 1, 6, true, listed, CurrentSection()), 97);
+  EXPECT_DOUBLE_EQ(VineBasePriceD(1, 0, 1, true, listed, CurrentSection()), 45);
+  EXPECT_DOUBLE_EQ(VineBasePriceD(3, 0, 1, true, listed, CurrentSection()), 0);
   EXPECT_FALSE(listed);
   double minimum = 0;
   EXPECT_DOUBLE_EQ(VineBasePriceE(3, 40, minimum), 60);
@@ -112,7 +113,8 @@ TEST(VineBasePrices, RegimesAToEAsTheDecreesGiveThem) {
 TEST_F(VineHopsTest, RootstockVarietiesByDecree) {
   for (const auto &[decree, price] : {std::pair{kDecree338of2001, 89.0}, std::pair{kDecree540of2002, 81.0}}) {
     Document.Decree(decree);
-    EXPECT_DOUBLE_EQ(PriceVineByDecree(Vineyard({{"intenzivní", 0, "podnožová", 2, "", 0, 2, 0, 1, "m2"}})), price)
+    EXPECT_DOUBLE_EQ(
+        PriceVineByDecree(Vineyard({{"intenzivní", 0, "podnožová", 2, "", 0, 2, 0, 1, "m2"}}), CurrentSection()), price)
         << decree;
     Taken();
   }
@@ -134,7 +136,7 @@ TEST_F(VineHopsTest, RegimeCRaisesALowBasePriceTo20WithoutAMark) {
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
     const int position = Vineyard({{"intenzivní", 0, "stěpovaná", 0, "vysoké a střední", 1, c.Age, 0, 1, "ks"}});
-    EXPECT_DOUBLE_EQ(PriceVineByDecree(position), c.Price) << c.Decree << " " << c.Age;
+    EXPECT_DOUBLE_EQ(PriceVineByDecree(position, CurrentSection()), c.Price) << c.Decree << " " << c.Age;
     const QByteArray text = Taken();
     EXPECT_TRUE(text.contains(RenderMarkup({{c.Row, {}}}))) << c.Age << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("minim"));
@@ -148,7 +150,7 @@ TEST_F(VineHopsTest, TheMinimumAndTheCountByPlanting) {
   Document.Decree(kDecree540of2002);
   const int position = Vineyard({{"zahrádkářská", 1, "všechny", 0, "střední", 0, 35, -50, 2.9, "keř"},
                                  {"intenzivní", 0, "evropská", 0, "střední", 0, 6, 0, 2.9, "m2"}});
-  EXPECT_DOUBLE_EQ(PriceVineByDecree(position), 40 + 321.9);
+  EXPECT_DOUBLE_EQ(PriceVineByDecree(position, CurrentSection()), 40 + 321.9);
   const QByteArray text = Taken();
   for (const char *row :
        {"\t{M35}\t{M20,00}\t{M-50}\t\t{M2 keř}\t{B40,00}\t{H *)}", "\t{M6}\t{M111,00}\t{M0}\t\t{M2,90 m2}\t{B321,90}\t",
@@ -162,7 +164,7 @@ TEST_F(VineHopsTest, GrowingPurposesFrom2006WithTheirMinimum) {
   TScriptedUserInterface ui;
   const int position = Vineyard({{"intenzivní", 0, "vinná réva v pergolách, u zdi", 3, "", 0, 40, -20, 2, "keř"},
                                  {"intenzivní", 0, "neznámý záměr", 7, "", 0, 5, 0, 2, "m2"}});
-  EXPECT_DOUBLE_EQ(PriceVineByDecree(position), 120);
+  EXPECT_DOUBLE_EQ(PriceVineByDecree(position, CurrentSection()), 120);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("\t{M40}\t{M60,00}\t{M-20}\t\t{M2 keř}\t{B120,00}\t{H *)}"), {}}})))
       << text.toStdString();
@@ -176,7 +178,7 @@ TEST_F(VineHopsTest, VineStatePropertyUsesThePurposesOf2006) {
   StatePropertyDocument();
   const int position = Vineyard({{"intenzivní", 0, "komerční vinice", 0, "", 0, 1, 10, 100, "m2"}});
   // 76 x 1.1 per m2.
-  EXPECT_DOUBLE_EQ(PriceVineStateProperty(position), 8360);
+  EXPECT_DOUBLE_EQ(PriceVineStateProperty(position, CurrentSection()), 8360);
   const QByteArray text = Taken();
   EXPECT_TRUE(
       text.contains(RenderMarkup({{"1\t\t{Mkomerční vinice}\t{M1}\t{M76,00}\t{M+10}\t\t{M100} m2\t{B8~360,00}", {}}})))
@@ -213,7 +215,7 @@ TEST_F(VineHopsTest, HopPartsAndTablesAsTheDecreesGiveThem) {
 // The structure part is written before the stand part.
 TEST_F(VineHopsTest, RegimeAAddsTheStructureAndTheStandPart) {
   Document.Decree(kDecree316of1990);
-  EXPECT_DOUBLE_EQ(PriceHopsByDecree(HopGardens({{"běžná", 0, 10, 8, 0, 1000}})), 4020);
+  EXPECT_DOUBLE_EQ(PriceHopsByDecree(HopGardens({{"běžná", 0, 10, 8, 0, 1000}}), CurrentSection()), 4020);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains(RenderMarkup({{T("\rZC = 2,70~Kčs/m2 + 1,32~Kčs/m2 = {B4,02~Kčs/m2}\r"), {}}})))
       << text.toStdString();
@@ -225,7 +227,7 @@ TEST_F(VineHopsTest, RegimeAAddsTheStructureAndTheStandPart) {
 TEST_F(VineHopsTest, RegimeDRaisesToTheMinimumAndTotalsTwoGardens) {
   Document.Decree(kDecree540of2002);
   const int position = HopGardens({{"ozdravená", 3, 12, 0, -10, 100}, {"neozdravená", 0, 7, 0, 0, 100}});
-  EXPECT_DOUBLE_EQ(PriceHopsByDecree(position), 510 + 2550);
+  EXPECT_DOUBLE_EQ(PriceHopsByDecree(position, CurrentSection()), 510 + 2550);
   const QByteArray text = Taken();
   EXPECT_TRUE(HoldsRuns(text, {{{T("ZC = 5,10~Kč/m2 x 0,90 = {B5,10{H *)}~Kč/m2}\r{H*)} byla použita minimální "
                                    "stanovená cena"),
@@ -243,7 +245,8 @@ TEST_F(VineHopsTest, RegimeEMarksTheMinimumFrom2008) {
   } cases[] = {{kDecree617of2006, 253.8, false}, {kDecree3of2008, 282, true}};
   for (const auto &c : cases) {
     Document.Decree(c.Decree);
-    EXPECT_DOUBLE_EQ(PriceHopsByDecree(HopGardens({{"neozdravené rostliny", 0, 20, 0, -10, 100}})), c.Price)
+    EXPECT_DOUBLE_EQ(PriceHopsByDecree(HopGardens({{"neozdravené rostliny", 0, 20, 0, -10, 100}}), CurrentSection()),
+                     c.Price)
         << c.Decree;
     const QByteArray text = Taken();
     EXPECT_EQ(text.contains("minim"), c.Marked) << c.Decree;
@@ -255,7 +258,7 @@ TEST_F(VineHopsTest, RegimeEMarksTheMinimumFrom2008) {
 TEST_F(VineHopsTest, AMaterialOutsideTheListIsWarnedAbout) {
   Document.Decree(kDecree441of2013);
   TScriptedUserInterface ui;
-  EXPECT_DOUBLE_EQ(PriceHopsByDecree(HopGardens({{"jiná", 5, 3, 0, 0, 100}})), 0);
+  EXPECT_DOUBLE_EQ(PriceHopsByDecree(HopGardens({{"jiná", 5, 3, 0, 0, 100}}), CurrentSection()), 0);
   Taken();
   ASSERT_EQ(ui.Messages.size(), 1);
   EXPECT_TRUE(ui.Messages[0].Text.contains(QStringLiteral("v řádku 1 (jiná)"))) << ui.Messages[0].Text.toStdString();
@@ -263,7 +266,8 @@ TEST_F(VineHopsTest, AMaterialOutsideTheListIsWarnedAbout) {
 
 TEST_F(VineHopsTest, HopsStatePropertyAlwaysHasKpAndTheMinimum) {
   StatePropertyDocument();
-  EXPECT_DOUBLE_EQ(PriceHopsStateProperty(HopGardens({{"ozdravené rostliny", 1, 20, 0, -50, 10}})), 31.2);
+  EXPECT_DOUBLE_EQ(PriceHopsStateProperty(HopGardens({{"ozdravené rostliny", 1, 20, 0, -50, 10}}), CurrentSection()),
+                   31.2);
   const QByteArray text = Taken();
   EXPECT_TRUE(text.contains("koeficient prodejnosti"));
   EXPECT_TRUE(text.contains(RenderMarkup({{T("{H*)} byla použita minimální stanovená cena"), {}}})))

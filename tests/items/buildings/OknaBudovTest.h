@@ -10,6 +10,7 @@
 #include "items/framework/uOknoPolozkyOceneni.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/buildings/StrankyTestSupport.h"
 #include "tests/items/buildings/StromTestSupport.h"
@@ -37,8 +38,8 @@ inline void UlozKiUziti(const std::function<QString(int)> &Kod, int Pocet) {
   ki.String(QStringLiteral("Ki")).Int32(Pocet);
   for (int i = 0; i < Pocet; ++i)
     ki.String(Kod(i).section(QLatin1Char('/'), 0, 0)).Double(1.1 + i / 10.0);
-  if (!KiDataFileName().isEmpty())
-    ki.Save(KiDataFileName());
+  if (!KiDataFileName(CurrentSection()).isEmpty())
+    ki.Save(KiDataFileName(CurrentSection()));
 }
 
 // A document under 441/2013 in the working file Soubor, the building

@@ -16,6 +16,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "tests/items/buildings/OknaBudovTest.h"
@@ -96,7 +97,7 @@ TEST_F(BodoveStavbyTest, EachFloorIsOfferedItsGroups) {
   TKonstrukce k;
   TPoleKonstrukce rows;
   Dokument.Decree(kDecree316of1990);
-  BuildHouseElementPointRows(rows);
+  BuildHouseElementPointRows(rows, CurrentSection());
   k.Inicializuj(rows, 4);
   const int krov = Radek(k, "05");
   const int osazeni = Radek(k, "01");
@@ -137,7 +138,7 @@ TEST_F(BodoveStavbyTest, ChoicesHoldForTheFloorOrTheBuilding) {
   TKonstrukce k;
   TPoleKonstrukce rows;
   Dokument.Decree(kDecree316of1990);
-  BuildHouseElementPointRows(rows);
+  BuildHouseElementPointRows(rows, CurrentSection());
   k.Inicializuj(rows, 3);
   k.DataKonstrukce[0].IDPodlazi = 1;
   k.DataKonstrukce[1].IDPodlazi = 2;
@@ -259,7 +260,7 @@ TEST_F(BodoveStavbyTest, ATableStoredInPartOpens) {
   EXPECT_FALSE(w->cbNedokoncena->isChecked());
   ClearItemWriters();
   RegisterBuildingItemWriters();
-  EXPECT_THROW(ItemPriceByKind(position, kOldFamilyHouseKind), Exception);
+  EXPECT_THROW(ItemPriceByKind(position, kOldFamilyHouseKind, CurrentSection()), Exception);
 }
 
 // A house entered as a user does: a floor of 100 m2 with the façade of 25
@@ -271,7 +272,7 @@ TEST_F(BodoveStavbyTest, AHouseEnteredInTheWindowIsPriced) {
   ASSERT_TRUE(StoreItemWindow(*w, true));
   ClearItemWriters();
   RegisterBuildingItemWriters();
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(w->PoziceVSouboru(), kOldFamilyHouseKind), 2500);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(w->PoziceVSouboru(), kOldFamilyHouseKind, CurrentSection()), 2500);
 }
 
 // The apartment house refuses a living area below 120 m2 and shows the
@@ -379,7 +380,7 @@ TEST_F(BodoveStavbyTest, AGarageBefore316EnteredInTheWindowIsPricedAsOneBuilding
   ASSERT_TRUE(StoreItemWindow(*w, true));
   ClearItemWriters();
   RegisterBuildingItemWriters();
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(w->PoziceVSouboru(), kOldGarageKind), 320 * 40);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(w->PoziceVSouboru(), kOldGarageKind, CurrentSection()), 320 * 40);
 }
 
 // Clicking the generated controls stores the choice: a boiler ticked on one
@@ -389,7 +390,7 @@ TEST_F(BodoveStavbyTest, TheGeneratedControlsStoreTheChoices) {
   TKonstrukce k;
   TPoleKonstrukce rows;
   Dokument.Decree(kDecree316of1990);
-  BuildHouseElementPointRows(rows);
+  BuildHouseElementPointRows(rows, CurrentSection());
   k.Inicializuj(rows, 3);
   k.DataKonstrukce[0].IDPodlazi = 1;
   k.DataKonstrukce[1].IDPodlazi = 2;
@@ -429,7 +430,7 @@ TEST_F(BodoveStavbyTest, CompletionAbove100IsRefused) {
   TKonstrukce k;
   TPoleKonstrukce rows;
   Dokument.Decree(kDecree316of1990);
-  BuildHouseElementPointRows(rows);
+  BuildHouseElementPointRows(rows, CurrentSection());
   k.Inicializuj(rows, 2);
   k.DataKonstrukce[0].IDPodlazi = 1;
   k.Nedokoncena = true;

@@ -24,6 +24,7 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -64,7 +65,7 @@ protected:
   BudovaTest() : TOknaBudovTest(QStringLiteral("BUDOVA.va")) {}
   // The Ki of the first uses of the decree in force: 1.1, 1.2, ... by position.
   void UlozKi() override {
-    UlozKiUziti([](int I) { return GetSkpCodeForDecree(I); }, 8);
+    UlozKiUziti([](int I) { return GetSkpCodeForDecree(CurrentSection(), I); }, 8);
   }
 
   // Before 178/1994 no construction shares are re-applied: a store is the
@@ -101,7 +102,7 @@ TEST_F(BudovaTest, ANewBuildingIsNamedByTheNextOrderNumber) {
 }
 
 TEST_F(BudovaTest, ANewBuildingStartsFromTheDecreeAndTheSection) {
-  CurrentK5 = 1.05;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.05; });
   auto okno = Nove();
   EXPECT_DOUBLE_EQ(okno->edPoloha->Value, 1.05);
   EXPECT_DOUBLE_EQ(okno->edKi->Value, 1.1);
@@ -130,7 +131,7 @@ TEST_F(BudovaTest, WithoutTheKiFileTheWindowOpensAndNamesTheFile) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Soubor);
     Dokument.Decree(c.Predpis);
-    QFile::remove(TestPath(KiDataFileName()));
+    QFile::remove(TestPath(KiDataFileName(CurrentSection())));
     std::unique_ptr<TBudova> okno;
     ASSERT_NO_THROW(okno = Nove());
     EXPECT_TRUE(UI.Shown.isEmpty());
@@ -156,7 +157,7 @@ TEST_F(BudovaTest, WithTheKiFileTheStripStaysHiddenAndKiComesFromIt) {
   EXPECT_TRUE(okno->ChybejiciData->isHidden());
   EXPECT_DOUBLE_EQ(okno->edKi->Value, 1.1);
   // A damaged file is named as one that cannot be read.
-  TDataFile().String(QStringLiteral("Ki")).Int32(3).Save(KiDataFileName());
+  TDataFile().String(QStringLiteral("Ki")).Int32(3).Save(KiDataFileName(CurrentSection()));
   okno = Nove();
   ASSERT_EQ(okno->ChybejiciData->Oznameni().size(), 1);
   EXPECT_TRUE(okno->ChybejiciData->Oznameni()[0].startsWith(
@@ -197,7 +198,7 @@ TEST_F(BudovaTest, WithoutTheKpFileTheKpBoxIsBlankAndNamesTheFile) {
 // Ki typed into the blank box is what the item keeps.
 TEST_F(BudovaTest, KiTypedWithoutTheFileIsWhatTheItemKeeps) {
   Dokument.Decree(kDecree53of2016);
-  QFile::remove(TestPath(KiDataFileName()));
+  QFile::remove(TestPath(KiDataFileName(CurrentSection())));
   auto okno = Ulozene();
   okno->show();
   QApplication::setActiveWindow(okno.get());

@@ -26,6 +26,7 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/items/buildings/StrankyTestSupport.h"
@@ -185,7 +186,7 @@ TEST_F(BytTest, AFamilyHouseBefore617Of2006IsKeptFromTheDocumentButNotChosenAgai
     // The message service binds the short words with no-break spaces.
     QString text = UI.Shown.first().Text;
     text.replace(QChar(0xA0), QLatin1Char(' '));
-    EXPECT_EQ(text, QString(QStringLiteral("\r") + FlatInFamilyHouseRejectedText(kFlatKind))
+    EXPECT_EQ(text, QString(QStringLiteral("\r") + FlatInFamilyHouseRejectedText(CurrentSection(), kFlatKind))
                         .replace(QChar(0xA0), QLatin1Char(' ')));
     EXPECT_TRUE(text.contains(QStringLiteral("nelze byt v rodinném domě")));
     UI.Shown.clear();
@@ -467,7 +468,7 @@ TEST_F(BytTest, TheTableCommandsAreEnabledOnTheirPagesOnly) {
 // No decree data file is shipped: the window opens without a box in every
 // location, names the missing Ki file and waits for a typed Ki.
 TEST_F(BytTest, WithoutTheDataFilesEveryLocationOpensAndKiIsTyped) {
-  QFile::remove(TestPath(KiDataFileName()));
+  QFile::remove(TestPath(KiDataFileName(CurrentSection())));
   auto okno = Nove();
   for (const int umisteni : {TByt::kVHale, TByt::kVRodinnemDome, TByt::kVBudove}) {
     ZvolUmisteni(*okno, umisteni);
@@ -484,7 +485,7 @@ TEST_F(BytTest, AFlatEnteredInTheWindowIsPricedByTheWriter) {
   Dokument.Decree(kDecree3of2008);
   WriteNeutralKpFiles();
   LoadSaleabilityCoefficientsOfSection(0);
-  CurrentK5 = 1.05;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.05; });
   RegisterBuildingItemWriters();
   struct TCase {
     const char *Nazev;
@@ -522,7 +523,7 @@ TEST_F(BytTest, AFlatEnteredInTheWindowIsPricedByTheWriter) {
     okno->PodlahovaPlocha->AktualizujTabulku();
     const int pozice = Ulozena(*okno);
     UI.Messages.clear();
-    EXPECT_DOUBLE_EQ(ItemPriceByKind(pozice, kFlatKind), c.Cena);
+    EXPECT_DOUBLE_EQ(ItemPriceByKind(pozice, kFlatKind, CurrentSection()), c.Cena);
     EXPECT_TRUE(UI.Messages.isEmpty()) << UI.Messages.first().Text.toStdString();
     EXPECT_TRUE(UI.Shown.isEmpty());
   }

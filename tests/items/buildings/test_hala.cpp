@@ -27,6 +27,7 @@
 #include "storage/document/uPlatnostPredpisu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DataFile.h"
@@ -53,7 +54,7 @@ protected:
   HalaTest() : TOknaBudovTest(QStringLiteral("HALA.va")) {}
   // The Ki of the first hall uses of the decree in force: 1.1, 1.2, ... by position.
   void UlozKi() override {
-    UlozKiUziti([](int I) { return GetSkpCodeForDecreeHall(I); }, 10);
+    UlozKiUziti([](int I) { return GetSkpCodeForDecreeHall(CurrentSection(), I); }, 10);
   }
 
   std::unique_ptr<THala> Nova() {
@@ -128,10 +129,10 @@ TEST_F(HalaTest, TheVolumeTotalIsMarkedBelow400CubicMetres) {
     EXPECT_EQ(celkem->ChybnaHodnota(), c.Chyba);
     EXPECT_EQ(celkem->toolTip(),
               c.Chyba ? QStringLiteral("Není splněna podmínka minimální velikosti obestavěného prostoru (viz ") +
-                            GetAnnexNumber(2) + QStringLiteral(") !")
+                            GetAnnexNumber(CurrentSection(), 2) + QStringLiteral(") !")
                       : QString());
   }
-  EXPECT_FALSE(GetAnnexNumber(2).isEmpty());
+  EXPECT_FALSE(GetAnnexNumber(CurrentSection(), 2).isEmpty());
 }
 
 TEST_F(HalaTest, KiClassificationsByRegimeAndPosition) {
@@ -182,7 +183,7 @@ TEST_F(HalaTest, TheGarageHallOffersItsKiClassificationsInTheWindow) {
 // window's K4 table without typing them, and K4 from them.
 TEST_F(HalaTest, AHallOf2012GetsTheSharesOfItsUseFromTheDecree) {
   Dokument.Decree(DecreeIdForDate(dpUredni, DayNumber(2012, 6, 1)));
-  ASSERT_EQ(CurrentDecreeId, kDecree387of2011);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree387of2011);
   UlozKi();
   auto okno = Nova();
   okno->edVybaveni->setText(QStringLiteral("1.05"));
@@ -316,7 +317,7 @@ TEST_F(HalaTest, AHallEnteredInTheWindowIsPricedByTheDecree) {
   ASSERT_TRUE(StoreItemWindow(*okno, false));
   RegisterBuildingItemWriters();
   CalcPrecision = 3;
-  EXPECT_DOUBLE_EQ(ItemPriceByKind(okno->PoziceVSouboru(), kHallKind), 568628.75);
+  EXPECT_DOUBLE_EQ(ItemPriceByKind(okno->PoziceVSouboru(), kHallKind, CurrentSection()), 568628.75);
   for (const auto &zprava : UI.Messages)
     ADD_FAILURE() << zprava.Text.toStdString();
 }

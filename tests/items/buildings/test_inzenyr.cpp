@@ -16,6 +16,7 @@
 #include "items/frames/frKpBox.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -42,7 +43,7 @@ namespace {
 // otherwise by position; the SKP codes are Skp + "." + position.
 void UlozKatalog(int Pocet = 70, const std::function<QString(int)> &Prejmenuj = {},
                  std::pair<double, double> Ceny = {500.75, 800}, const QString &Skp = QStringLiteral("46.21")) {
-  if (EngineeringStructureFileName().isEmpty())
+  if (EngineeringStructureFileName(CurrentSection()).isEmpty())
     return;
   TDataFile f;
   f.String(QStringLiteral("IS")).Int32(Pocet);
@@ -58,7 +59,7 @@ void UlozKatalog(int Pocet = 70, const std::function<QString(int)> &Prejmenuj = 
         .String(QStringLiteral("plastová"))
         .Double(Ceny.second);
   }
-  f.Save(EngineeringStructureFileName());
+  f.Save(EngineeringStructureFileName(CurrentSection()));
 }
 
 class InzenyrTest : public TOknaBudovTest {
@@ -134,7 +135,7 @@ TEST_F(InzenyrTest, AKindWithoutPricesKeepsNoPriceOfTheKindBefore) {
   f.String(QStringLiteral("m")).Int32(1).String(QStringLiteral("betonová")).Double(700);
   f.String(QStringLiteral("2222")).String(QStringLiteral("46.21.2")).String(QStringLiteral("1.2 bez ceny"));
   f.String(QStringLiteral("m")).Int32(0);
-  f.Save(EngineeringStructureFileName());
+  f.Save(EngineeringStructureFileName(CurrentSection()));
   auto okno = Nova();
   Vyber(*okno, 0);
   EXPECT_DOUBLE_EQ(okno->edCena->Value, 700);
@@ -238,14 +239,14 @@ TEST_F(InzenyrTest, WithoutTheCatalogueTheWindowOpensAndKeepsTheStoredKind) {
   okno->cbKonstrukce->setCurrentIndex(1);
   okno->cbKonstrukceChange();
   const int pozice = Ulozene(*okno);
-  QFile::remove(TestPath(EngineeringStructureFileName()));
+  QFile::remove(TestPath(EngineeringStructureFileName(CurrentSection())));
   std::unique_ptr<TInzenyr> bez;
   ASSERT_NO_THROW(bez = Nova());
   EXPECT_TRUE(UI.Shown.isEmpty());
   EXPECT_EQ(bez->cbDruh->count(), 0);
   ASSERT_EQ(bez->ChybejiciData->Oznameni().size(), 1);
-  EXPECT_TRUE(
-      bez->ChybejiciData->Oznameni()[0].startsWith(QStringLiteral("Chybí soubor ") + EngineeringStructureFileName()));
+  EXPECT_TRUE(bez->ChybejiciData->Oznameni()[0].startsWith(QStringLiteral("Chybí soubor ") +
+                                                           EngineeringStructureFileName(CurrentSection())));
   ASSERT_TRUE(LoadItemWindow(bez.get(), pozice, false));
   EXPECT_DOUBLE_EQ(bez->edCena->Value, 800);
   ASSERT_TRUE(StoreItemWindow(*bez, false));
@@ -322,7 +323,7 @@ TEST_F(InzenyrTest, AStructureEnteredInTheWindowIsPricedByTheDecree) {
   EXPECT_EQ(okno->laV->text(), QStringLiteral("= 100.00 m"));
   RegisterBuildingItemWriters();
   CalcPrecision = 3;
-  const double cena = ItemPriceByKind(pozice, kEngineeringStructureKind);
+  const double cena = ItemPriceByKind(pozice, kEngineeringStructureKind, CurrentSection());
   EXPECT_DOUBLE_EQ(cena, 22000);
   for (const auto &zprava : UI.Messages)
     ADD_FAILURE() << zprava.Text.toStdString();
@@ -344,7 +345,7 @@ TEST_F(InzenyrTest, AStructureEnteredInTheWindowIsPricedByTheDecree) {
 //   5 282 512.20 Kč; x 0.8 = 4 226 009.76 Kč.
 TEST_F(InzenyrTest, RowsOfTheShippedCatalogueArePricedAsTheDecreePrintsThem) {
   Dokument.Decree(kDecree53of2016);
-  CurrentCostValueMode = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.023")));
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0G8")));
   RegisterBuildingItemWriters();
@@ -383,7 +384,7 @@ TEST_F(InzenyrTest, RowsOfTheShippedCatalogueArePricedAsTheDecreePrintsThem) {
     napis(okno->FormularStari->edStari, QStringLiteral("10"), 10);
     napis(okno->FormularStari->edDalsi, QStringLiteral("40"), 40);
     const int pozice = Ulozene(*okno);
-    EXPECT_NEAR(ItemPriceByKind(pozice, kEngineeringStructureKind), c.Vysledek, 0.005);
+    EXPECT_NEAR(ItemPriceByKind(pozice, kEngineeringStructureKind, CurrentSection()), c.Vysledek, 0.005);
     if (c.Druh == 128) {
       okno->show();
       VyfotStranky(*okno, QStringLiteral("inzenyr_plynovod"));
@@ -438,8 +439,8 @@ TEST_F(InzenyrTest, AKindTakesTheKiOfItsOwnAnnexRow) {
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.Nazev) + " " + c.SouborKi);
     Dokument.Decree(c.Predpis);
-    ASSERT_EQ(EngineeringStructureFileName(), QString::fromLatin1(c.Katalog));
-    ASSERT_EQ(KiDataFileName(), QString::fromLatin1(c.SouborKi));
+    ASSERT_EQ(EngineeringStructureFileName(CurrentSection()), QString::fromLatin1(c.Katalog));
+    ASSERT_EQ(KiDataFileName(CurrentSection()), QString::fromLatin1(c.SouborKi));
     ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(c.Katalog)));
     ASSERT_TRUE(CopyShippedDataFile(QString::fromLatin1(c.SouborKi)));
     auto okno = Nova();
@@ -467,7 +468,7 @@ TEST_F(InzenyrTest, AKindTakesTheKiOfItsOwnAnnexRow) {
 // = 29 255.372 Kč/m2; x 100 m2 = 2 925 537.20 Kč; x 0.8 = 2 340 429.76 Kč.
 TEST_F(InzenyrTest, APriceWithoutAPrintedKiWaitsForTheTypedKi) {
   Dokument.Decree(kDecree53of2016);
-  CurrentCostValueMode = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.023")));
   ASSERT_TRUE(CopyShippedDataFile(QStringLiteral("data.0G8")));
   RegisterBuildingItemWriters();
@@ -486,17 +487,17 @@ TEST_F(InzenyrTest, APriceWithoutAPrintedKiWaitsForTheTypedKi) {
     return okno;
   };
   auto most = zadej(8);
-  EXPECT_NEAR(ItemPriceByKind(Ulozene(*most), kEngineeringStructureKind), 2340429.76, 0.005);
+  EXPECT_NEAR(ItemPriceByKind(Ulozene(*most), kEngineeringStructureKind, CurrentSection()), 2340429.76, 0.005);
   most->show();
   VyfotStranky(*most, QStringLiteral("inzenyr_most"));
   auto drenaz = zadej(93);
   drenaz->show();
   VyfotStranky(*drenaz, QStringLiteral("inzenyr_drenaz"));
   const int pozice = Ulozene(*drenaz);
-  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(pozice, kEngineeringStructureKind); }),
+  EXPECT_EQ(RaisedMessage([&] { ItemPriceByKind(pozice, kEngineeringStructureKind, CurrentSection()); }),
             QStringLiteral("Koeficient změny cen Ki není zadán !"));
   napis(drenaz->edKi, QStringLiteral("2.5"), 2.5);
-  EXPECT_NEAR(ItemPriceByKind(Ulozene(*drenaz), kEngineeringStructureKind), 11000, 0.005);
+  EXPECT_NEAR(ItemPriceByKind(Ulozene(*drenaz), kEngineeringStructureKind, CurrentSection()), 11000, 0.005);
 }
 
 TEST_F(InzenyrTest, EveryPageRenders) {
@@ -510,7 +511,7 @@ TEST_F(InzenyrTest, EveryPageRenders) {
     okno->show();
     VyfotStranky(*okno, QStringLiteral("inzenyr_%1").arg(predpis));
   }
-  QFile::remove(TestPath(EngineeringStructureFileName()));
+  QFile::remove(TestPath(EngineeringStructureFileName(CurrentSection())));
   auto okno = Nova();
   okno->show();
   VyfotStranky(*okno, QStringLiteral("inzenyr_bez_katalogu"));

@@ -20,6 +20,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -76,7 +77,7 @@ public:
 // The Ki of a dug well 1.5, of a drilled well 1.3, of a cemetery structure
 // 1.2, of a wire fence 2.2.
 void UlozKi() {
-  if (KiDataFileName().isEmpty())
+  if (KiDataFileName(CurrentSection()).isEmpty())
     return;
   TDataFile ki;
   ki.String(QStringLiteral("Ki")).Int32(4);
@@ -84,7 +85,7 @@ void UlozKi() {
   ki.String(QStringLiteral("46.25.22.1")).Double(1.3);
   ki.String(QStringLiteral("46.21.64.6")).Double(1.2);
   ki.String(QStringLiteral("46.21.7")).Double(2.2);
-  ki.Save(KiDataFileName());
+  ki.Save(KiDataFileName(CurrentSection()));
 }
 
 struct TRadekCeniku {
@@ -108,7 +109,7 @@ void UlozCenik(std::initializer_list<TRadekCeniku> Radky = {
         .String(QString::fromUtf8(r.MJ))
         .String(QString::fromUtf8(r.Zivotnost))
         .Double(r.Cena);
-  f.Save(OutdoorStructuresFileName());
+  f.Save(OutdoorStructuresFileName(CurrentSection()));
 }
 
 class MaleObjektyTest : public ::testing::Test {
@@ -165,7 +166,7 @@ protected:
   std::unique_ptr<TVenkovni> Plot131() {
     Dokument.Decree(kDecree345of2015).ValuationDate(DateToDayNumber(QDate(2016, 6, 1)));
     CalcPrecision = 2;
-    CurrentCostValueMode = true;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
     ShipDataFile(QStringLiteral("data.0A4"));
     auto plot = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree345of2015, false);
     EXPECT_TRUE(plot->ChybejiciCenik->Oznameni().isEmpty());
@@ -188,7 +189,7 @@ protected:
     EXPECT_TRUE(StoreItemWindow(W, true));
     UI.Shown.clear();
     UI.Messages.clear();
-    return ItemPriceByKind(W.PoziceVSouboru(), dynamic_cast<IItemWindow &>(W).ItemKind());
+    return ItemPriceByKind(W.PoziceVSouboru(), dynamic_cast<IItemWindow &>(W).ItemKind(), CurrentSection());
   }
 
   TDocumentState Dokument;
@@ -267,7 +268,7 @@ TEST_F(MaleObjektyTest, TheDiameterHintsAtItsBoundaries) {
 // Without the Ki file the window opens, names it and waits for a typed Ki.
 TEST_F(MaleObjektyTest, WithoutTheKiFileTheWellOpensAndNamesTheFile) {
   Dokument.Decree(kDecree3of2008);
-  QFile::remove(TestPath(KiDataFileName()));
+  QFile::remove(TestPath(KiDataFileName(CurrentSection())));
   auto w = std::make_unique<TStudna>();
   ASSERT_NO_THROW(w->AfterConstruction());
   EXPECT_TRUE(UI.Shown.isEmpty());
@@ -448,7 +449,7 @@ TEST_F(MaleObjektyTest, TheFenceAndWellOfAFamilyHouseUnder345of2015) {
   // 44 185.716, to 44 185.72 Kč; wear 20 %: 35 348.576, to 35 348.58 Kč.
   EXPECT_NEAR(Cena(*studna), 35348.58, 1e-6);
   EXPECT_TRUE(UI.Shown.isEmpty());
-  CurrentCostValueMode = false;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 // A row whose annex row prints no Ki leaves Ki blank, and the Ki box says
@@ -478,7 +479,7 @@ TEST_F(MaleObjektyTest, AnOutdoorWorkWhoseRowPrintsNoKiLeavesItBlank) {
   Vyber(plot->cbTyp, zed);
   EXPECT_DOUBLE_EQ(plot->KiBox->edKi->Value, 2.292);
   EXPECT_FALSE(plot->KiBox->ChybejiciData->Oznameni().contains(neuvadi));
-  CurrentCostValueMode = false;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 // The fence of that family house without typing its Ki: the window offers
@@ -559,7 +560,7 @@ TEST_F(MaleObjektyTest, TheFenceOffersAndTakesTheKiOfTheMainBuilding) {
   EXPECT_DOUBLE_EQ(ulozeny->KiBox->edKi->Value, 1);
   EXPECT_EQ(ulozeny->KiBox->cbKiList->count(), 2);
   EXPECT_FALSE(ulozeny->KiPodleStavby);
-  CurrentCostValueMode = false;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
 }
 
 // The kind of main building each window's location index starts at: the
@@ -712,12 +713,12 @@ TEST_F(MaleObjektyTest, AnUnreadablePriceListLeavesNoOldListAndIsNamed) {
   auto w = Otevri<TVenkovni>(kOutdoorWorksKind, kDecree3of2008);
   ASSERT_EQ(w->VenkovniUpravy.size(), 4);
   Dokument.Decree(kDecree441of2013);
-  QFile::remove(TestPath(OutdoorStructuresFileName()));
+  QFile::remove(TestPath(OutdoorStructuresFileName(CurrentSection())));
   ASSERT_NO_THROW(w->ZmenaVyhlasky());
   EXPECT_TRUE(w->VenkovniUpravy.isEmpty());
   EXPECT_EQ(w->cbTyp->count(), 0);
   ASSERT_EQ(w->ChybejiciCenik->Oznameni().size(), 1);
-  EXPECT_TRUE(w->ChybejiciCenik->Oznameni()[0].contains(OutdoorStructuresFileName()));
+  EXPECT_TRUE(w->ChybejiciCenik->Oznameni()[0].contains(OutdoorStructuresFileName(CurrentSection())));
   // The rest of the change ran: the Kp box of the earlier decrees is gone.
   EXPECT_FALSE(w->KpBox->isVisible());
   EXPECT_TRUE(w->PageControl1->isTabVisible(TVenkovni::kStrankaIndexy));
@@ -822,7 +823,7 @@ TEST_F(MaleObjektyTest, EveryPageRenders) {
   }
   // Without the Ki file.
   Dokument.Decree(kDecree53of2016);
-  QFile::remove(TestPath(KiDataFileName()));
+  QFile::remove(TestPath(KiDataFileName(CurrentSection())));
   auto w = std::make_unique<TStudna>();
   w->AfterConstruction();
   w->show();

@@ -40,6 +40,7 @@
 #include "ui/controls/uStringGridV.h"
 
 #include "storage/engine/unVAIOEngine.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -79,8 +80,10 @@ public:
     Dokument.Decree(kDecree441of2013);
     DocumentSaved = true;
     ItemWindowLoading = false;
-    CurrentCostValueMode = false;
-    CurrentK5 = 1;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.VecnaHodnota = false;
+      s.K5 = 1;
+    });
     StromPolozek = &Strom;
     InstallBuildingComputations();
     RegisterBuildingWindows();
@@ -88,7 +91,7 @@ public:
   }
   void TearDown() override {
     StromPolozek = nullptr;
-    CurrentCostValueMode = false;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = false; });
   }
 
   // A window as the item-kind chooser makes it.
@@ -144,7 +147,7 @@ template <class W> double Oceneni(MaleStavbyTest &t, std::unique_ptr<W> okno, in
   EXPECT_TRUE(StoreItemWindow(*okno, true));
   t.UI.Messages.clear();
   t.UI.Shown.clear();
-  const double cena = ItemPriceByKind(okno->PoziceVSouboru(), Kind);
+  const double cena = ItemPriceByKind(okno->PoziceVSouboru(), Kind, CurrentSection());
   for (const auto &m : t.UI.Messages)
     ADD_FAILURE() << m.Text.toStdString();
   for (const auto &m : t.UI.Shown)
@@ -154,7 +157,7 @@ template <class W> double Oceneni(MaleStavbyTest &t, std::unique_ptr<W> okno, in
 
 TEST_F(MaleStavbyTest, WhatAUserEntersIsPricedByTheWriterOfTheKind) {
   Dokument.Decree(kDecree53of2016);
-  CurrentCostValueMode = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   // ZC: the family house 2290 (brick, no cellar, one floor, pitched roof),
   // the cottage 1750, the ancillary building 1250, the assembled garage 1375.
   EXPECT_DOUBLE_EQ(Oceneni(*this, Nove<TRodinny>(), 1003, 0), 2290 * 2.5 * 500);
@@ -299,7 +302,7 @@ TEST_F(MaleStavbyTest, WithoutTheKiFileEveryWindowNamesTheFile) {
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Soubor);
     Dokument.Decree(c.Predpis);
-    QFile::remove(TestPath(KiDataFileName()));
+    QFile::remove(TestPath(KiDataFileName(CurrentSection())));
     over(Nove<TRodinny>(), c);
     over(Nove<TRekreacni>(), c);
     over(Nove<TGaraz>(), c);
@@ -494,7 +497,7 @@ std::vector<double> Podily(TStringGridV *Tabulka, int Prvku) {
 // their type in the window when the type is chosen, without a message.
 TEST_F(MaleStavbyTest, TheWindowReappliesTheSharesOfTheChosenType) {
   Dokument.Decree(DecreeIdForDate(dpUredni, DayNumber(2016, 6, 1)));
-  ASSERT_EQ(CurrentDecreeId, kDecree53of2016);
+  ASSERT_EQ(CurrentSection().Vyhlaska, kDecree53of2016);
   {
     SCOPED_TRACE("family house, cellared, two storeys");
     auto dum = Ulozene<TRodinny>();
@@ -522,16 +525,16 @@ TEST_F(MaleStavbyTest, TheWindowReappliesTheSharesOfTheChosenType) {
 // A price takes K4 from the shares of the type, which every type now has.
 TEST_F(MaleStavbyTest, APriceTakesTheSharesOfEveryType) {
   Dokument.Decree(kDecree53of2016);
-  CurrentCostValueMode = true;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.VecnaHodnota = true; });
   auto chata = Ulozene<TRekreacni>();
   Napis(chata->edKi, QStringLiteral("2"));
   ASSERT_TRUE(StoreItemWindow(*chata, true));
-  EXPECT_NO_THROW(ItemPriceByKind(chata->PoziceVSouboru(), 1004));
+  EXPECT_NO_THROW(ItemPriceByKind(chata->PoziceVSouboru(), 1004, CurrentSection()));
 
   auto dum = Ulozene<TRodinny>();
   Napis(dum->KiBox->edKi, QStringLiteral("2"));
   Vyber(dum->cbUziti, 1);
-  EXPECT_NO_THROW(ItemPriceByKind(dum->PoziceVSouboru(), 1003));
+  EXPECT_NO_THROW(ItemPriceByKind(dum->PoziceVSouboru(), 1003, CurrentSection()));
 }
 
 } // namespace

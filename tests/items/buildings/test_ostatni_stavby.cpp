@@ -15,6 +15,8 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
+#include "storage/helpers/unAktualniOddil.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/items/buildings/OknaBudovTest.h"
@@ -52,7 +54,7 @@ protected:
     TDataOddilu data;
     data.Metodika = dpUredni;
     data.Vyhlaska = Decree;
-    SetCurrentSectionSettings(data);
+    SetCurrentSection(data);
     WriteProjectHeader(1);
     ReadProjectHeader(1);
     Dokument.Decree(Decree);
@@ -85,7 +87,7 @@ protected:
     EXPECT_TRUE(StoreItemWindow(Okno, true));
     RegisterBuildingItemWriters();
     CalcPrecision = 2;
-    const double cena = ItemPriceByKind(Okno.PoziceVSouboru(), Kind);
+    const double cena = ItemPriceByKind(Okno.PoziceVSouboru(), Kind, CurrentSection());
     for (const auto &zprava : UI.Messages)
       ADD_FAILURE() << zprava.Text.toStdString();
     return cena;

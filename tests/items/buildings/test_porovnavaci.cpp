@@ -16,8 +16,10 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/items/buildings/OknaBudovTest.h"
 #include "tests/support/RaisedMessage.h"
@@ -54,7 +56,7 @@ protected:
     TDataOddilu data;
     data.Metodika = dpUredni;
     data.Vyhlaska = Decree;
-    SetCurrentSectionSettings(data);
+    SetCurrentSection(data);
     WriteProjectHeader(1);
     ReadProjectHeader(1);
     Dokument.Decree(Decree);
@@ -257,7 +259,7 @@ TEST_F(PorovnavaciTest, AGarageEnteredInTheWindowIsPricedThroughTheDispatch) {
   VyberOblast(*w, "Praha");
   Padesat(*w);
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kGarageByComparisonKind), 270308.5, 1e-6);
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kGarageByComparisonKind, CurrentSection()), 270308.5, 1e-6);
 }
 
 // The cottage: its districts, the natural site of recreation cottages only,
@@ -322,7 +324,7 @@ TEST_F(PorovnavaciTest, ACottageEnteredInTheWindowIsPricedFromTheAnnex) {
   VyberOblast(*w, "Praha");
   Padesat(*w);
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kCottageByComparisonKind), 199388.85, 1e-6);
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kCottageByComparisonKind, CurrentSection()), 199388.85, 1e-6);
 }
 
 // The flat: its twenty-two characteristics with the per cents, the texts
@@ -371,7 +373,7 @@ TEST_F(PorovnavaciTest, AFlatEnteredInTheWindowIsPricedFromTheAnnex) {
   pokoje->SetValues(2, 1, 50);
   w->PodlahovaPlocha->PrepoctiRadek(1);
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kFlatByComparisonKind), 2665248, 1e-6);
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kFlatByComparisonKind, CurrentSection()), 2665248, 1e-6);
   int id = 0, dalsi = 0;
   DM->IOEngine.OpenTable(w->PoziceVSouboru(), id, dalsi);
   EXPECT_DOUBLE_EQ(DM->IOEngine.ReadDouble(kBuildingTypeIdent, 0), 2150);

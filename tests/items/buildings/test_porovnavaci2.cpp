@@ -22,8 +22,10 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/items/buildings/OknaBudovTest.h"
@@ -61,7 +63,7 @@ protected:
     TDataOddilu data;
     data.Metodika = dpUredni;
     data.Vyhlaska = Decree;
-    SetCurrentSectionSettings(data);
+    SetCurrentSection(data);
     WriteProjectHeader(1);
     ReadProjectHeader(1);
     Dokument.Decree(Decree);
@@ -236,16 +238,16 @@ TEST_F(Porovnavaci2Test, AGarageEnteredInTheWindowIsPriced) {
   RegisterBuildingItemWriters();
   CalcPrecision = 2;
   const int pozice = w->PoziceVSouboru();
-  const double index = ComputeComparisonMethodIndex(pozice, pozice);
+  const double index = ComputeComparisonMethodIndex(pozice, pozice, BuildComparisonMethodBands, CurrentSection());
   EXPECT_GT(index, 0);
-  EXPECT_NEAR(ItemPriceByKind(pozice, kGarageByPriceIndexKind),
+  EXPECT_NEAR(ItemPriceByKind(pozice, kGarageByPriceIndexKind, CurrentSection()),
               RoundToDecimals(2, RoundToDecimals(2, 8094 * index) * 50), 1e-6);
 }
 
 // The feature names a table frame shows for the band table Build gives.
-QString Znaky(void (*Build)(TPolePorovnavaci &)) {
+QString Znaky(void (*Build)(TPolePorovnavaci &, const TDataOddilu &)) {
   TPolePorovnavaci pasma;
-  Build(pasma);
+  Build(pasma, CurrentSection());
   TTabulkaPorovnavaci tabulka;
   tabulka.Init(pasma);
   return tabulka.Znaky;
@@ -288,13 +290,14 @@ TEST_F(Porovnavaci2Test, ACottageEnteredInTheWindowIsPricedThroughTheDispatch) {
   Objem50(*w);
   ASSERT_TRUE(StoreItemWindow(*w, true));
   const int pozice = w->PoziceVSouboru();
-  EXPECT_GT(ComputeComparisonMethodIndex(pozice, pozice), 0);
-  EXPECT_EQ(ItemPriceByKind(pozice, kCottageByPriceIndexKind), 0);
+  EXPECT_GT(ComputeComparisonMethodIndex(pozice, pozice, BuildComparisonMethodBands, CurrentSection()), 0);
+  EXPECT_EQ(ItemPriceByKind(pozice, kCottageByPriceIndexKind, CurrentSection()), 0);
 
   VyberOblast(*w, QStringLiteral("Středočeský kraj"));
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  const double index = ComputeComparisonMethodIndex(w->PoziceVSouboru(), w->PoziceVSouboru());
-  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kCottageByPriceIndexKind),
+  const double index = ComputeComparisonMethodIndex(w->PoziceVSouboru(), w->PoziceVSouboru(),
+                                                    BuildComparisonMethodBands, CurrentSection());
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kCottageByPriceIndexKind, CurrentSection()),
               RoundToDecimals(2, RoundToDecimals(2, 2282 * index) * 50), 1e-6);
 }
 
@@ -308,7 +311,7 @@ protected:
   void SetUp() override {
     Porovnavaci2Test::SetUp();
     FPrilohy = AnnexNumberLookup;
-    AnnexNumberLookup = GetAnnexNumber;
+    AnnexNumberLookup = [](int RefId) { return GetAnnexNumber(CurrentSection(), RefId); };
   }
   void TearDown() override {
     AnnexNumberLookup = FPrilohy;
@@ -388,7 +391,7 @@ TEST_F(ObytnaPorovnavaci2Test, LocationBandsAndMainBuildingFollowTheMunicipality
     const char *Poloha;
     int Tabulka;
     int Hlavni;
-    void (*Pasma)(TPolePorovnavaci &);
+    void (*Pasma)(TPolePorovnavaci &, const TDataOddilu &);
   } cases[] = {
       {false, false, "Středočeský kraj", "do 2 000 obyvatel", 2, 0, BuildSmallMunicipalityLocationIndexBands},
       {false, true, "Středočeský kraj", "do 2 000 obyvatel", 1, 2, BuildCottageLocationIndexBands},
@@ -528,9 +531,9 @@ TEST_F(ObytnaPorovnavaci2Test, AFlatEnteredInTheWindowIsPricedThroughTheDispatch
   w->PodlahovaPlocha->PrepoctiRadek(1);
   ASSERT_TRUE(StoreItemWindow(*w, true));
   const int pozice = w->PoziceVSouboru();
-  const double index = ComputeComparisonMethodIndex(pozice, pozice);
+  const double index = ComputeComparisonMethodIndex(pozice, pozice, BuildComparisonMethodBands, CurrentSection());
   EXPECT_GT(index, 0);
-  EXPECT_NEAR(ItemPriceByKind(pozice, kFlatByPriceIndexKind),
+  EXPECT_NEAR(ItemPriceByKind(pozice, kFlatByPriceIndexKind, CurrentSection()),
               RoundToDecimals(2, RoundToDecimals(2, 88465 * index) * 50), 1e-6);
 }
 
@@ -545,12 +548,13 @@ TEST_F(ObytnaPorovnavaci2Test, AFamilyHouseEnteredInTheWindowIsPricedThroughTheD
   Objem50(*w);
   Podlazi(*w, 1, 0, 20);
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  EXPECT_EQ(ItemPriceByKind(w->PoziceVSouboru(), kFamilyHouseByPriceIndexKind), 0);
+  EXPECT_EQ(ItemPriceByKind(w->PoziceVSouboru(), kFamilyHouseByPriceIndexKind, CurrentSection()), 0);
 
   VyberOblast(*w, QStringLiteral("Středočeský kraj"));
   ASSERT_TRUE(StoreItemWindow(*w, true));
-  const double index = ComputeComparisonMethodIndex(w->PoziceVSouboru(), w->PoziceVSouboru());
-  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kFamilyHouseByPriceIndexKind),
+  const double index = ComputeComparisonMethodIndex(w->PoziceVSouboru(), w->PoziceVSouboru(),
+                                                    BuildComparisonMethodBands, CurrentSection());
+  EXPECT_NEAR(ItemPriceByKind(w->PoziceVSouboru(), kFamilyHouseByPriceIndexKind, CurrentSection()),
               RoundToDecimals(2, RoundToDecimals(2, 3625 * index) * 50), 1e-6);
 }
 
@@ -561,9 +565,11 @@ class MistoPorovnavaci2Test : public ObytnaPorovnavaci2Test {
 protected:
   void Misto(const char *Vyjmenovana, bool Upravy, int Obyvatel) {
     Predpis(kDecree53of2016);
-    CurrentListedMunicipalityName = QString::fromUtf8(Vyjmenovana);
-    CurrentUseBasePriceAdjustments = Upravy;
-    CurrentPopulation = Obyvatel;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QString::fromUtf8(Vyjmenovana);
+      s.PouzitUpravy = Upravy;
+      s.PocetObyvatel = Obyvatel;
+    });
   }
 };
 

@@ -8,7 +8,7 @@
 #include "items/frames/uKonstrukceTabulka.h"
 #include "items/framework/uTabulka.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unBarvy.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uComboBoxV.h"

@@ -9,7 +9,7 @@
 #include "decree/uIdPredpisu.h"
 #include "items/framework/uKomentarOkno.h"
 #include "storage/document/uRozhraniOken.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/RaisedMessage.h"

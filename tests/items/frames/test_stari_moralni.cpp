@@ -8,6 +8,7 @@
 #include "items/frames/frMoralniOpotrebeni.h"
 #include "items/framework/uKomentarOkno.h"
 #include "storage/helpers/unFormat.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/items/frames/GridTestSupport.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"

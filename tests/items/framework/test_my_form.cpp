@@ -10,6 +10,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
+#include "storage/helpers/unGlobals.h"
 #include "tests/support/FrameworkTestSupport.h"
 #include "tests/support/RaisedMessage.h"
 

@@ -14,7 +14,6 @@
 #include "items/framework/uTabulka.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/items/land/LandWindowTestSupport.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"

@@ -11,7 +11,6 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unVAIOEngine.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/items/land/LandWindowTestSupport.h"
 #include "ui/controls/uStringGridV.h"

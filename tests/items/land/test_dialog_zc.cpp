@@ -1,6 +1,6 @@
 #include "items/land/fmDialogZC.h"
 
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uEditV.h"
@@ -47,7 +47,7 @@ void TypeAndConfirm(const QString &Text, bool *StayedOpen = nullptr) {
 } // namespace
 
 TEST_F(DialogZCTest, ShowsTheSectionsPopulation) {
-  CurrentPopulation = 2345;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 2345; });
   TDialogZC dialog;
   dialog.LoadData();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Výpočet ZC stavebních pozemků z počtu obyvatel"));

@@ -18,6 +18,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -52,9 +53,11 @@ protected:
     DecimalSeparatorChoice = 1;
     Document.DocumentType(dpSmernaHodnota);
     Document.Decree(kDecree441of2013);
-    CurrentListedMunicipalityName = QStringLiteral("Nikde");
-    CurrentPopulation = 0;
-    CurrentUseBasePriceAdjustments = false;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Nikde");
+      s.PocetObyvatel = 0;
+      s.PouzitUpravy = false;
+    });
     RegisterLandItemWindows();
   }
   TJednotkaSH &Create() {
@@ -249,7 +252,7 @@ TEST_F(JednotkaSHTest, APlaceWithoutItsUnitValueIsNamed) {
   Row(w, 1, J::kGaraz, 18);
   w.ViditelnostKomponent();
   int garazA = 0, garazB = 0;
-  GuidelineGaragePlace(1, garazA, garazB);
+  GuidelineGaragePlace(1, CurrentSection(), garazA, garazB);
   const QString garaz = missing(garazA, garazB, J::kGaraz);
   EXPECT_EQ(w.ChybejiciCena->Oznameni(), garaz.isEmpty() ? QStringList() : QStringList{garaz});
 }
@@ -284,8 +287,10 @@ TEST_F(JednotkaSHTest, TheMissingValueLineMovesNoField) {
 // leaving the recommended region asks first; No keeps it. Once another
 // location is chosen, region changes ask nothing.
 TEST_F(JednotkaSHTest, LeavingTheRecommendedPlaceAsksFirst) {
-  CurrentListedMunicipalityName = QStringLiteral("Benešov");
-  CurrentPopulation = 16000;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = QStringLiteral("Benešov");
+    s.PocetObyvatel = 16000;
+  });
   TJednotkaSH &w = Create();
   ASSERT_GE(w.PolohaAItemIndex, 0) << "the place is recommended";
   ASSERT_GE(w.PolohaBItemIndex, 0);
@@ -355,7 +360,8 @@ TEST_F(JednotkaSHTest, AUnitEnteredInTheWindowIsPricedByTheWriter) {
   EXPECT_TRUE(w.ChybejiciCena->Oznameni().isEmpty());
   ASSERT_TRUE(StoreItemWindow(w, true));
   ui.Messages.clear();
-  EXPECT_DOUBLE_EQ(CenaPolozkySmerna(w.PoziceVSouboru(), kGuidelineUnitKind), (1885350 + 15000) / 2.0);
+  EXPECT_DOUBLE_EQ(CenaPolozkySmerna(w.PoziceVSouboru(), kGuidelineUnitKind, CurrentSection()),
+                   (1885350 + 15000) / 2.0);
   EXPECT_TRUE(ui.Messages.isEmpty()) << ui.Messages.first().Text.toStdString();
   EXPECT_TRUE(ui.Shown.isEmpty());
 }

@@ -17,6 +17,7 @@
 #include "persistence/layout/uJinyPozemekRozvrzeni.h"
 #include "persistence/uPoleMrizek.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/items/land/LandWindowTestSupport.h"
 #include "ui/controls/uComboBoxV.h"
 #include "ui/controls/uEditV.h"
@@ -42,15 +43,19 @@ protected:
   JinyPozemek2Test() : LandWindowTest(QStringLiteral("JINYPOZ.va")) {}
   void SetUp() override {
     LandWindowTest::SetUp();
-    CurrentListedMunicipalityName = QStringLiteral("Benešov");
-    CurrentListedMunicipalityBasePrice = 1000;
-    CurrentBuildingLandBasePrice = 1000;
-    CurrentUseBasePriceAdjustments = false;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 1000;
+      s.ZCStavebnich = 1000;
+      s.PouzitUpravy = false;
+    });
   }
   void TearDown() override {
     LandWindowTest::TearDown();
-    CurrentListedMunicipalityBasePrice = 0;
-    CurrentBuildingLandBasePrice = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCVyjmenovane = 0;
+      s.ZCStavebnich = 0;
+    });
   }
 
   template <class W> static void Choose(W &Window, int Code) {
@@ -169,7 +174,7 @@ TEST_F(JinyPozemek2Test, TheKindANewPlotStartsAtIsLeftWithoutAQuestion) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Text);
-    CurrentPopulation = c.Obyvatel;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = c.Obyvatel; });
     TPozemekSIndexy *w = nullptr;
     if (c.Stavebni) {
       w = &Open<TStavebni2>(kDecree345of2015);
@@ -195,7 +200,7 @@ TEST_F(JinyPozemek2Test, TheKindANewPlotStartsAtIsLeftWithoutAQuestion) {
     EXPECT_EQ(poloha.Vstupy.front().ComboBox->currentIndex(), c.Novy);
     ui.Shown.clear();
   }
-  CurrentPopulation = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PocetObyvatel = 0; });
 }
 
 // The table keeps the area in column 2 and the reduction in column 3,

@@ -15,6 +15,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
@@ -63,7 +64,7 @@ protected:
         .Int32(875)
         .String(QStringLiteral("2C"))
         .Int32(500)
-        .Save(ForestSiteTypeFileName());
+        .Save(ForestSiteTypeFileName(CurrentSection()));
   }
   TLesniPozemek &Open(int Decree) {
     Document.Decree(Decree);
@@ -152,10 +153,10 @@ TEST_F(LesniPozemekTest, PlacingTheEditorChangesNoRow) {
 
 TEST_F(LesniPozemekTest, WithoutTheTypeFileTheWindowOpensAndNamesIt) {
   Document.Decree(kDecree441of2013);
-  QFile::remove(TestPath(ForestSiteTypeFileName()));
+  QFile::remove(TestPath(ForestSiteTypeFileName(CurrentSection())));
   TLesniPozemek &w = Open(kDecree441of2013);
   EXPECT_EQ(w.cbSLT->count(), 0);
-  EXPECT_EQ(w.ChybejiciData->Oznameni(), QStringList{DataFileNotice(ForestSiteTypeFileName())});
+  EXPECT_EQ(w.ChybejiciData->Oznameni(), QStringList{DataFileNotice(ForestSiteTypeFileName(CurrentSection()))});
 }
 
 // 8,75 Kč/m2 less 20 % on 2 000 m2 is 14 000 Kč; the minimum of 1 Kč/m2 is
@@ -188,7 +189,7 @@ TEST_F(LesniPozemekTest, UnderTheGuidelineValueTheShippedListPricesTheParcel) {
   CreateProjectTable();
   Document.DocumentType(dpSmernaHodnota).Decree(kDecree419of2013);
   RemoveDataFiles();
-  ASSERT_TRUE(CopyShippedDataFile(ForestSiteTypeFileName()));
+  ASSERT_TRUE(CopyShippedDataFile(ForestSiteTypeFileName(CurrentSection())));
   TLesniPozemek &w = Open(kDecree419of2013);
   EXPECT_TRUE(w.ChybejiciData->Oznameni().isEmpty());
   EXPECT_EQ(w.cbSLT->count(), 180);
@@ -222,7 +223,7 @@ TEST_F(LesniPozemekTest, TheWindowShowsTheParcelsWithTheirPrices) {
     Document.Decree(type == dpUredni ? kDecree3of2008 : kDecree441of2013);
     Document.DocumentType(type);
     SaveTypes();
-    TLesniPozemek &w = Open(CurrentDecreeId);
+    TLesniPozemek &w = Open(CurrentSection().Vyhlaska);
     w.resize(640, 600);
     w.edNazev->setText(QStringLiteral("2. Lesní pozemky"));
     for (int r = 1; r <= 2; ++r) {

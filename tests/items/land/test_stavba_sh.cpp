@@ -14,6 +14,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
@@ -40,8 +41,10 @@ protected:
     DecimalSeparatorChoice = 1;
     Document.DocumentType(dpSmernaHodnota);
     Document.Decree(kDecree441of2013);
-    CurrentListedMunicipalityName = QStringLiteral("Nikde");
-    CurrentPopulation = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Nikde");
+      s.PocetObyvatel = 0;
+    });
     RegisterLandItemWindows();
   }
   TStavbaSH &Create() {

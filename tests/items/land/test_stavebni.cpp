@@ -23,6 +23,7 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DataFile.h"
@@ -105,7 +106,7 @@ protected:
   // The paragraph line of Code (-1: none) as a choice of the user.
   static void Choose(TStavebni &W, int Code) {
     const int index = ComboIndexOfObject(*W.cbOdstavec, Code);
-    EXPECT_TRUE(Code == -1 || index >= 0) << "no paragraph of code " << Code << " under " << CurrentDecreeId;
+    EXPECT_TRUE(Code == -1 || index >= 0) << "no paragraph of code " << Code << " under " << CurrentSection().Vyhlaska;
     W.cbOdstavec->setCurrentIndex(index);
     W.cbOdstavecChange();
   }
@@ -377,10 +378,12 @@ TEST_F(StavebniTest, ANewRowShowsTheBasePriceOfTheSectionsMunicipality) {
       {kDecree345of2015, false, 0, 120, true, "78,00"},
   };
   for (const Case &c : cases) {
-    CurrentBasePriceFromPopulation = c.FromPopulation;
-    CurrentPopulation = c.Population;
-    CurrentBuildingLandBasePrice = c.Given;
-    CurrentCadastralAreaFlags = c.Isolated ? 1 << 21 : 0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCZObyvatel = c.FromPopulation;
+      s.PocetObyvatel = c.Population;
+      s.ZCStavebnich = c.Given;
+      s.PriznakyKU = c.Isolated ? 1 << 21 : 0;
+    });
     TStavebni &w = Open(c.Decree);
     // The first row is new when the window opens; a row inserted under it is new too.
     EXPECT_EQ(Grid(w).Cells(2, 1), QString::fromUtf8(c.Cell));
@@ -767,8 +770,10 @@ TEST_F(StavebniTest, ThePriceAndThePreviewComeFromTheBuildingPlotWriter) {
 }
 
 TEST_F(StavebniTest, ARowOpenedByEnterAndLeftUnfilledIsNoParcel) {
-  CurrentBasePriceFromPopulation = false;
-  CurrentBuildingLandBasePrice = 120;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZCZObyvatel = false;
+    s.ZCStavebnich = 120;
+  });
   TStavebni &w = Open(kDecree345of2015);
   Fill(w, 2);
   w.TabStav->PresunPrvky(1);

@@ -20,8 +20,8 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/items/land/LandWindowTestSupport.h"
 #include "tests/support/UrlCatcher.h"
 #include "ui/controls/uComboBoxV.h"
@@ -51,15 +51,19 @@ protected:
   void SetUp() override {
     LandWindowTest::SetUp();
     Document.Decree(kDecree345of2015);
-    CurrentListedMunicipalityName = QStringLiteral("Benešov");
-    CurrentListedMunicipalityBasePrice = 100;
-    CurrentBuildingLandBasePrice = 100;
-    CurrentUseBasePriceAdjustments = false;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = QStringLiteral("Benešov");
+      s.ZCVyjmenovane = 100;
+      s.ZCStavebnich = 100;
+      s.PouzitUpravy = false;
+    });
   }
   void TearDown() override {
     LandWindowTest::TearDown();
-    CurrentListedMunicipalityBasePrice = 0;
-    CurrentBuildingLandBasePrice = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCVyjmenovane = 0;
+      s.ZCStavebnich = 0;
+    });
   }
 
   TStavebni2 &Open(int Decree) { return LandWindowTest::Open<TStavebni2>(Decree); }
@@ -245,7 +249,7 @@ protected:
   // Band 1 of every characteristic as the decree gives it.
   static double Soucin() {
     TPolePorovnavaci pole;
-    BuildMunicipalityIndexBands(pole);
+    BuildMunicipalityIndexBands(pole, CurrentSection());
     double soucin = 1;
     for (const TTabPorovnavaciRadek &radek : pole.TabPorovnavaci)
       if (radek.Platna)

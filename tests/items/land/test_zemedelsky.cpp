@@ -22,6 +22,7 @@
 #include "persistence/uPoleMrizek.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -82,8 +83,10 @@ class ZemedelskyTest : public ::testing::Test {
 protected:
   void SetUp() override {
     DecimalSeparatorChoice = 1;
-    CurrentAgriculturalBasePrice = 0;
-    CurrentCadastralAreaFlags = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PrumZCZem = 0;
+      s.PriznakyKU = 0;
+    });
     RegisterLandItemWindows();
   }
   void TearDown() override {
@@ -138,8 +141,8 @@ protected:
 
 TEST_F(ZemedelskyTest, ACodeTakesItsListedPriceAndTheAsteriskTheAreasAverage) {
   Document.Decree(kDecree441of2013);
-  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}, {32144, 100}});
-  CurrentAgriculturalBasePrice = 7.25;
+  SavePrices(SoilUnitPriceFileName(CurrentSection(), true), {{10100, 1560}, {32144, 100}});
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = 7.25; });
   TZemedelsky &w = Create(kDecree441of2013);
   ASSERT_EQ(w.cbBPEJ->count(), 2);
   EXPECT_EQ(w.cbBPEJ->itemText(0), QStringLiteral("10100"));
@@ -179,7 +182,7 @@ TEST_F(ZemedelskyTest, ACodeTakesItsListedPriceAndTheAsteriskTheAreasAverage) {
 // as typed: the price of the item stops on the file instead.
 TEST_F(ZemedelskyTest, WithoutThePriceFileTheWindowNamesItAndTakesTheCodes) {
   Document.Decree(kDecree441of2013);
-  const QString name = SoilUnitPriceFileName(true);
+  const QString name = SoilUnitPriceFileName(CurrentSection(), true);
   QFile::remove(TestPath(name));
   TZemedelsky &w = Create(kDecree441of2013);
   EXPECT_EQ(w.cbBPEJ->count(), 0);
@@ -193,8 +196,8 @@ TEST_F(ZemedelskyTest, WithoutThePriceFileTheWindowNamesItAndTakesTheCodes) {
 // price the user changed stays and is marked as off the list.
 TEST_F(ZemedelskyTest, TheOtherListRepricesRowsAtTheListedPriceAndKeepsTheUsersPrice) {
   Document.Decree(kDecree178of1994);
-  const QString tab2 = SoilUnitPriceFileName(true);
-  const QString plain = SoilUnitPriceFileName(false);
+  const QString tab2 = SoilUnitPriceFileName(CurrentSection(), true);
+  const QString plain = SoilUnitPriceFileName(CurrentSection(), false);
   ASSERT_NE(tab2, plain);
   SavePrices(tab2, {{10100, 1000}, {20200, 500}});
   SavePrices(plain, {{10100, 1200}, {20200, 600}});
@@ -222,10 +225,14 @@ TEST_F(ZemedelskyTest, TheOtherListRepricesRowsAtTheListedPriceAndKeepsTheUsersP
 // writes its own list, whichever window stores first.
 TEST_F(ZemedelskyTest, TwoUnstoredWindowsEachStoreTheirOwnFirstAdjustments) {
   Document.Decree(kDecree441of2013);
-  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}});
-  CurrentCadastralAreaFlags = 0x2; // 1.1.1
+  SavePrices(SoilUnitPriceFileName(CurrentSection(), true), {{10100, 1560}});
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PriznakyKU = 0x2; // 1.1.1
+  });
   TZemedelsky &a = Create(kDecree441of2013);
-  CurrentCadastralAreaFlags = 0x10; // 1.2.1
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.PriznakyKU = 0x10; // 1.2.1
+  });
   TZemedelsky &b = Create(kDecree441of2013);
   for (TZemedelsky *w : {&a, &b}) {
     Type(*w, 1, QStringLiteral("10100"));
@@ -259,7 +266,7 @@ TEST_F(ZemedelskyTest, TwoUnstoredWindowsEachStoreTheirOwnFirstAdjustments) {
 // stored first, so the list confirmed is not lost.
 TEST_F(ZemedelskyTest, TheAdjustmentButtonOfANewItemStoresItFirst) {
   Document.Decree(kDecree441of2013);
-  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}});
+  SavePrices(SoilUnitPriceFileName(CurrentSection(), true), {{10100, 1560}});
   TZemedelsky &w = Open(kDecree441of2013);
   w.edNazev->setText(QStringLiteral("1. Pole"));
   Type(w, 1, QStringLiteral("10100"));
@@ -303,14 +310,14 @@ TEST_F(ZemedelskyTest, CaptionsAndColumnsFollowTheDocumentAndTheDecree) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Caption);
     Document.Decree(c.Decree);
-    CurrentDocumentType = c.Type;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = c.Type; });
     TZemedelsky &w = Create(c.Decree);
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.Caption));
     EXPECT_EQ(!w.cbOdstavec->isHidden(), c.Paragraph);
     EXPECT_EQ(!w.cbTab2->isHidden(), c.Tab2);
     EXPECT_EQ(Grid(w).ColWidths(L::kSloupecUprava) > 0, c.Adjustment);
     EXPECT_EQ(Grid(w).ProtectedCell(L::kSloupecCena, 1), c.Type == dpSmernaHodnota);
-    CurrentDocumentType = dpUredni;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = dpUredni; });
   }
 }
 
@@ -321,7 +328,7 @@ TEST_F(ZemedelskyTest, TheWriterPricesWhatTheWindowStored) {
   RegisterAgriculturalLandWriters();
   CreateProjectTable();
   Document.Decree(kDecree441of2013);
-  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}});
+  SavePrices(SoilUnitPriceFileName(CurrentSection(), true), {{10100, 1560}});
   TZemedelsky &w = Open(kDecree441of2013);
   w.edNazev->setText(QStringLiteral("1. Pole"));
   Type(w, 1, QStringLiteral("10100"));
@@ -353,7 +360,7 @@ TEST_F(ZemedelskyTest, UnderDecree3of2008TheShippedListPricesTheParcel) {
   CreateProjectTable();
   Document.Decree(kDecree387of2011).ValuationDate(DateToDayNumber(QDate(2012, 6, 1)));
   RemoveDataFiles();
-  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(false)));
+  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(CurrentSection(), false)));
   WriteNeutralKpFiles();
   TZemedelsky &w = Open(kDecree387of2011);
   EXPECT_TRUE(w.ChybejiciData->Oznameni().isEmpty());
@@ -381,9 +388,9 @@ TEST_F(ZemedelskyTest, UnderTheGuidelineValueTheShippedListPricesTheParcel) {
   RegisterAgriculturalLandWriters();
   CreateProjectTable();
   Document.DocumentType(dpSmernaHodnota).Decree(kDecree419of2013);
-  CurrentCadastralAreaFlags = 0x80000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.PriznakyKU = 0x80000; });
   RemoveDataFiles();
-  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(false)));
+  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(CurrentSection(), false)));
   TZemedelsky &w = Open(kDecree419of2013);
   EXPECT_TRUE(w.ChybejiciData->Oznameni().isEmpty());
   EXPECT_EQ(w.cbBPEJ->count(), 2172);
@@ -415,9 +422,9 @@ TEST_F(ZemedelskyTest, Under441of2013TheGuidelineListIsRefused) {
   CreateProjectTable();
   Document.Decree(kDecree345of2015);
   RemoveDataFiles();
-  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(false)));
+  ASSERT_TRUE(CopyShippedDataFile(SoilUnitPriceFileName(CurrentSection(), false)));
   TZemedelsky &w = Open(kDecree345of2015);
-  const QString notice = ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(false); });
+  const QString notice = ReadDataFileOrNotice([] { ReadableSoilUnitPriceFile(CurrentSection(), false); });
   ASSERT_TRUE(notice.startsWith(QStringLiteral("Ceny BPEJ podle přílohy č.\u00a04 vyhlášky č.\u00a0441/2013 Sb.")))
       << notice.toStdString();
   EXPECT_EQ(w.ChybejiciData->Oznameni(), QStringList{notice});
@@ -452,8 +459,8 @@ TEST_F(ZemedelskyTest, TheWindowShowsTheParcelsWithTheirPrices) {
   for (const int decree : {kDecree441of2013, kDecree178of1994, kDecree182of1988}) {
     SCOPED_TRACE(decree);
     Document.Decree(decree);
-    SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}, {32144, 100}});
-    SavePrices(SoilUnitPriceFileName(false), {{10100, 1700}, {32144, 120}});
+    SavePrices(SoilUnitPriceFileName(CurrentSection(), true), {{10100, 1560}, {32144, 100}});
+    SavePrices(SoilUnitPriceFileName(CurrentSection(), false), {{10100, 1700}, {32144, 120}});
     TZemedelsky &w = Open(decree);
     w.resize(640, 600);
     w.edNazev->setText(QStringLiteral("1. Zemědělské pozemky"));
@@ -498,11 +505,11 @@ TEST_F(ZemedelskyTest, TheWindowShowsTheParcelsWithTheirPrices) {
 // the caret.
 TEST_F(ZemedelskyTest, TheDescriptionMenuDescribesTheSupplements) {
   Document.Decree(kDecree441of2013);
-  SavePrices(SoilUnitPriceFileName(true), {{10100, 1560}});
-  SavePrices(SoilUnitPriceFileName(false), {{10100, 1700}});
+  SavePrices(SoilUnitPriceFileName(CurrentSection(), true), {{10100, 1560}});
+  SavePrices(SoilUnitPriceFileName(CurrentSection(), false), {{10100, 1700}});
   double procenta = 0;
   QString ocekavany;
-  AgriculturalLandSupplementText(CurrentCadastralAreaFlags, procenta, ocekavany);
+  AgriculturalLandSupplementText(CurrentSection(), CurrentSection().PriznakyKU, procenta, ocekavany);
   ASSERT_TRUE(ocekavany.startsWith(QStringLiteral("Žádné přirážky základních cen zemědělských pozemků")))
       << ocekavany.toStdString();
   const std::function<std::unique_ptr<TMyForm>()> okna[] = {

@@ -12,6 +12,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
@@ -40,15 +41,17 @@ class Zemedelsky2Test : public ::testing::Test {
 protected:
   void SetUp() override {
     DecimalSeparatorChoice = 1;
-    CurrentBasePriceFromPopulation = false;
-    CurrentBuildingLandBasePrice = 500;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.ZCZObyvatel = false;
+      s.ZCStavebnich = 500;
+    });
     RegisterLandItemWindows();
   }
   void TearDown() override {
     Windows.clear();
     for (const char *name : {"TStavebni", "TZemedelsky", "TLesniPozemek", "TZemedelsky3", "TZemedelsky2"})
       UnregisterItemWindow(QString::fromLatin1(name));
-    CurrentBuildingLandBasePrice = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = 0; });
   }
   TZemedelsky2 &Open(int Decree) {
     Document.Decree(Decree);

@@ -14,6 +14,7 @@
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/ObrazekOkna.h"
 #include "tests/items/land/PrazdnyStrom.h"
@@ -41,20 +42,24 @@ class Zemedelsky3Test : public ::testing::Test {
 protected:
   void SetUp() override {
     DecimalSeparatorChoice = 1;
-    CurrentCadastralAreaFlags = 0x10; // 1.2.1
-    CurrentCadastralAreaName = QStringLiteral("Kunratice");
-    CurrentAgriculturalBasePrice = 100;
-    CurrentAgriculturalSurcharge = 20;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PriznakyKU = 0x10; // 1.2.1
+      s.NazevKU = QStringLiteral("Kunratice");
+      s.PrumZCZem = 100;
+      s.PrirazkaZem = 20;
+    });
     RegisterLandItemWindows();
   }
   void TearDown() override {
     Windows.clear();
     for (const char *name : {"TStavebni", "TZemedelsky", "TLesniPozemek", "TZemedelsky3"})
       UnregisterItemWindow(QString::fromLatin1(name));
-    CurrentCadastralAreaFlags = 0;
-    CurrentCadastralAreaName.clear();
-    CurrentAgriculturalBasePrice = 0;
-    CurrentAgriculturalSurcharge = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.PriznakyKU = 0;
+      s.NazevKU.clear();
+      s.PrumZCZem = 0;
+      s.PrirazkaZem = 0;
+    });
   }
   TZemedelsky3 &Open(int Decree) {
     Document.Decree(Decree);

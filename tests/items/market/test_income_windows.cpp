@@ -17,6 +17,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
@@ -138,7 +139,7 @@ TEST_F(IncomeWindowsTest, EachKindIsStoredPricedAndReopenedIdentical) {
     c.Fill(w);
     ASSERT_TRUE(StoreItemWindow(w, true));
     const int position = w.PoziceVSouboru();
-    EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, c.Kind), c.Price);
+    EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(position, c.Kind, CurrentSection()), c.Price);
     // The refresh shows the same rounded result in the frame.
     w.RefreshValue();
     EXPECT_DOUBLE_EQ(w.TrzniHodnota->edHodnota->Value, c.Price);
@@ -161,7 +162,7 @@ TEST_F(IncomeWindowsTest, ATypedValueStaysWhileTheResultIsRefreshed) {
   ASSERT_TRUE(StoreItemWindow(w, true));
   w.RefreshValue();
   EXPECT_EQ(w.TrzniHodnota->edHodnota->Value, 4100000);
-  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(w.PoziceVSouboru(), kMarketPerpetualYieldKind), 4100000);
+  EXPECT_DOUBLE_EQ(CenaPolozkyTrzni(w.PoziceVSouboru(), kMarketPerpetualYieldKind, CurrentSection()), 4100000);
   w.TrzniHodnota->VyberOperaci(100000);
   EXPECT_FALSE(w.TrzniHodnota->edHodnota->isEnabled());
   w.RefreshValue();

@@ -20,6 +20,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -366,7 +367,7 @@ TEST_F(TrzniPorovnavaciTest, TheWriterPricesWhatTheWindowShows) {
   TStavbaTrzniPorovnavaci &w = Create();
   ZadejPripad(w);
   ::StoreItemWindow(w, true);
-  const TMarketEstimate e = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind);
+  const TMarketEstimate e = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind, CurrentSection());
   ASSERT_EQ(e.Evaluation.Samples.size(), 15u);
   for (int i = 0; i < 15; ++i) {
     const TMarketSampleResult &s = e.Evaluation.Samples[size_t(i)];
@@ -376,7 +377,7 @@ TEST_F(TrzniPorovnavaciTest, TheWriterPricesWhatTheWindowShows) {
   EXPECT_EQ(e.Evaluation.Mean, w.Prumer());
   EXPECT_EQ(e.Evaluation.WeightedMean, w.VazenyPrumer());
   EXPECT_EQ(e.Estimate, w.TrzniHodnota->edHodnota->Value);
-  EXPECT_EQ(CenaPolozkyTrzni(w.PoziceVSouboru(), kMarketRealEstateKind), 1170000);
+  EXPECT_EQ(CenaPolozkyTrzni(w.PoziceVSouboru(), kMarketRealEstateKind, CurrentSection()), 1170000);
   EXPECT_TRUE(UI.Shown.isEmpty());
 }
 
@@ -477,7 +478,7 @@ TEST_F(TrzniPorovnavaciTest, StoringWithTheActiveSamplesTableGoneKeepsTheSampleI
   EXPECT_EQ(again.VzorekDum->edUP->Value, 80);
   EXPECT_EQ(again.TabulkaFaktory->sgTabulka->Values(again.SloupecVzorku(nove), 1), 20);
   // 2 400 000 × 100 / 80 / 1.2 and 1 000 000 alike.
-  const TMarketEstimate e = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind);
+  const TMarketEstimate e = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind, CurrentSection());
   ASSERT_EQ(e.Evaluation.Samples.size(), 2u);
   EXPECT_EQ(e.Evaluation.Samples[0].Value, 1000000);
   EXPECT_EQ(e.Evaluation.Samples[1].Value, 2500000);
@@ -636,7 +637,7 @@ TEST_F(TrzniPorovnavaciTest, AFactorTypedRepricesTheSampleWhenItsCellIsLeft) {
   const bool skupina = g->Values(0, 1) == g->Values(0, 2);
   EXPECT_EQ(w.sgCeny->Values(col, 0), skupina ? 2444444 : 2500000);
   // Leaving the table stored the item with the new estimate.
-  const TMarketEstimate ulozeny = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind);
+  const TMarketEstimate ulozeny = EstimateStoredMarketItem(w.PoziceVSouboru(), kMarketRealEstateKind, CurrentSection());
   ASSERT_EQ(ulozeny.Evaluation.Samples.size(), 1u);
   EXPECT_EQ(ulozeny.Evaluation.Samples[0].Value, skupina ? 2444444 : 2500000);
   w.hide();

@@ -18,6 +18,7 @@
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unStrazce.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
@@ -139,7 +140,7 @@ TEST_F(UsualPriceWindowsTest, EachKindIsEnteredPricedAndReopenedIdentical) {
       report.open(QIODevice::ReadWrite);
       const TValueGuard<QIODevice *> stream(CurrentReportStream, &report);
       const TValueGuard<bool> running(ReportRunning, true);
-      EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatuNova(position, c.Kind), 351'000);
+      EXPECT_DOUBLE_EQ(CenaPolozkyMajetekStatuNova(position, c.Kind, CurrentSection()), 351'000);
       // ZCU = 9 750 x 0.9 = 8 775 per unit, x 40.
       EXPECT_TRUE(report.data().contains("8\\'a0775,00")) << report.data().toStdString();
       EXPECT_TRUE(report.data().contains("351\\'a0000,00")) << report.data().toStdString();

@@ -4,6 +4,7 @@
 // the keys and tool bar of the windows.
 
 #include "storage/document/uProjekt.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/summary/SummaryWindowsTest.h"
 #include "tests/support/RaisedMessage.h"
@@ -287,7 +288,7 @@ TEST_F(ContainersTest, TheSeparateRecapitulationCaptionFollowsTheDocumentType) {
                {dpMakler, kWithoutRounding}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Type);
-    CurrentDocumentType = c.Type;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.Metodika = c.Type; });
     EXPECT_EQ(Made<TSkupina>()->cbTiskZjisteneCeny->text(), c.Caption);
     EXPECT_EQ(Made<TLV>()->cbTiskZjisteneCeny->text(), c.Caption);
   }

@@ -4,7 +4,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "storage/document/uIOStroj.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/items/summary/SummaryWindowsTest.h"
 #include "ui/controls/frPopis.h"

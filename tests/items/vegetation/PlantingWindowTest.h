@@ -10,6 +10,7 @@
 #include "persistence/ItemDescriptor.h"
 #include "persistence/ItemStore.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -77,7 +78,7 @@ protected:
   // first Radku rows; returns the fresh window.
   template <class W> W *ReopensAlike(W &Okno, int Sloupcu, int Radku) {
     EXPECT_TRUE(StoreItemWindow(Okno, true));
-    W &second = Open<W>(CurrentDecreeId, CurrentDocumentType);
+    W &second = Open<W>(CurrentSection().Vyhlaska, CurrentSection().Metodika);
     EXPECT_TRUE(LoadItemWindow(&second, Okno.PoziceVSouboru(), false));
     EXPECT_EQ(second.edNazev->text(), Okno.edNazev->text());
     for (int r = 1; r <= Radku; ++r)

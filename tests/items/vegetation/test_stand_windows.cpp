@@ -17,6 +17,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "tests/items/land/PrazdnyStrom.h"
 #include "tests/items/vegetation/VegetationWindowTestSupport.h"
@@ -208,7 +209,7 @@ TEST_F(StandWindowsTest, TypedCharactersSearchTheSiteTypes) {
       .Int32(875)
       .String(QStringLiteral("5S"))
       .Int32(500)
-      .Save(ForestSiteTypeFileName());
+      .Save(ForestSiteTypeFileName(CurrentSection()));
   TLesniZjed &w = Open<TLesniZjed>(kDecree76of2007);
   ASSERT_EQ(w.cbSLT->count(), 3);
   ToRow(w.Tabulka, 1);

@@ -11,7 +11,7 @@
 #include "persistence/ItemStore.h"
 #include "storage/document/uProjekt.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "tests/items/land/PrazdnyStrom.h"
 #include "tests/items/vegetation/PlantingWindowTest.h"
 #include "tests/support/DocumentBuilder.h"

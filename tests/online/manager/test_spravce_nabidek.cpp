@@ -11,7 +11,6 @@
 #include "online/unFotografieNabidky.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"

@@ -50,6 +50,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
 #include "storage/helpers/unGlobals.h"
@@ -415,6 +416,14 @@ TEST(KindsWithoutACase, AKindNoCaseCheckedIsFound) {
 
 // ---------------------------------------------------------------- the writers
 
+// The dispatchers under the loaded section's settings.
+double PriceOfficial(int Position, int Kind) { return ItemPriceByKind(Position, Kind, CurrentSection()); }
+double PriceStateProperty(int Position, int Kind) { return CenaPolozkyMajetekStatu(Position, Kind, CurrentSection()); }
+double PriceStatePropertyRegime(int Position, int Kind) {
+  return CenaPolozkyMajetekStatuNova(Position, Kind, CurrentSection());
+}
+double PriceGuideline(int Position, int Kind) { return CenaPolozkySmerna(Position, Kind, CurrentSection()); }
+
 class WriterReadsTest : public ReportDocumentFixture {
 protected:
   WriterReadsTest() : ReportDocumentFixture(QStringLiteral("lay")) {}
@@ -426,12 +435,12 @@ protected:
     CalcPrecision = 3;
     Document.DocumentType(dpUredni);
     ReportRunning = true;
-    CurrentK5 = 1.1;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.1; });
     ClearItemWriters();
     RegisterBuildingItemWriters();
     RegisterBuildingPlotWriters();
     FAnnexLookup = AnnexNumberLookup;
-    AnnexNumberLookup = GetAnnexNumber;
+    AnnexNumberLookup = [](int RefId) { return GetAnnexNumber(CurrentSection(), RefId); };
   }
   void TearDown() override {
     AnnexNumberLookup = FAnnexLookup;
@@ -446,7 +455,7 @@ protected:
   // A complete sample prices; a sample meant to stop says so, and what it
   // read until it stopped counts all the same.
   std::vector<TRecordedRead> ReadsOfPricing(int Position, int Kind, int Decree,
-                                            double (*Price)(int, int) = ItemPriceByKind, bool Stops = false) {
+                                            double (*Price)(int, int) = PriceOfficial, bool Stops = false) {
     Document.Decree(Decree);
     int id = 0;
     int next = 0;
@@ -891,7 +900,7 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
       {kRentalHouseKind,
        {kDecree295of1995, kDecree127of1999, kDecree338of2001, kDecree540of2002, kDecree3of2008, kDecree456of2008,
         kDecree53of2016},
-       ItemPriceByKind,
+       PriceOfficial,
        [&](TTableBuilder &t, int Varianta) {
          t.Int(kParagraphKindIdent, Varianta == 0 ? 0 : kRentalHouseAndLandKind);
          reference(t, 0);
@@ -912,7 +921,7 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
        }},
       {kRentalHouseKind,
        {kDecree53of2016},
-       CenaPolozkyMajetekStatu,
+       PriceStateProperty,
        [](TTableBuilder &t, int) {
          t.Number(kAnnualRentIdent, {QStringLiteral("100000"), 100000});
          t.Number(kCapitalisationRateIdent, {QStringLiteral("6"), 6});
@@ -921,7 +930,7 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
        }},
       {kBuildingIncomeKind,
        {kDecree53of2016},
-       CenaPolozkyMajetekStatuNova,
+       PriceStatePropertyRegime,
        [](TTableBuilder &t, int) {
          t.Number(kAnnualRentIdent, {QStringLiteral("100000"), 100000});
          t.Number(kCapitalisationRateIdent, {QStringLiteral("6"), 6});
@@ -930,7 +939,7 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
        }},
       {kFlatIncomeKind,
        {kDecree53of2016},
-       CenaPolozkyMajetekStatuNova,
+       PriceStatePropertyRegime,
        [](TTableBuilder &t, int) {
          t.Number(kAnnualRentIdent, {QStringLiteral("100000"), 100000});
          t.Number(kCapitalisationRateIdent, {QStringLiteral("6"), 6});
@@ -939,7 +948,7 @@ TEST_F(WriterReadsTest, IncomeAndBuildingRightWritersReadTheirLayouts) {
        }},
       {kBuildingRightKind,
        {kDecree53of2016},
-       ItemPriceByKind,
+       PriceOfficial,
        [&](TTableBuilder &t, int Varianta) {
          t.Number(kRightYearsLeftIdent, {QStringLiteral("12"), 12});
          t.Bool(kCompensationIdent, Varianta == 0).Number(kCompensationIdent, {QStringLiteral("5000"), 5000});
@@ -1142,8 +1151,10 @@ TEST_F(WriterReadsTest, EasementWriterReadsItsLayout) {
 TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
   using L = TStavebni2Rozvrzeni;
   RegisterLandItemWriters();
-  CurrentListedMunicipalityBasePrice = 1000;
-  CurrentUseBasePriceAdjustments = false;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZCVyjmenovane = 1000;
+    s.PouzitUpravy = false;
+  });
   std::vector<TRecordedRead> reads;
   for (const int code : {1, 3, 5})
     for (const bool reference : {false, true}) {
@@ -1167,7 +1178,7 @@ TEST_F(WriterReadsTest, BuildingLandByIndexWriterReadsItsLayout) {
         reads.insert(reads.end(), more.begin(), more.end());
       }
     }
-  CurrentListedMunicipalityBasePrice = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 0; });
   for (const TLayoutEntry &e : {L::Odstavec, L::ZpusobVyuziti, L::JFC, L::Podil, L::Pozemky})
     EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
         << e.Ident;
@@ -1304,7 +1315,7 @@ TEST_F(WriterReadsTest, ComparisonCoefficientWritersReadTheirLayouts) {
       // before it.
       for (const int decree : {kDecree452of2003, kDecree640of2004, kDecree617of2006, kDecree3of2008}) {
         const std::vector<TRecordedRead> more =
-            ReadsOfPricing(position, kind, decree, ItemPriceByKind,
+            ReadsOfPricing(position, kind, decree, PriceOfficial,
                            decree == kDecree3of2008 && (kind != kGarageByComparisonKind || further == 40));
         reads.insert(reads.end(), more.begin(), more.end());
       }
@@ -1331,8 +1342,10 @@ TEST_F(WriterReadsTest, ComparisonCoefficientWritersReadTheirLayouts) {
 TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
   using Z = TPozemekSIndexyRozvrzeni;
   RegisterLandItemWriters();
-  CurrentListedMunicipalityBasePrice = 1000;
-  CurrentUseBasePriceAdjustments = false;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.ZCVyjmenovane = 1000;
+    s.PouzitUpravy = false;
+  });
   const struct {
     int Kind;
     std::vector<int> Codes;
@@ -1364,7 +1377,7 @@ TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
         reads.insert(reads.end(), more.begin(), more.end());
       }
     }
-    CurrentListedMunicipalityBasePrice = 0;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 0; });
     for (const TLayoutEntry &e : {Z::Odstavec, Z::OdstavecStavebni, Z::JFC, Z::Podil, Z::Pozemky})
       EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [&](const TRecordedRead &r) { return r.Ident == e.Ident; }))
           << e.Ident;
@@ -1374,9 +1387,9 @@ TEST_F(WriterReadsTest, OtherAndWaterAreaLandWritersReadTheirLayouts) {
       notRead.insert(notRead.end(), {kMarketIndexIdent, kLimitingInfluencesIndexIdent, kRoadLandIndexIdent,
                                      kBandDescriptionIdent, kBandDescriptionAttachmentsIdent});
     EXPECT_TRUE(ReadsHoldLayout(*ItemLayoutOfKind(c.Kind), reads, notRead));
-    CurrentListedMunicipalityBasePrice = 1000;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 1000; });
   }
-  CurrentListedMunicipalityBasePrice = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 0; });
 }
 
 // Other land before 441/2013 by its own price and by the average
@@ -1413,7 +1426,7 @@ TEST_F(WriterReadsTest, OtherLandWritersReadTheirLayout) {
       reads.insert(reads.end(), more.begin(), more.end());
     }
     const std::vector<TRecordedRead> more =
-        ReadsOfPricing(position, kOtherLandKind, kDecree3of2008, CenaPolozkyMajetekStatu);
+        ReadsOfPricing(position, kOtherLandKind, kDecree3of2008, PriceStateProperty);
     reads.insert(reads.end(), more.begin(), more.end());
   }
   for (const TLayoutEntry &e : {J::Odstavec, J::OdstavecStavebni, J::OdstavecMinimum, J::Pozemky, J::Zemedelske,
@@ -1430,7 +1443,7 @@ TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
   using L = TUrbanizovanyRozvrzeni;
   RegisterLandItemWriters();
   Document.DocumentType(dpSmernaHodnota);
-  CurrentListedMunicipalityBasePrice = 2000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 2000; });
   for (const int kind : {kGuidelineUrbanisedPlotKind, kGuidelineOtherPlotKind}) {
     SCOPED_TRACE(kind);
     const TItemLayout *layout = ItemLayoutOfKind(kind);
@@ -1452,7 +1465,7 @@ TEST_F(WriterReadsTest, GuidelinePlotWriterReadsItsLayouts) {
     const int position = WriteItem(t);
     // The program does not carry the urbanised-plot bands of 419/2013: the
     // sample stops at them.
-    const std::vector<TRecordedRead> reads = ReadsOfPricing(position, kind, kDecree441of2013, CenaPolozkySmerna, true);
+    const std::vector<TRecordedRead> reads = ReadsOfPricing(position, kind, kDecree441of2013, PriceGuideline, true);
     EXPECT_GT(reads.size(), 5u);
     // Not reached: the sample stops at the bands before them.
     EXPECT_TRUE(ReadsHoldLayout(*layout, reads,
@@ -1466,7 +1479,7 @@ TEST_F(WriterReadsTest, GuidelineBuildingWriterReadsItsLayout) {
   using U = TUrbanizovanyRozvrzeni;
   RegisterLandItemWriters();
   Document.DocumentType(dpSmernaHodnota);
-  CurrentListedMunicipalityBasePrice = 2000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 2000; });
   const TItemLayout *layout = ItemLayoutOfKind(kGuidelineBuildingKind);
   ASSERT_NE(layout, nullptr);
   std::vector<TRecordedRead> reads;
@@ -1495,7 +1508,7 @@ TEST_F(WriterReadsTest, GuidelineBuildingWriterReadsItsLayout) {
     // Without the price map it stops at the urbanised-plot bands of
     // 419/2013, which the program does not carry.
     const std::vector<TRecordedRead> more =
-        ReadsOfPricing(WriteItem(t), kGuidelineBuildingKind, kDecree441of2013, CenaPolozkySmerna, !priceMap);
+        ReadsOfPricing(WriteItem(t), kGuidelineBuildingKind, kDecree441of2013, PriceGuideline, !priceMap);
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 10u);
@@ -1510,7 +1523,7 @@ TEST_F(WriterReadsTest, GuidelineUnitWriterReadsItsLayout) {
   using U = TUrbanizovanyRozvrzeni;
   RegisterLandItemWriters();
   Document.DocumentType(dpSmernaHodnota);
-  CurrentListedMunicipalityBasePrice = 2000;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCVyjmenovane = 2000; });
   const TItemLayout *layout = ItemLayoutOfKind(kGuidelineUnitKind);
   ASSERT_NE(layout, nullptr);
   std::vector<TRecordedRead> reads;
@@ -1544,7 +1557,7 @@ TEST_F(WriterReadsTest, GuidelineUnitWriterReadsItsLayout) {
     // Without the price map it stops at the urbanised-plot bands of
     // 419/2013, which the program does not carry.
     const std::vector<TRecordedRead> more =
-        ReadsOfPricing(WriteItem(t), kGuidelineUnitKind, kDecree441of2013, CenaPolozkySmerna, !priceMap);
+        ReadsOfPricing(WriteItem(t), kGuidelineUnitKind, kDecree441of2013, PriceGuideline, !priceMap);
     reads.insert(reads.end(), more.begin(), more.end());
   }
   EXPECT_GT(reads.size(), 10u);
@@ -1570,7 +1583,7 @@ TEST_F(WriterReadsTest, AgriculturalLandWriterReadsItsLayout) {
     Document.Decree(c.Decree);
     Document.DocumentType(c.Type);
     // The official price checks each code against the price list.
-    if (const QString soil = SoilUnitPriceFileName(false); !soil.isEmpty())
+    if (const QString soil = SoilUnitPriceFileName(CurrentSection(), false); !soil.isEmpty())
       TDataFile().Int32(10100).Int32(1560).Save(soil);
     TTableBuilder t = builder->Table(kAgriculturalLandKind);
     t.Text(kItemNameIdent, QStringLiteral("Pole"));
@@ -2005,8 +2018,9 @@ TEST_F(WriterReadsTest, MarketIncomeWritersReadTheirLayouts) {
       t.Number(kCapitalisationRateIdent, {QStringLiteral("5"), 5});
       t.Text(kCapitalisationRateNoteIdent, QStringLiteral("míra"));
       const int position = WriteItem(t);
-      const std::vector<TRecordedRead> reads = ReadsOfPricing(
-          position, kind, kDecree441of2013, [](int Position, int Kind) { return CenaPolozkyTrzni(Position, Kind); });
+      const std::vector<TRecordedRead> reads =
+          ReadsOfPricing(position, kind, kDecree441of2013,
+                         [](int Position, int Kind) { return CenaPolozkyTrzni(Position, Kind, CurrentSection()); });
       EXPECT_TRUE(std::any_of(reads.begin(), reads.end(),
                               [](const TRecordedRead &r) { return r.Ident == kOwnershipShareIdent; }));
       // Each method reads its own amortisation and land; the economic rent
@@ -2128,7 +2142,7 @@ TEST_F(WriterReadsTest, MarketComparisonWritersReadTheirLayouts) {
         for (const int traced : {DM->IOEngine.ReadTableID(item.Position), item.SampleIds[1]}) {
           TScriptedUserInterface ui;
           const TReadTraceGuard trace(traced);
-          CenaPolozkyTrzni(item.Position, kind);
+          CenaPolozkyTrzni(item.Position, kind, CurrentSection());
           Taken();
           auto &reads = traced == item.SampleIds[1] ? sampleReads : itemReads;
           reads.insert(reads.end(), TracedReads.begin(), TracedReads.end());
@@ -2372,8 +2386,7 @@ TEST_F(WriterReadsTest, PondWritersReadTheirLayouts) {
         reads.insert(reads.end(), more.begin(), more.end());
       }
       Document.DocumentType(dpMajetekStatu);
-      const std::vector<TRecordedRead> more =
-          ReadsOfPricing(position, kind, kPrinciples1May2008, CenaPolozkyMajetekStatu);
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kind, kPrinciples1May2008, PriceStateProperty);
       reads.insert(reads.end(), more.begin(), more.end());
       Document.DocumentType(dpUredni);
     }
@@ -2424,7 +2437,7 @@ TEST_F(WriterReadsTest, LargeReservoirWriterReadsItsLayout) {
     }
     Document.DocumentType(dpMajetekStatu);
     const std::vector<TRecordedRead> more =
-        ReadsOfPricing(position, kLargeReservoirKind, kPrinciples30Jan2009, CenaPolozkyMajetekStatu);
+        ReadsOfPricing(position, kLargeReservoirKind, kPrinciples30Jan2009, PriceStateProperty);
     reads.insert(reads.end(), more.begin(), more.end());
     Document.DocumentType(dpUredni);
   }
@@ -2467,8 +2480,7 @@ TEST_F(WriterReadsTest, UsualPriceWritersReadTheirLayouts) {
         t.Bool(kObjectivisationJustificationIdent, true).Bool(kBasePriceJustificationIdent, true);
       }
       const int position = WriteItem(t);
-      const std::vector<TRecordedRead> more =
-          ReadsOfPricing(position, kind, kDecree53of2016, CenaPolozkyMajetekStatuNova);
+      const std::vector<TRecordedRead> more = ReadsOfPricing(position, kind, kDecree53of2016, PriceStatePropertyRegime);
       reads.insert(reads.end(), more.begin(), more.end());
     }
     EXPECT_GT(reads.size(), 20u);

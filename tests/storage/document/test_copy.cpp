@@ -2,7 +2,7 @@
 #include "storage/document/uKopirovani.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"
@@ -390,7 +390,7 @@ TEST_F(CopyTest, PasteInSameDocumentRelinksEveryCopiedReference) {
   for (int i = 0; i < lines.Count(); ++i)
     EXPECT_EQ(SectionOf(lines.Objects(i)), 4) << i;
   EXPECT_EQ(flags, TVarovaniVlozeniSet());
-  EXPECT_EQ(decree, CurrentDecreeId);
+  EXPECT_EQ(decree, CurrentSection().Vyhlaska);
 }
 
 // The clipboard outlives the document: paste into another one whose ids differ.

@@ -7,9 +7,9 @@
 #include "storage/document/uPrevodPredpisuOddilu.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -29,7 +29,7 @@ protected:
   void SetUp() override {
     Document.DocumentType(dpUredni).Decree(kDecree364of2010);
     Document.ValuationDate(DateToDayNumber(QDate(2011, 3, 1)));
-    CurrentK5 = 1.0;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = 1.0; });
     FSaved = PreviousDecreeId;
     PreviousDecreeId = kDecree460of2009;
   }

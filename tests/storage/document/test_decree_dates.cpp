@@ -3,7 +3,7 @@
 
 #include "decree/uIdPredpisu.h"
 #include "storage/document/uPlatnostPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>

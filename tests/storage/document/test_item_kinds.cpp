@@ -3,7 +3,7 @@
 
 #include "storage/document/uDruhyPolozek.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"

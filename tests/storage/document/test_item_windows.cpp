@@ -6,7 +6,6 @@
 #include "storage/document/uIOStrojOkna.h"
 #include "storage/document/uRozhraniOken.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
@@ -83,8 +82,9 @@ TEST_F(ItemWindows, KindWithoutSharesIsOnlyStored) {
 }
 
 struct TFixedK4 : IBuildingComputations {
-  double ComputeEquipmentCoefficientK4(int) override { return 1.0; }
-  double ComputeConstructionShareFromCost(int, int, bool, QString &, double &Divisor, QString &) override {
+  double ComputeEquipmentCoefficientK4(const TDataOddilu &, int) override { return 1.0; }
+  double ComputeConstructionShareFromCost(const TDataOddilu &, int, int, bool, QString &, double &Divisor,
+                                          QString &) override {
     Divisor = 0;
     return 0;
   }

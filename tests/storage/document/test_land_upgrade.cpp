@@ -8,7 +8,7 @@
 #include "storage/engine/ZLibval.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSeznamy.h"
 #include "tests/support/DocumentBuilder.h"
@@ -292,12 +292,12 @@ TEST_F(LandUpgradeTest, BuildingLandPriceGridFromTheOldParameters) {
                       .Double(kAreaIdent, 512)
                       .Write();
   Open(pos);
-  CurrentDecreeId = kDecree3of2008;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree3of2008; });
   BuildBuildingLandPrice(Document(kDecree540of2002));
 
   ASSERT_EQ(Calls.size(), 1u);
   EXPECT_EQ(Calls[0].Decree, kDecree540of2002) << "the rules answer for the document's decree";
-  EXPECT_EQ(CurrentDecreeId, kDecree3of2008) << "and the loaded section is left alone";
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree3of2008) << "and the loaded section is left alone";
   EXPECT_TRUE(Calls[0].Isolated);
   EXPECT_TRUE(Calls[0].ByPopulation);
   EXPECT_EQ(Calls[0].Population, 1500);
@@ -413,9 +413,9 @@ TEST_F(LandUpgradeTest, AFailedBasePriceLeavesTheLoadedSectionAlone) {
     throw Exception(QStringLiteral("selhalo"));
   };
   Open(OldBuildingLand(0, 50).Write());
-  CurrentDecreeId = kDecree3of2008;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = kDecree3of2008; });
   EXPECT_THROW(BuildBuildingLandPrice(Document(kDecree540of2002)), Exception);
-  EXPECT_EQ(CurrentDecreeId, kDecree3of2008);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree3of2008);
 }
 
 TEST_F(LandUpgradeTest, MissingRequiredAttributesStopTheConversion) {

@@ -9,6 +9,7 @@
 #include "storage/document/uSlouceni.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -224,9 +225,9 @@ TEST_F(MergeTest, AMergedSectionKeepsItsDecree) {
   OpenDocument();
   SloucitPosudek(Path(QStringLiteral("predpisy.vad")), QString(), {});
   ReadProjectHeader(2 + 6);
-  EXPECT_EQ(CurrentDecreeId, kDecree441of2013);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree441of2013);
   ReadProjectHeader(1 + 6);
-  EXPECT_EQ(CurrentDecreeId, kDecree3of2008);
+  EXPECT_EQ(CurrentSection().Vyhlaska, kDecree3of2008);
 }
 
 // One section of the current section's methodology and decree: the valuer is

@@ -5,6 +5,7 @@
 #include "storage/document/uVlastnici.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
@@ -203,9 +204,9 @@ TEST_F(ProjectTest, TwoSectionsSurviveSaveAndLoadIntoAFreshWorkingFile) {
   ActiveSectionId = 3;
   const TDataOddilu first = DistinctSettings(0);
   const TDataOddilu second = DistinctSettings(1);
-  SetCurrentSectionSettings(first);
+  SetCurrentSection(first);
   WriteProjectHeader(0);
-  SetCurrentSectionSettings(second);
+  SetCurrentSection(second);
   WriteProjectHeader(3);
   WriteOwnerList({Owner(QStringLiteral("Novák Jan"), 2, QStringLiteral("Brno")),
                   Owner(QStringLiteral("akciová společnost"), 1, QString())});
@@ -226,7 +227,7 @@ TEST_F(ProjectTest, TwoSectionsSurviveSaveAndLoadIntoAFreshWorkingFile) {
 
   for (const auto &[id, expected] : {std::pair{0, first}, std::pair{3, second}}) {
     ReadProjectHeader(id);
-    ExpectSameSettings(CurrentSectionSettings(), expected);
+    ExpectSameSettings(CurrentSection(), expected);
     EXPECT_EQ(LoadedSectionId, id);
     EXPECT_EQ(ActiveSectionId, 3);
   }
@@ -360,11 +361,11 @@ TEST_F(ProjectTest, ATableWithOnlyThePreparationDateReadsAsDefaults) {
   EXPECT_EQ(ReportStyle, TStylOceneni());
   TDataOddilu expected;
   expected.OceneniKDatu = 44000;
-  ExpectSameSettings(CurrentSectionSettings(), expected);
-  EXPECT_EQ(CurrentDocumentType, dpUredni);
-  EXPECT_EQ(CurrentK5, 1.0);
-  EXPECT_TRUE(CurrentRoundToWholeCrowns);
-  EXPECT_TRUE(CurrentRecapitulationOnOwnPage);
+  ExpectSameSettings(CurrentSection(), expected);
+  EXPECT_EQ(CurrentSection().Metodika, dpUredni);
+  EXPECT_EQ(CurrentSection().K5, 1.0);
+  EXPECT_TRUE(CurrentSection().CeleKC);
+  EXPECT_TRUE(CurrentSection().SamostatnaRekapitulace);
 }
 
 TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
@@ -382,10 +383,10 @@ TEST_F(ProjectTest, DocumentFieldsWithTheirReadRules) {
       {"calibri", [](TTableBuilder &t) { t.Text(kProjectFontNameIdent, QStringLiteral("Calibri")); },
        [] { EXPECT_EQ(DocumentFontSize, 11); }},
       {"legend shown by default", [](TTableBuilder &t) { t.Text(81, QStringLiteral("legenda")); },
-       [] { EXPECT_TRUE(CurrentShowLegend); }},
+       [] { EXPECT_TRUE(CurrentSection().ZobrazovatLegendu); }},
       {"legend stored as hidden", [](TTableBuilder &t) { t.Text(81, QStringLiteral("legenda")).Bool(85, false); },
-       [] { EXPECT_FALSE(CurrentShowLegend); }},
-      {"no legend", [](TTableBuilder &) {}, [] { EXPECT_FALSE(CurrentShowLegend); }},
+       [] { EXPECT_FALSE(CurrentSection().ZobrazovatLegendu); }},
+      {"no legend", [](TTableBuilder &) {}, [] { EXPECT_FALSE(CurrentSection().ZobrazovatLegendu); }},
       {"inspection defaults to the valuation date before the read", [](TTableBuilder &) {},
        [] { EXPECT_EQ(InspectionDate, 43210); }},
       {"macro 20 at column 19", [](TTableBuilder &t) { t.Text(69, QStringLiteral("dvacátý"), 19, 0); },
@@ -419,11 +420,11 @@ TEST_F(ProjectTest, ActiveAndLoadedSections) {
   ReadProjectHeader(-1);
   EXPECT_EQ(LoadedSectionId, 7);
   EXPECT_EQ(ActiveSectionId, 7);
-  EXPECT_EQ(CurrentDocumentType, dpMakler);
+  EXPECT_EQ(CurrentSection().Metodika, dpMakler);
   ReadProjectHeader(0);
   EXPECT_EQ(LoadedSectionId, 0);
   EXPECT_EQ(ActiveSectionId, 7);
-  EXPECT_EQ(CurrentDocumentType, dpTrzni);
+  EXPECT_EQ(CurrentSection().Metodika, dpTrzni);
 }
 
 TEST_F(ProjectTest, SideEffectsRunWithTheSettingsHalfCopied) {
@@ -439,14 +440,14 @@ TEST_F(ProjectTest, SideEffectsRunWithTheSettingsHalfCopied) {
   chooser.OnLoad = [&] {
     ++calls;
     // The methodology and decree are in place, the later fields not yet.
-    EXPECT_EQ(CurrentDecreeId, kDecree540of2002);
-    EXPECT_TRUE(CurrentCostValueMode);
-    EXPECT_EQ(CurrentKpRegionIndex, 0);
+    EXPECT_EQ(CurrentSection().Vyhlaska, kDecree540of2002);
+    EXPECT_TRUE(CurrentSection().VecnaHodnota);
+    EXPECT_EQ(CurrentSection().ObecIndex, 0);
   };
-  CurrentKpRegionIndex = 0;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.ObecIndex = 0; });
   ReadProjectHeader(0);
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(CurrentKpRegionIndex, 4);
+  EXPECT_EQ(CurrentSection().ObecIndex, 4);
 }
 
 TEST_F(ProjectTest, WritingKeepsTheCreationDateAndStampsTheVersion) {

@@ -2,7 +2,7 @@
 #include "storage/document/uPravidlaOddilu.h"
 
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST_F(SectionRulesTest, KpLimitValues) {
       {kDecree178of1994, 10}, {kDecree540of2002, 15}, {kDecree640of2004, 20}, {kDecree617of2006, 25}, {20200488, 25}};
   for (const auto &[decree, limit] : limits) {
     Document.Decree(decree);
-    EXPECT_EQ(KpAdjustmentLimit(), limit) << decree;
+    EXPECT_EQ(KpAdjustmentLimit(CurrentSection()), limit) << decree;
   }
 }
 
@@ -111,12 +111,14 @@ TEST_F(SectionRulesTest, RoundingAndCostValueSwitches) {
     SCOPED_TRACE(testing::Message() << c.DocumentType << " " << c.Decree);
     Document.DocumentType(c.DocumentType);
     Document.Decree(c.Decree);
-    CurrentRoundToWholeCrowns = c.WholeCrowns;
-    CurrentRoundToTensOfCrowns = c.TensOfCrowns;
-    CurrentCostValueMode = c.CostValueMode;
-    EXPECT_EQ(RoundPricesToWholeCrowns(), c.ExpectWhole);
-    EXPECT_EQ(RoundPricesToTensOfCrowns(), c.ExpectTens);
-    EXPECT_EQ(IsCostValueSectionActive(), c.ExpectCostValue);
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.CeleKC = c.WholeCrowns;
+      s.Cele10KC = c.TensOfCrowns;
+      s.VecnaHodnota = c.CostValueMode;
+    });
+    EXPECT_EQ(RoundPricesToWholeCrowns(CurrentSection()), c.ExpectWhole);
+    EXPECT_EQ(RoundPricesToTensOfCrowns(CurrentSection()), c.ExpectTens);
+    EXPECT_EQ(IsCostValueSectionActive(CurrentSection()), c.ExpectCostValue);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unDataModule.h"
 #include "storage/engine/unErrors.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unDruhyPolozek.h"
 #include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
@@ -684,7 +685,7 @@ TEST_F(UpgradeTest, PondDepthsAreChecked) {
 // the upgraded document's decree, and the loaded section stays the open one's
 // all the while.
 TEST_F(UpgradeTest, TheStepsGetTheDocumentsDecreeAndTheLoadedSectionStays) {
-  CurrentDecreeId = 20140441;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.Vyhlaska = 20140441; });
   OldHeader(700, 20020540).Write();
   TTableBuilder(Engine(), 1016).Write();
   TTableBuilder(Engine(), 1080).Write();
@@ -692,13 +693,13 @@ TEST_F(UpgradeTest, TheStepsGetTheDocumentsDecreeAndTheLoadedSectionStays) {
   QList<int> loaded;
   LandUpgradeSteps.UpgradeBuildingLand = [&](const TDataOddilu &Document, bool &) {
     given = Document.Vyhlaska;
-    loaded << CurrentDecreeId;
+    loaded << CurrentSection().Vyhlaska;
   };
-  LandUpgradeSteps.BuildMarketLandGrid = [&] { loaded << CurrentDecreeId; };
+  LandUpgradeSteps.BuildMarketLandGrid = [&] { loaded << CurrentSection().Vyhlaska; };
   CheckAndConvertDocument(QStringLiteral("x.vad"));
   EXPECT_EQ(given, 20020540);
   EXPECT_EQ(loaded, (QList<int>{20140441, 20140441}));
-  EXPECT_EQ(CurrentDecreeId, 20140441);
+  EXPECT_EQ(CurrentSection().Vyhlaska, 20140441);
 }
 
 TEST_F(UpgradeTest, AFailedStepLeavesTheFileAsItWasAndNamesTheItem) {

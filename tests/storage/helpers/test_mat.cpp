@@ -1,5 +1,4 @@
 #include "storage/helpers/uMat.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "storage/helpers/unVstupy.h"
 
-#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 

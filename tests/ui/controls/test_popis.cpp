@@ -4,7 +4,6 @@
 // and the custom colours of the colour dialog.
 
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"

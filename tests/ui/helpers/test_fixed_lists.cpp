@@ -8,7 +8,7 @@
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unErrors.h"
 #include "storage/engine/unProgramFolder.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/TestProgramFolder.h"
 
@@ -87,7 +87,7 @@ TEST_F(FixedListsTest, PopulationBandsWithoutMatcherShowTheFirstEntries) {
   QComboBox location;
   ThreeLines(region);
   ThreeLines(location);
-  CurrentListedMunicipalityName = U("Kolín");
+  ChangeCurrentSection([&](TDataOddilu &s) { s.NazevVyjmenovane = U("Kolín"); });
   FillPopulationBandCombos(region, location, 1);
   EXPECT_EQ(region.currentIndex(), 0);
   EXPECT_EQ(location.currentIndex(), 0);
@@ -105,9 +105,11 @@ TEST_F(FixedListsTest, PopulationBandsAskTheMatcherWithTheListedMunicipality) {
     QComboBox location;
     ThreeLines(region);
     ThreeLines(location);
-    CurrentListedMunicipalityName = U("Kolín");
-    CurrentUseBasePriceAdjustments = c.Adjustments;
-    CurrentPopulation = 31000;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = U("Kolín");
+      s.PouzitUpravy = c.Adjustments;
+      s.PocetObyvatel = 31000;
+    });
     TMatcherCall call;
     LocationMatcher = [&call, &c](const QString &Text, int Population, QComboBox &Region, QComboBox &Location,
                                   int Mode) {

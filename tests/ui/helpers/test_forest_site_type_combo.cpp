@@ -5,7 +5,7 @@
 #include "ui/helpers/uDataPredpisuWidgets.h"
 
 #include "storage/engine/unErrors.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unDataOddilu.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentState.h"
 

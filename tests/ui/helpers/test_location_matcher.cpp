@@ -3,7 +3,7 @@
 // project properties.
 
 #include "decree/uIdPredpisu.h"
-#include "storage/helpers/unGlobals.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "tests/support/DataFile.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/RaisedMessage.h"
@@ -213,9 +213,11 @@ TEST_F(LocationMatcherTest, GuidelineWindowsPreselectTheSectionsMunicipality) {
   };
   for (const TCase &c : cases) {
     TWindowCombos combos(c.FillLocations);
-    CurrentListedMunicipalityName = U(c.Municipality);
-    CurrentUseBasePriceAdjustments = c.Adjustments;
-    CurrentPopulation = c.Population;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.NazevVyjmenovane = U(c.Municipality);
+      s.PouzitUpravy = c.Adjustments;
+      s.PocetObyvatel = c.Population;
+    });
     FillPopulationBandCombos(combos.Region, combos.Location, 1);
     EXPECT_EQ(combos.RegionText(), U(c.Region)) << c.Municipality << " " << c.Population;
     EXPECT_EQ(combos.LocationText(), U(c.Location)) << c.Municipality << " " << c.Population;
@@ -226,8 +228,10 @@ TEST_F(LocationMatcherTest, GuidelineWindowsPreselectTheSectionsMunicipality) {
 TEST_F(LocationMatcherTest, GuidelineWindowsShowTheFirstEntriesForAnUnknownMunicipality) {
   TWindowCombos combos(FillComparisonDistrictItems);
   combos.Region.setCurrentIndex(3);
-  CurrentListedMunicipalityName = U("Horní Lhota");
-  CurrentPopulation = 300;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = U("Horní Lhota");
+    s.PocetObyvatel = 300;
+  });
   FillPopulationBandCombos(combos.Region, combos.Location, 1);
   EXPECT_EQ(combos.Region.currentIndex(), 0);
   EXPECT_EQ(combos.Location.currentIndex(), 0);
@@ -241,8 +245,10 @@ TEST_F(LocationMatcherTest, ModeZeroSelectsInListsWithoutHandlers) {
   FillRegionItems(region);
   region.setCurrentIndex(1);
   FillGuidelineZoneItems(region, location);
-  CurrentListedMunicipalityName = U("Kladno");
-  CurrentPopulation = 68000;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.NazevVyjmenovane = U("Kladno");
+    s.PocetObyvatel = 68000;
+  });
   FillPopulationBandCombos(region, location, 0);
   EXPECT_EQ(region.currentText(), U("Středočeský kraj"));
   EXPECT_EQ(location.currentText(), U("nad 50 000 obyvatel"));

@@ -1,8 +1,8 @@
 #include "decree/annex/uZakladniCenyPozemku.h"
 #include "decree/annex/uZemedelskePozemky.h"
 #include "decree/uIdPredpisu.h"
+#include "storage/helpers/unAktualniOddil.h"
 #include "storage/helpers/unFormat.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedOknoUprav.h"
 #include "tests/support/ScriptedUserInterface.h"
@@ -123,7 +123,7 @@ TEST_F(BuildingLandPriceTest, CancellingChangesNothing) {
 // The territory's own price in the cell is replaced only when the user says so.
 TEST_F(BuildingLandPriceTest, AsksBeforeReplacingTheTerritorysPrice) {
   const double fixed = Rows[std::size_t(Fixed)].Hodnota;
-  CurrentCadastralAreaCode = 668753;
+  ChangeCurrentSection([&](TDataOddilu &s) { s.KodKU = 668753; });
   struct Case {
     double Territory;
     double InCell;
@@ -138,7 +138,7 @@ TEST_F(BuildingLandPriceTest, AsksBeforeReplacingTheTerritorysPrice) {
   };
   for (const Case &c : cases) {
     TScriptedUserInterface ui;
-    CurrentBuildingLandBasePrice = c.Territory;
+    ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = c.Territory; });
     SetGridNumber(&Grid, 2, kCol, 1, c.InCell);
     if (c.Answer >= 0)
       ui.Answer({c.Answer});
@@ -186,8 +186,10 @@ TEST(LocationCoefficientK5, AsksBeforeLeavingTheSectionsK5) {
   for (const Case &c : cases) {
     TDocumentState document;
     document.Decree(kDecree540of2002);
-    CurrentCadastralAreaCode = c.Area;
-    CurrentK5 = 1.05;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = c.Area;
+      s.K5 = 1.05;
+    });
     TScriptedUserInterface ui;
     TScriptedOknoUprav okno;
     TEditV edit;
@@ -217,9 +219,11 @@ TEST(LocationCoefficientK5, AClassThePlaceLeavesOpenIsTakenWithoutAsking) {
                        Case{kDecree53of2016, 1200, 4, 0.9, false}, Case{kDecree53of2016, 0, 5, 0.8, false}}) {
     TDocumentState document;
     document.Decree(c.Decree);
-    CurrentCadastralAreaCode = 640000;
-    CurrentPopulation = c.Population;
-    CurrentK5 = 1.0;
+    ChangeCurrentSection([&](TDataOddilu &s) {
+      s.KodKU = 640000;
+      s.PocetObyvatel = c.Population;
+      s.K5 = 1.0;
+    });
     TScriptedUserInterface ui;
     TScriptedOknoUprav okno;
     TEditV edit;

@@ -1,7 +1,6 @@
 #include "ui/helpers/unPomuckyWidgets.h"
 
 #include "storage/engine/unCodePage.h"
-#include "storage/helpers/unGlobals.h"
 #include "tests/support/DocumentState.h"
 #include "tests/support/ScriptedUserInterface.h"
 #include "ui/controls/uComboBoxV.h"

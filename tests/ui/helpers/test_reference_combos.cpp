@@ -3,7 +3,6 @@
 
 #include "storage/document/uIOStroj.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "storage/helpers/unSystem.h"
 #include "tests/support/DocumentBuilder.h"

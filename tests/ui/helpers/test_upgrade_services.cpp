@@ -6,7 +6,6 @@
 #include "storage/document/uTextoveCasti.h"
 #include "storage/engine/unCodePage.h"
 #include "storage/engine/unDataModule.h"
-#include "storage/helpers/unGlobals.h"
 #include "storage/helpers/unIdentifikatory.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/DocumentState.h"
