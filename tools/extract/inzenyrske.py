@@ -145,14 +145,7 @@ _CELL_FOUR = re.compile(r"[1-9]\d{0,3}")
 def splits(run, columns, four_digits=False):
     """Every way of cutting a price run into `columns` cells; a cell is None
     (a dash) or an integer."""
-    cell = _CELL_FOUR if four_digits else _CELL_BLANK
-
-    def cells(text, at):
-        for end in range(at + 1, len(text) + 1):
-            if cell.fullmatch(text[at:end]):
-                yield end, int(text[at:end].replace(" ", ""))
-
-    return vyhlasky.all_splits(run, columns, cells)
+    return vyhlasky.all_splits(run, columns, vyhlasky.whole_cells(_CELL_FOUR if four_digits else _CELL_BLANK))
 
 
 # Table number: (unit, column count, whether the cells are 1-4 digits).
@@ -251,23 +244,22 @@ def widths(header):
         parts = header.split("2x")[1:]
         assert all(re.fullmatch(r"[1-9]\d*", p) for p in parts), header
         return ["DN 2x" + p for p in parts]
-    found = []
 
-    def walk(at, taken):
-        if at == len(header):
-            found.append(taken)
+    def cells(text, at):
+        m = re.compile(r"([1-9]\d*)/").match(text, at)
+        if not m:
             return
-        m = re.compile(r"([1-9]\d*)/").match(header, at)
-        if not m or (taken and int(m.group(1)) <= int(taken[-1][3:].split("/")[0])):
-            return
-        for end in range(m.end() + 1, len(header) + 1):
-            second = header[m.end():end]
+        for end in range(m.end() + 1, len(text) + 1):
+            second = text[m.end():end]
             if re.fullmatch(r"[1-9]\d*", second) and int(second) < int(m.group(1)):
-                walk(end, taken + ["DN %s/%s" % (m.group(1), second)])
+                yield end, (int(m.group(1)), "DN %s/%s" % (m.group(1), second))
 
-    walk(0, [])
+    def rising(taken, end, width):
+        return not taken or width[0] > taken[-1][0]
+
+    found = vyhlasky.all_splits(header, None, cells, dash=None, follows=rising)
     assert len(found) == 1, (header, found)
-    return found[0]
+    return [name for _, name in found[0]]
 
 
 def width_rows(text, table):
@@ -337,10 +329,8 @@ def price_splits(run, columns, gap=False):
     000"); with gap (364/2010's print of table 25) a blank may stand between
     two cells."""
     def cells(text, at):
-        for end in range(at + 1, len(text) + 1):
-            if _CELL_MORE.fullmatch(text[at:end]):
-                after = end + 1 if gap and text.startswith(" ", end) else end
-                yield after, int(text[at:end].replace(" ", ""))
+        for end, value in vyhlasky.whole_cells(_CELL_MORE)(text, at):
+            yield end + 1 if gap and text.startswith(" ", end) else end, value
 
     found = vyhlasky.all_splits(run.strip(), columns, cells)
     if gap:

@@ -41,12 +41,6 @@ DRILLED = [("do 150 mm včetně", "od 0 do 10 m včetně", "nad 10 m do 25 m vč
            ("nad 300 mm do 500 mm včetně", "od 0 do 10 m včetně", "nad 10 m do 20m včetně", "nad 20 m")]
 
 
-def cells(text, at):
-    for end in range(at + 1, len(text) + 1):
-        if _CELL.fullmatch(text[at:end]):
-            yield end, int(text[at:end].replace(" ", ""))
-
-
 def rows_441():
     """The twelve rows of annex 16, each as every reading of its three
     prices: [dug band 1..3, drilled row 1..9]."""
@@ -73,7 +67,7 @@ def rows_441():
             end = following.start() if following else len(body)
             runs.append(body[start:end])
             at = end
-    return [vyhlasky.all_splits(run, 3, cells, dash=None) for run in runs]
+    return [vyhlasky.all_splits(run, 3, vyhlasky.whole_cells(_CELL), dash=None) for run in runs]
 
 
 def dashed(name, annex_number=10, split_on="II. Ceny vrtaných studní"):

@@ -682,32 +682,30 @@ def _rising_then_falling(run, count, previous, falling, lowest, fall=True):
     Lowest, that go on from Previous rising or holding and, once they fall
     (Falling: they fell before; never unless Fall), falling or holding:
     [(prices, falling)]."""
-    found = []
 
-    def walk(i, values, last, fell):
-        left = count - len(values)
-        if not left:
-            if i == len(run):
-                found.append((values, fell))
-            return
-        # Rising only, every price to come has the digits of the last at least.
-        shortest = len(str(lowest if fall or last is None else max(last, lowest)))
-        if len(run) - i < left * shortest or not fall and last is not None and fell:
-            return
-        for h in range(len(str(lowest)), len(run) - i + 1):
-            token = run[i:i + h]
-            if token[0] == "0":
-                break
-            x = int(token)
-            if x < lowest:
-                continue
-            if last is None or not fell and x >= last:
-                walk(i + h, values + [x], x, False)
-            elif fall and x <= last:
-                walk(i + h, values + [x], x, True)
+    def state(taken):
+        last, fell = previous, falling
+        for x in taken:
+            fell = not (last is None or not fell and x >= last)
+            last = x
+        return last, fell
 
-    walk(0, [], previous, falling)
-    return found
+    def cells(run, at):
+        if run[at] == "0":
+            return
+        for end in range(at + len(str(lowest)), len(run) + 1):
+            if int(run[at:end]) >= lowest:
+                yield end, int(run[at:end])
+
+    def follows(taken, end, x):
+        last, fell = state(taken)
+        if not (last is None or not fell and x >= last or fall and x <= last):
+            return False
+        # Rising only, every price to come has the digits of this one at least.
+        shortest = len(str(lowest if fall else max(x, lowest)))
+        return len(run) - end >= (count - len(taken) - 1) * shortest
+
+    return [(values, state(values)[1]) for values in vyhlasky.all_splits(run, count, cells, dash=None, follows=follows)]
 
 
 def _row_ends(rest, low, unmarked):
@@ -1210,30 +1208,21 @@ def _pair_readings(run, count, sep):
     a of one to three digits or "-", b of one to three or written with a
     blank as the thousands separator, neither with a leading zero, where each
     side rises or holds with age: [(a values, b values)], None for "-"."""
-    found = []
 
     def number(i, grouped):
         return [(end, value) for end, value in _grouped_cells(run, i) if grouped or end - i <= 3]
 
-    def walk(i, cells):
-        if len(cells) == count:
-            if i == len(run):
-                found.append(cells)
-            return
-        firsts = number(i, False)
+    def pairs(run, i):
         if run.startswith("-", i):
             if run[i + 1:i + 1 + len(sep)] != sep:
-                walk(i + 1, cells + [None])
-                return
+                return [(i + 1, None)]
             firsts = [(i + 1, None)]
-        for j, a in firsts:
-            if run[j:j + len(sep)] == sep:
-                for k, b in number(j + len(sep), True):
-                    walk(k, cells + [(a, b)])
+        else:
+            firsts = number(i, False)
+        return [(k, (a, b)) for j, a in firsts if run[j:j + len(sep)] == sep for k, b in number(j + len(sep), True)]
 
-    walk(0, [])
     readings = []
-    for cells in found:
+    for cells in vyhlasky.all_splits(run, count, pairs, dash=None):
         sides = [[c[n] if c else None for c in cells] for n in (0, 1)]
         if all(_priced_by_age([v or 0 for v in side]) for side in sides):
             readings.append(tuple(sides))
@@ -1422,12 +1411,13 @@ def plant_file():
 # ---------------------------------------------------------------- vine and hop
 
 
+_WHOLE = re.compile(r"[1-9]\d{0,2}")
+
+
 def _whole_splits(run, count):
     """Every reading of Run as Count whole numbers of one to three digits
     without a leading zero."""
-    return vyhlasky.all_splits(run, count, lambda r, i: [
-        (i + h, int(r[i:i + h])) for h in (1, 2, 3) if i + h <= len(r) and r[i] != "0" and r[i:i + h].isdigit()],
-        dash=None)
+    return vyhlasky.all_splits(run, count, vyhlasky.whole_cells(_WHOLE), dash=None)
 
 
 def _rise_then_fall(values):

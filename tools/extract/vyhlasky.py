@@ -98,6 +98,46 @@ def split_fixed(run, decimals, dash="-"):
     return values
 
 
+def all_splits(run, count, cells, dash="-", follows=None):
+    """Every way to read a run of run-together cells as count cells, or as
+    any number of them where count is None. A dash is an empty cell (None),
+    unless dash is None; cells(run, at) gives the (end, value) pairs of the
+    cells that may start at position at; follows(taken, end, value), where
+    given, tells whether a cell that ends at end may come after the cells
+    taken before it (prices that rise with age, and leave the run room for
+    the cells still to come)."""
+    found = []
+
+    def walk(at, taken):
+        if count is not None and len(taken) > count:
+            return
+        if at == len(run):
+            if count is None or len(taken) == count:
+                found.append(list(taken))
+            return
+        if dash is not None and run.startswith(dash, at):
+            walk(at + len(dash), taken + [None])
+            return
+        for end, value in cells(run, at):
+            if follows is None or follows(taken, end, value):
+                walk(end, taken + [value])
+
+    walk(0, [])
+    return found
+
+
+def whole_cells(pattern):
+    """cells() for all_splits: every stretch from at that the whole of
+    pattern matches, as a whole number (a blank separates thousands)."""
+
+    def cells(run, at):
+        for end in range(at + 1, len(run) + 1):
+            if pattern.fullmatch(run[at:end]):
+                yield end, int(run[at:end].replace(" ", ""))
+
+    return cells
+
+
 # ---------------------------------------------------------------- writers
 
 
@@ -203,28 +243,3 @@ def _texts_at_hand():
 if __name__ == "__main__":
     sys.exit("a library of the extraction scripts")
 
-
-# ---------------------------------------------------------------- run splits
-
-
-def all_splits(run, count, cells, dash="-"):
-    """Every way to read a run of run-together cells as count cells. A dash
-    is an empty cell (None), unless dash is None; cells(run, at) gives the
-    (end, value) pairs of the cells that may start at position at."""
-    found = []
-
-    def walk(at, taken):
-        if len(taken) > count:
-            return
-        if at == len(run):
-            if len(taken) == count:
-                found.append(list(taken))
-            return
-        if dash is not None and run.startswith(dash, at):
-            walk(at + len(dash), taken + [None])
-            return
-        for end, value in cells(run, at):
-            walk(end, taken + [value])
-
-    walk(0, [])
-    return found
