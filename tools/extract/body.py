@@ -243,7 +243,7 @@ def extract(rows, decree, annex):
     """The points of the element rows of rows, in order, read from the table
     of the annex."""
     line = table_line(decree, annex)
-    found = []  # (row, start of its number, end of its number)
+    found = []  # (row, span of its number)
     group = None
     position = 0
     for row in rows:
@@ -254,12 +254,11 @@ def extract(rows, decree, annex):
             continue
         m = re.compile(pattern).search(line, position)
         assert m, "%s annex %s: row %s not found after %r" % (decree, annex, row.id, line[position:position + 60])
-        found.append((row, m.start(), m.end()))
+        found.append((row, m.span()))
         position = m.end()
     points = {}
-    for i, (row, _, end) in enumerate(found):
-        stop = found[i + 1][1] if i + 1 < len(found) else len(line)
-        points[id(row)] = trailing_points(line[end:stop], row)
+    for (row, _), text in zip(found, vyhlasky.after_heads(line, [span for _, span in found])):
+        points[id(row)] = trailing_points(text, row)
     # Within each group the points found go to its element rows in order.
     values = []
     groups = []

@@ -208,9 +208,7 @@ def table_rows(text, table):
         heads.append(m)
         at = m.end()
     rows = []
-    for i, m in enumerate(heads):
-        end = heads[i + 1].start() if i + 1 < len(heads) else len(body)
-        rest = body[m.end():end]
+    for m, rest in zip(heads, vyhlasky.after_heads(body, [m.span() for m in heads])):
         run = re.search(r"[-\d ]*$", rest)
         head, price = rest[: run.start()], run.group(0).strip()
         if pipe:
@@ -285,9 +283,7 @@ def width_rows(text, table):
                 break
             heads.append(m)
             at = m.end()
-        for j, m in enumerate(heads):
-            end = heads[j + 1].start() if j + 1 < len(heads) else len(body)
-            rest = body[m.end():end]
+        for m, rest in zip(heads, vyhlasky.after_heads(body, [m.span() for m in heads])):
             run = re.search(r"[-\d ]*$", rest)
             obj = rest[: run.start()].replace("**", "").strip()
             price = run.group(0).strip()
@@ -463,8 +459,7 @@ def item_texts(body, labels, follow, at=0):
         assert m, (label, body[:80])
         starts.append(m)
         at = m.end()
-    return [(m.group(0), body[m.end(): starts[i + 1].start() if i + 1 < len(starts) else len(body)])
-            for i, m in enumerate(starts)]
+    return [(m.group(0), text) for m, text in zip(starts, vyhlasky.after_heads(body, [m.span() for m in starts]))]
 
 
 def variants_of(found, columns, names):

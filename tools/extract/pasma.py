@@ -151,16 +151,13 @@ def rows(line, characteristics, end, fixes=(), prefix=""):
         m = re.compile(r"%s%s\s*%s" % (prefix, number, re.escape(name))).search(line, pos)
         if not m:
             raise ValueError("characteristic %s %r not found" % (number, name))
-        starts.append((m.start(), m.end()))
+        starts.append(m.span())
         pos = m.end()
     stop = line.find(end, pos) if end else len(line)
     if stop < 0:
         raise ValueError("end %r not found" % end)
-    result = []
-    for i, (number, name, count) in enumerate(characteristics):
-        body = line[starts[i][1]:starts[i + 1][0] if i + 1 < len(starts) else stop]
-        result.append((number, bands(body, count, name)))
-    return result
+    return [(number, bands(body, count, name))
+            for (number, name, count), body in zip(characteristics, vyhlasky.after_heads(line, starts, stop))]
 
 
 # ---------------------------------------------------------------- tables

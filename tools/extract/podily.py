@@ -224,9 +224,7 @@ def rows_of(line, count, decree):
         check(n, "%s: no row %d in %r" % (decree, i, line[:60]))
         starts.append(n)
     rows = []
-    for i, s in enumerate(starts):
-        end = starts[i + 1].start() if i + 1 < len(starts) else len(line)
-        body = line[s.end():end]
+    for body in vyhlasky.after_heads(line, [s.span() for s in starts]):
         at = value_start(body)
         label, run = body[:at], body[at:]
         trailing = re.search(r"[%s][%s\s]{2,}$" % (LETTER, LETTER), run)

@@ -288,9 +288,9 @@ def read_cells(text, cells, limit):
         found.append((kind, key, m))
         pos = m.end()
     values = {}
-    for i, (kind, key, m) in enumerate(found):
-        end = found[i + 1][2].start() if i + 1 < len(found) else len(text)
-        gap = text[m.end():end].strip()
+    gaps = vyhlasky.after_heads(text, [m.span() for _, _, m in found])
+    for i, ((kind, key, m), gap) in enumerate(zip(found, gaps)):
+        gap = gap.strip()
         if i + 1 == len(found):
             # The notes under the table follow the last value.
             gap = re.match(r"[\d\s,.-]*", gap).group(0).strip()

@@ -1085,11 +1085,10 @@ def _item_runs(body, header_end, first, last):
     for item in range(first, last + 1):
         m = re.compile(r"%d(?=[^\W\d_])" % item).search(body, pos)
         assert m, (item, body[pos:pos + 60])
-        starts.append((item, m.start(), m.end()))
+        starts.append((item, m.span()))
         pos = m.end()
-    for n, (item, start, end) in enumerate(starts):
-        stop = starts[n + 1][1] if n + 1 < len(starts) else len(body)
-        items[item] = body[end:stop]
+    for (item, _), text in zip(starts, vyhlasky.after_heads(body, [span for _, span in starts])):
+        items[item] = text
     return items
 
 
@@ -1272,8 +1271,7 @@ def ornamental_prices_1994(annex_text):
         return out
 
     prices = {}
-    for n, (item, _, start) in enumerate(starts):
-        text = body[start:starts[n + 1][1] if n + 1 < len(starts) else len(body)]
+    for (item, _, _), text in zip(starts, vyhlasky.after_heads(body, [(start, end) for _, start, end in starts])):
         run = re.search(r"[\d/-][\d /-]*", text[len(re.match(r"[^\d]*", text).group(0)) - 1:]).group(0).rstrip()
         if item == 9:
             assert run.endswith("-") and text.rstrip().endswith("vřesy a vřesovce"), text
@@ -1318,11 +1316,9 @@ def ornamental_prices_2000(annex_text):
     for item in range(1, 22):
         m = re.compile(r"%d(?=[^\W\d_])" % item).search(body, pos)
         assert m, (item, body[pos:pos + 40])
-        starts.append((item, m.end()))
+        starts.append((item, m.span()))
         pos = m.end()
-    for n, (item, start) in enumerate(starts):
-        stop = starts[n + 1][1] - len(str(starts[n + 1][0])) if n + 1 < len(starts) else len(body)
-        text = body[start:stop]
+    for (item, _), text in zip(starts, vyhlasky.after_heads(body, [span for _, span in starts])):
         unit = list(re.finditer(r"Kč/(ks|m)", text))[-1]
         run = text[unit.end():].strip()
         if item not in ORNAMENTAL_2000_PAIRS:

@@ -58,15 +58,24 @@ def decree_text(name):
 _ANNEX_HEAD = re.compile(r"^[„\"]?(?:\*\*)?Příloha č\. (\d+[a-z]?)\b(?! zní).*$", re.M)
 
 
+def after_heads(text, heads, stop=None):
+    """The text after each head up to the next one, the last up to stop (the
+    end of the text); heads are the (start, end) spans of the heads, in the
+    order of the text: the annexes of a decree, the rows of a table."""
+    stop = len(text) if stop is None else stop
+    following = [start for start, _ in heads[1:]] + [stop]
+    return [text[end:until] for (_, end), until in zip(heads, following)]
+
+
 def annexes(text):
     """The annexes of a decree text as {number: text}; "21", "22a"."""
-    heads = [(m.start(), m.group(1)) for m in _ANNEX_HEAD.finditer(text)]
+    heads = list(_ANNEX_HEAD.finditer(text))
     found = {}
-    for i, (start, number) in enumerate(heads):
-        end = heads[i + 1][0] if i + 1 < len(heads) else len(text)
+    # An annex's text opens with its head.
+    for m, body in zip(heads, after_heads(text, [(m.start(), m.start()) for m in heads])):
         # Cross-references ("Příloha č. 2 zní:") sit inside an amending
         # decree; the first head of a number is kept, later repeats appended.
-        found[number] = found.get(number, "") + text[start:end]
+        found[m.group(1)] = found.get(m.group(1), "") + body
     return found
 
 
