@@ -243,22 +243,16 @@ def extract(rows, decree, annex):
     """The points of the element rows of rows, in order, read from the table
     of the annex."""
     line = table_line(decree, annex)
-    found = []  # (row, span of its number)
+    numbered = []  # (row, pattern of its number)
     group = None
-    position = 0
     for row in rows:
         if row.level == 0:
             group = row
         pattern = number_pattern(row, group, decree, annex)
-        if pattern is None:
-            continue
-        m = re.compile(pattern).search(line, position)
-        assert m, "%s annex %s: row %s not found after %r" % (decree, annex, row.id, line[position:position + 60])
-        found.append((row, m.span()))
-        position = m.end()
-    points = {}
-    for (row, _), text in zip(found, vyhlasky.after_heads(line, [span for _, span in found])):
-        points[id(row)] = trailing_points(text, row)
+        if pattern is not None:
+            numbered.append((row, pattern))
+    texts = vyhlasky.rows_in_order(line, [pattern for _, pattern in numbered])
+    points = {id(row): trailing_points(text, row) for (row, _), (_, text) in zip(numbered, texts)}
     # Within each group the points found go to its element rows in order.
     values = []
     groups = []

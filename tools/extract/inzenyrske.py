@@ -199,16 +199,8 @@ def table_rows(text, table):
     count = ROWS[table]
     labels = [item_label(table, r) for r in range(1, count + 1)]
     pipe = table in PIPES
-    heads = []
-    at = 0
-    for label in labels:
-        follow = r"\d+ mm" if pipe else r"[\d .]*?4\d\.\d\d\."
-        m = re.compile(re.escape(label) + "(?=" + follow + ")").search(body, at)
-        assert m, (table, label)
-        heads.append(m)
-        at = m.end()
     rows = []
-    for m, rest in zip(heads, vyhlasky.after_heads(body, [m.span() for m in heads])):
+    for label, rest in item_texts(body, labels, r"\d+ mm" if pipe else r"[\d .]*?4\d\.\d\d\."):
         run = re.search(r"[-\d ]*$", rest)
         head, price = rest[: run.start()], run.group(0).strip()
         if pipe:
@@ -216,15 +208,15 @@ def table_rows(text, table):
             assert all(code in block for code in cz.split(", ") + [skp, name]), table
             dn = re.match(r"(\d+ mm)$", head.strip())
             # The run starts right after "mm": the width cannot swallow a price.
-            rows.append((m.group(0), cz, skp, "%s DN %s" % (name, dn.group(1)), price))
+            rows.append((label, cz, skp, "%s DN %s" % (name, dn.group(1)), price))
             continue
         codes = re.match(r"([\d .]*?)(4\d\.\d\d\.[\d. ]*?)(?=[^\d. ])", head)
-        assert codes, (table, m.group(0), head)
+        assert codes, (table, label, head)
         cz = codes.group(1).strip()
         # "46.23.. 14": 441/2013 prints the same code "46.23. 14", the Ki
         # annexes "46.23.14"; a code ends in ".." only when it names a class.
         skp = re.sub(r"\.\.(?=\d)", ".", codes.group(2).replace(" ", ""))
-        rows.append((m.group(0), cz, skp, head[codes.end():].strip(), price))
+        rows.append((label, cz, skp, head[codes.end():].strip(), price))
     return rows, legend(block, TABLES[table][1], table)
 
 
@@ -453,13 +445,8 @@ def item_texts(body, labels, follow, at=0):
     """[(number, its text up to the next number)] of the items of a table
     line, each number found after the one before it; follow is what may stand
     after a number."""
-    starts = []
-    for label in labels:
-        m = re.compile(re.escape(label) + "(?=" + follow + ")").search(body, at)
-        assert m, (label, body[:80])
-        starts.append(m)
-        at = m.end()
-    return [(m.group(0), text) for m, text in zip(starts, vyhlasky.after_heads(body, [m.span() for m in starts]))]
+    heads = [re.escape(label) + "(?=" + follow + ")" for label in labels]
+    return [(m.group(0), text) for m, text in vyhlasky.rows_in_order(body, heads, at)]
 
 
 def variants_of(found, columns, names):

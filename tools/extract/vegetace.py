@@ -1079,17 +1079,9 @@ def _item_runs(body, header_end, first, last):
     after the header's last class HeaderEnd."""
     assert header_end in body, (header_end, body[:80])
     body = body.split(header_end, 1)[1]
-    items = {}
-    starts = []
-    pos = 0
-    for item in range(first, last + 1):
-        m = re.compile(r"%d(?=[^\W\d_])" % item).search(body, pos)
-        assert m, (item, body[pos:pos + 60])
-        starts.append((item, m.span()))
-        pos = m.end()
-    for (item, _), text in zip(starts, vyhlasky.after_heads(body, [span for _, span in starts])):
-        items[item] = text
-    return items
+    items = range(first, last + 1)
+    rows = vyhlasky.rows_in_order(body, [r"%d(?=[^\W\d_])" % item for item in items])
+    return {item: text for item, (_, text) in zip(items, rows)}
 
 
 def _trailing_run(text):
@@ -1256,13 +1248,8 @@ def ornamental_prices_1994(annex_text):
     table = next(line for line in annex_text.splitlines() if "nad 30 let1. " in line)
     body = re.sub(r"ON 46 49\d\d", "", table.split("nad 30 let", 1)[1])
     # An item's number sticks to the last price before it.
-    starts = []
-    pos = 0
-    for item in range(1, 16):
-        m = re.compile(r"%d\. (?=[A-ZČŘŠŽ])" % item).search(body, pos)
-        assert m, (item, body[pos:pos + 40])
-        starts.append((item, m.start(), m.end()))
-        pos = m.end()
+    rows = vyhlasky.rows_in_order(body, [r"%d\. (?=[A-ZČŘŠŽ])" % item for item in range(1, 16)])
+
     def held(values):
         # By note 6 a dash takes the highest price reached before it.
         out = []
@@ -1271,7 +1258,7 @@ def ornamental_prices_1994(annex_text):
         return out
 
     prices = {}
-    for (item, _, _), text in zip(starts, vyhlasky.after_heads(body, [(start, end) for _, start, end in starts])):
+    for item, (_, text) in enumerate(rows, 1):
         run = re.search(r"[\d/-][\d /-]*", text[len(re.match(r"[^\d]*", text).group(0)) - 1:]).group(0).rstrip()
         if item == 9:
             assert run.endswith("-") and text.rstrip().endswith("vřesy a vřesovce"), text
@@ -1309,16 +1296,8 @@ def ornamental_prices_2000(annex_text):
     groups as "a/b", item 13 those per piece and per m2 as "a b"; each row
     reads one way only."""
     table = next(line for line in annex_text.splitlines() if "Číslo položkyNázvy skupin okrasných rostlin" in line)
-    body = table.split("Věk nad 20 let", 1)[1]
     prices = {}
-    starts = []
-    pos = 0
-    for item in range(1, 22):
-        m = re.compile(r"%d(?=[^\W\d_])" % item).search(body, pos)
-        assert m, (item, body[pos:pos + 40])
-        starts.append((item, m.span()))
-        pos = m.end()
-    for (item, _), text in zip(starts, vyhlasky.after_heads(body, [span for _, span in starts])):
+    for item, text in _item_runs(table, "Věk nad 20 let", 1, 21).items():
         unit = list(re.finditer(r"Kč/(ks|m)", text))[-1]
         run = text[unit.end():].strip()
         if item not in ORNAMENTAL_2000_PAIRS:

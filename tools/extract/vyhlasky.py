@@ -58,13 +58,26 @@ def decree_text(name):
 _ANNEX_HEAD = re.compile(r"^[„\"]?(?:\*\*)?Příloha č\. (\d+[a-z]?)\b(?! zní).*$", re.M)
 
 
-def after_heads(text, heads, stop=None):
-    """The text after each head up to the next one, the last up to stop (the
-    end of the text); heads are the (start, end) spans of the heads, in the
-    order of the text: the annexes of a decree, the rows of a table."""
-    stop = len(text) if stop is None else stop
-    following = [start for start, _ in heads[1:]] + [stop]
+def after_heads(text, heads):
+    """The text after each head up to the next one, the last up to the end of
+    the text; heads are the (start, end) spans of the heads, in the order of
+    the text: the annexes of a decree, the rows of a table."""
+    following = [start for start, _ in heads[1:]] + [len(text)]
     return [text[end:until] for (_, end), until in zip(heads, following)]
+
+
+def rows_in_order(text, heads, at=0):
+    """[(match, its text up to the next head)] of the rows of a table: each of
+    heads (patterns) is found from at, after the one before it; the last
+    row's text runs to the end of the text."""
+    found = []
+    for head in heads:
+        m = re.compile(head).search(text, at)
+        if not m:
+            raise ValueError("row %r not found after %r" % (getattr(head, "pattern", head), text[at:at + 60]))
+        found.append(m)
+        at = m.end()
+    return list(zip(found, after_heads(text, [m.span() for m in found])))
 
 
 def annexes(text):
