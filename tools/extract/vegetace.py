@@ -299,19 +299,8 @@ def timber_yield_prices(annex_text):
         run = run[1:] if run.startswith("u") else run
         header = "".join(str(c) for c in range(1, classes + 1))
         assert run.startswith(header), (group, run[:20])
-        pos = len(header)
-        for rotation in rotations:
-            label = str(rotation)
-            assert run.startswith(label, pos), (group, rotation, run[pos:pos + 20])
-            pos += len(label)
-            prices = []
-            for _ in range(classes):
-                m = re.compile(r"\d+,\d{2}").match(run, pos)
-                assert m, (group, rotation, run[pos:pos + 20])
-                prices.append(float(m.group(0).replace(",", ".")))
-                pos = m.end()
+        for rotation, prices in zip(rotations, _price_rows(run[len(header):], [str(r) for r in rotations], classes)):
             tables[(group, rotation)] = prices
-        assert pos == len(run), (group, run[pos:])
     assert len(tables) == sum(len(r) for _, r in GROUPS.values())
     return tables
 
