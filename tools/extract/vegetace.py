@@ -683,16 +683,17 @@ def _rising_then_falling(run, count, previous, falling, lowest, fall=True):
         if run[at] == "0":
             return
         for end in range(at + len(str(lowest)), len(run) + 1):
-            if int(run[at:end]) >= lowest:
-                yield end, int(run[at:end])
+            x = int(run[at:end])
+            if x >= lowest:
+                yield end, x
 
     def follows(taken, end, x):
-        last, fell = state(taken)
-        if not (last is None or not fell and x >= last or fall and x <= last):
-            return False
         # Rising only, every price to come has the digits of this one at least.
         shortest = len(str(lowest if fall else max(x, lowest)))
-        return len(run) - end >= (count - len(taken) - 1) * shortest
+        if len(run) - end < (count - len(taken) - 1) * shortest:
+            return False
+        last, fell = state(taken)
+        return last is None or not fell and x >= last or fall and x <= last
 
     return [(values, state(values)[1]) for values in vyhlasky.all_splits(run, count, cells, dash=None, follows=follows)]
 

@@ -264,4 +264,3 @@ def _texts_at_hand():
 
 if __name__ == "__main__":
     sys.exit("a library of the extraction scripts")
-
