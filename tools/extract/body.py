@@ -251,7 +251,7 @@ def extract(rows, decree, annex):
         pattern = number_pattern(row, group, decree, annex)
         if pattern is not None:
             numbered.append((row, pattern))
-    texts = vyhlasky.rows_in_order(line, [pattern for _, pattern in numbered])
+    texts = vyhlasky.rows_in_order(line, [pattern for _, pattern in numbered], where="%s annex %s" % (decree, annex))
     points = {id(row): trailing_points(text, row) for (row, _), (_, text) in zip(numbered, texts)}
     # Within each group the points found go to its element rows in order.
     values = []

@@ -215,7 +215,8 @@ def value_start(body):
 
 def rows_of(line, count, decree):
     """The rows 1..count of a table line as (label, cleaned value run)."""
-    starts = vyhlasky.rows_in_order(line, [r"%d\.?\s*(?=[%s])" % (i, UPPER) for i in range(1, count + 1)])
+    starts = vyhlasky.rows_in_order(line, [r"%d\.?\s*(?=[%s])" % (i, UPPER) for i in range(1, count + 1)],
+                                   where=str(decree))
     header = line[:starts[0][0].start()]
     rows = []
     for _, body in starts:

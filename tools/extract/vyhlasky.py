@@ -66,15 +66,16 @@ def after_heads(text, heads):
     return [text[end:until] for (_, end), until in zip(heads, following)]
 
 
-def rows_in_order(text, heads, at=0):
+def rows_in_order(text, heads, at=0, where="table"):
     """[(match, its text up to the next head)] of the rows of a table: each of
     heads (patterns) is found from at, after the one before it; the last
-    row's text runs to the end of the text."""
+    row's text runs to the end of the text. where names the table in the
+    error of a missing row."""
     found = []
     for head in heads:
         m = re.compile(head).search(text, at)
         if not m:
-            raise ValueError("row %r not found after %r" % (getattr(head, "pattern", head), text[at:at + 60]))
+            raise ValueError("%s: row %r not found after %r" % (where, getattr(head, "pattern", head), text[at:at + 60]))
         found.append(m)
         at = m.end()
     return list(zip(found, after_heads(text, [m.span() for m in found])))
