@@ -243,23 +243,16 @@ def extract(rows, decree, annex):
     """The points of the element rows of rows, in order, read from the table
     of the annex."""
     line = table_line(decree, annex)
-    found = []  # (row, start of its number, end of its number)
+    numbered = []  # (row, pattern of its number)
     group = None
-    position = 0
     for row in rows:
         if row.level == 0:
             group = row
         pattern = number_pattern(row, group, decree, annex)
-        if pattern is None:
-            continue
-        m = re.compile(pattern).search(line, position)
-        assert m, "%s annex %s: row %s not found after %r" % (decree, annex, row.id, line[position:position + 60])
-        found.append((row, m.start(), m.end()))
-        position = m.end()
-    points = {}
-    for i, (row, _, end) in enumerate(found):
-        stop = found[i + 1][1] if i + 1 < len(found) else len(line)
-        points[id(row)] = trailing_points(line[end:stop], row)
+        if pattern is not None:
+            numbered.append((row, pattern))
+    texts = vyhlasky.rows_in_order(line, [pattern for _, pattern in numbered], where="%s annex %s" % (decree, annex))
+    points = {id(row): trailing_points(text, row) for (row, _), (_, text) in zip(numbered, texts)}
     # Within each group the points found go to its element rows in order.
     values = []
     groups = []

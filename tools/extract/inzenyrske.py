@@ -145,14 +145,7 @@ _CELL_FOUR = re.compile(r"[1-9]\d{0,3}")
 def splits(run, columns, four_digits=False):
     """Every way of cutting a price run into `columns` cells; a cell is None
     (a dash) or an integer."""
-    cell = _CELL_FOUR if four_digits else _CELL_BLANK
-
-    def cells(text, at):
-        for end in range(at + 1, len(text) + 1):
-            if cell.fullmatch(text[at:end]):
-                yield end, int(text[at:end].replace(" ", ""))
-
-    return vyhlasky.all_splits(run, columns, cells)
+    return vyhlasky.all_splits(run, columns, vyhlasky.whole_cells(_CELL_FOUR if four_digits else _CELL_BLANK))
 
 
 # Table number: (unit, column count, whether the cells are 1-4 digits).
@@ -206,18 +199,8 @@ def table_rows(text, table):
     count = ROWS[table]
     labels = [item_label(table, r) for r in range(1, count + 1)]
     pipe = table in PIPES
-    heads = []
-    at = 0
-    for label in labels:
-        follow = r"\d+ mm" if pipe else r"[\d .]*?4\d\.\d\d\."
-        m = re.compile(re.escape(label) + "(?=" + follow + ")").search(body, at)
-        assert m, (table, label)
-        heads.append(m)
-        at = m.end()
     rows = []
-    for i, m in enumerate(heads):
-        end = heads[i + 1].start() if i + 1 < len(heads) else len(body)
-        rest = body[m.end():end]
+    for label, rest in item_texts(body, labels, r"\d+ mm" if pipe else r"[\d .]*?4\d\.\d\d\."):
         run = re.search(r"[-\d ]*$", rest)
         head, price = rest[: run.start()], run.group(0).strip()
         if pipe:
@@ -225,15 +208,15 @@ def table_rows(text, table):
             assert all(code in block for code in cz.split(", ") + [skp, name]), table
             dn = re.match(r"(\d+ mm)$", head.strip())
             # The run starts right after "mm": the width cannot swallow a price.
-            rows.append((m.group(0), cz, skp, "%s DN %s" % (name, dn.group(1)), price))
+            rows.append((label, cz, skp, "%s DN %s" % (name, dn.group(1)), price))
             continue
         codes = re.match(r"([\d .]*?)(4\d\.\d\d\.[\d. ]*?)(?=[^\d. ])", head)
-        assert codes, (table, m.group(0), head)
+        assert codes, (table, label, head)
         cz = codes.group(1).strip()
         # "46.23.. 14": 441/2013 prints the same code "46.23. 14", the Ki
         # annexes "46.23.14"; a code ends in ".." only when it names a class.
         skp = re.sub(r"\.\.(?=\d)", ".", codes.group(2).replace(" ", ""))
-        rows.append((m.group(0), cz, skp, head[codes.end():].strip(), price))
+        rows.append((label, cz, skp, head[codes.end():].strip(), price))
     return rows, legend(block, TABLES[table][1], table)
 
 
@@ -251,23 +234,22 @@ def widths(header):
         parts = header.split("2x")[1:]
         assert all(re.fullmatch(r"[1-9]\d*", p) for p in parts), header
         return ["DN 2x" + p for p in parts]
-    found = []
 
-    def walk(at, taken):
-        if at == len(header):
-            found.append(taken)
+    def cells(text, at):
+        m = re.compile(r"([1-9]\d*)/").match(text, at)
+        if not m:
             return
-        m = re.compile(r"([1-9]\d*)/").match(header, at)
-        if not m or (taken and int(m.group(1)) <= int(taken[-1][3:].split("/")[0])):
-            return
-        for end in range(m.end() + 1, len(header) + 1):
-            second = header[m.end():end]
+        for end in range(m.end() + 1, len(text) + 1):
+            second = text[m.end():end]
             if re.fullmatch(r"[1-9]\d*", second) and int(second) < int(m.group(1)):
-                walk(end, taken + ["DN %s/%s" % (m.group(1), second)])
+                yield end, (int(m.group(1)), "DN %s/%s" % (m.group(1), second))
 
-    walk(0, [])
+    def rising(taken, end, width):
+        return not taken or width[0] > taken[-1][0]
+
+    found = vyhlasky.all_splits(header, None, cells, dash=None, follows=rising)
     assert len(found) == 1, (header, found)
-    return found[0]
+    return [name for _, name in found[0]]
 
 
 def width_rows(text, table):
@@ -293,9 +275,7 @@ def width_rows(text, table):
                 break
             heads.append(m)
             at = m.end()
-        for j, m in enumerate(heads):
-            end = heads[j + 1].start() if j + 1 < len(heads) else len(body)
-            rest = body[m.end():end]
+        for m, rest in zip(heads, vyhlasky.after_heads(body, [m.span() for m in heads])):
             run = re.search(r"[-\d ]*$", rest)
             obj = rest[: run.start()].replace("**", "").strip()
             price = run.group(0).strip()
@@ -337,10 +317,8 @@ def price_splits(run, columns, gap=False):
     000"); with gap (364/2010's print of table 25) a blank may stand between
     two cells."""
     def cells(text, at):
-        for end in range(at + 1, len(text) + 1):
-            if _CELL_MORE.fullmatch(text[at:end]):
-                after = end + 1 if gap and text.startswith(" ", end) else end
-                yield after, int(text[at:end].replace(" ", ""))
+        for end, value in vyhlasky.whole_cells(_CELL_MORE)(text, at):
+            yield end + 1 if gap and text.startswith(" ", end) else end, value
 
     found = vyhlasky.all_splits(run.strip(), columns, cells)
     if gap:
@@ -467,14 +445,8 @@ def item_texts(body, labels, follow, at=0):
     """[(number, its text up to the next number)] of the items of a table
     line, each number found after the one before it; follow is what may stand
     after a number."""
-    starts = []
-    for label in labels:
-        m = re.compile(re.escape(label) + "(?=" + follow + ")").search(body, at)
-        assert m, (label, body[:80])
-        starts.append(m)
-        at = m.end()
-    return [(m.group(0), body[m.end(): starts[i + 1].start() if i + 1 < len(starts) else len(body)])
-            for i, m in enumerate(starts)]
+    heads = [re.escape(label) + "(?=" + follow + ")" for label in labels]
+    return [(m.group(0), text) for m, text in vyhlasky.rows_in_order(body, heads, at)]
 
 
 def variants_of(found, columns, names):

@@ -145,22 +145,10 @@ def rows(line, characteristics, end, fixes=(), prefix=""):
         if wrong not in line:
             raise ValueError("defect %r not found" % wrong)
         line = line.replace(wrong, right)
-    starts = []
-    pos = 0
-    for number, name, _ in characteristics:
-        m = re.compile(r"%s%s\s*%s" % (prefix, number, re.escape(name))).search(line, pos)
-        if not m:
-            raise ValueError("characteristic %s %r not found" % (number, name))
-        starts.append((m.start(), m.end()))
-        pos = m.end()
-    stop = line.find(end, pos) if end else len(line)
-    if stop < 0:
-        raise ValueError("end %r not found" % end)
-    result = []
-    for i, (number, name, count) in enumerate(characteristics):
-        body = line[starts[i][1]:starts[i + 1][0] if i + 1 < len(starts) else stop]
-        result.append((number, bands(body, count, name)))
-    return result
+    heads = [r"%s%s\s*%s" % (prefix, number, re.escape(name)) for number, name, _ in characteristics]
+    # The text after the last characteristic closes it as a head of its own.
+    found = vyhlasky.rows_in_order(line, heads + ([re.escape(end)] if end else []))
+    return [(number, bands(body, count, name)) for (number, name, count), (_, body) in zip(characteristics, found)]
 
 
 # ---------------------------------------------------------------- tables

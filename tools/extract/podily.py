@@ -215,18 +215,11 @@ def value_start(body):
 
 def rows_of(line, count, decree):
     """The rows 1..count of a table line as (label, cleaned value run)."""
-    m = re.search(r"1\.?\s*(?=[%s])" % UPPER, line)
-    check(m, "no first row in %r" % line[:80])
-    header = line[:m.start()]
-    starts = [m]
-    for i in range(2, count + 1):
-        n = re.compile(r"%d\.?\s*(?=[%s])" % (i, UPPER)).search(line, starts[-1].end())
-        check(n, "%s: no row %d in %r" % (decree, i, line[:60]))
-        starts.append(n)
+    starts = vyhlasky.rows_in_order(line, [r"%d\.?\s*(?=[%s])" % (i, UPPER) for i in range(1, count + 1)],
+                                   where=str(decree))
+    header = line[:starts[0][0].start()]
     rows = []
-    for i, s in enumerate(starts):
-        end = starts[i + 1].start() if i + 1 < len(starts) else len(line)
-        body = line[s.end():end]
+    for _, body in starts:
         at = value_start(body)
         label, run = body[:at], body[at:]
         trailing = re.search(r"[%s][%s\s]{2,}$" % (LETTER, LETTER), run)

@@ -277,20 +277,12 @@ def read_cells(text, cells, limit):
     """{key: (label, value text)} of the value cells, each value found
     between its label and the next one; labels are looked up in order."""
     text = clean(text)
-    found = []
-    pos = 0
-    for kind, pattern, key in cells:
-        m = rx(pattern).search(text, pos)
-        assert m, "label %r not found after %r" % (pattern, text[pos:pos + 80])
-        if found:
-            gap = text[found[-1][2].end():m.start()]
-            assert len(gap) <= limit, "label %r too far: %r" % (pattern, gap[:120])
-        found.append((kind, key, m))
-        pos = m.end()
+    found = vyhlasky.rows_in_order(text, [rx(pattern) for _, pattern, _ in cells])
+    for (_, gap), (_, pattern, _) in zip(found, cells[1:]):
+        assert len(gap) <= limit, "label %r too far: %r" % (pattern, gap[:120])
     values = {}
-    for i, (kind, key, m) in enumerate(found):
-        end = found[i + 1][2].start() if i + 1 < len(found) else len(text)
-        gap = text[m.end():end].strip()
+    for i, ((kind, _, key), (m, gap)) in enumerate(zip(cells, found)):
+        gap = gap.strip()
         if i + 1 == len(found):
             # The notes under the table follow the last value.
             gap = re.match(r"[\d\s,.-]*", gap).group(0).strip()

@@ -83,26 +83,18 @@ def _cell_value(text):
 def split_cells(run, count, tail):
     """Every way of reading run as count cells followed by tail (the number
     of the next characteristic, or "")."""
-    found = []
-
-    def walk(i, cells):
-        if len(cells) == count:
-            if run[i:] == tail:
-                found.append(list(cells))
-            return
-        for m in _cell_matches(run, i):
-            walk(m.end(), cells + [m.group(0)])
-
-    walk(0, [])
-    return found
+    if not run.endswith(tail):
+        return []
+    return vyhlasky.all_splits(run[:len(run) - len(tail)], count, _cells, dash=None)
 
 
 _CELLS = [re.compile(p) for p in (r"-", r"%s až %s" % (_NUMBER, _NUMBER), r"-?\d,\d\d", r"0")]
 
 
-def _cell_matches(run, i):
-    # Every cell that starts at i, not only the longest one.
-    return [m for m in (c.match(run, i) for c in _CELLS) if m]
+def _cells(run, i):
+    # Every cell that starts at i, not only the longest one; a dash is a
+    # cell of its own, and starts a negative value as well.
+    return [(m.end(), m.group(0)) for m in (c.match(run, i) for c in _CELLS) if m]
 
 
 # The bands of each characteristic, from characteristic 1 (one band: the

@@ -39,12 +39,8 @@ DUG = ["od 0 m do 5 m včetně", "nad 5 m do 10 m včetně", "nad 10 m"]
 DRILLED = [("do 150 mm včetně", "od 0 do 10 m včetně", "nad 10 m do 25 m včetně", "nad 25 m"),
            ("nad 150 mm do 300 mm včetně", "od 0 do 10 m včetně", "nad 10 m do 20m včetně", "nad 20 m"),
            ("nad 300 mm do 500 mm včetně", "od 0 do 10 m včetně", "nad 10 m do 20m včetně", "nad 20 m")]
-
-
-def cells(text, at):
-    for end in range(at + 1, len(text) + 1):
-        if _CELL.fullmatch(text[at:end]):
-            yield end, int(text[at:end].replace(" ", ""))
+# A drilled well's first row names its diameter before its depth.
+DRILLED_LABELS = [(diameter if j == 0 else "") + depth for diameter, *depths in DRILLED for j, depth in enumerate(depths)]
 
 
 def rows_441():
@@ -54,26 +50,11 @@ def rows_441():
     dug, drilled = text.split("II. Ceny vrtaných studní")
     assert "CZ - CC 2222; SKP 46.25.22.2" in dug and "CZ - CC 2222; SKP 46.25.22.1" in drilled
     runs = []
-    body = next(line for line in dug.split("\n") if line.startswith("Číslo položky"))
-    at = body.index("elektrické") + len("elektrické")
-    for i, band in enumerate(DUG):
-        start = body.index("%d%s" % (i + 1, band), at) + len("%d%s" % (i + 1, band))
-        end = body.find("%d%s" % (i + 2, DUG[i + 1]), start) if i + 1 < len(DUG) else len(body)
-        runs.append(body[start:end])
-        at = end
-    body = next(line for line in drilled.split("\n") if line.startswith("Číslo pol."))
-    at = body.index("elektrické") + len("elektrické")
-    number = 0
-    for diameter, *depths in DRILLED:
-        for j, depth in enumerate(depths):
-            number += 1
-            label = "%d%s%s" % (number, diameter if j == 0 else "", depth)
-            start = body.index(label, at) + len(label)
-            following = re.compile(r"%d(?:nad|do|od) " % (number + 1)).search(body, start)
-            end = following.start() if following else len(body)
-            runs.append(body[start:end])
-            at = end
-    return [vyhlasky.all_splits(run, 3, cells, dash=None) for run in runs]
+    for part, start, labels in ((dug, "Číslo položky", DUG), (drilled, "Číslo pol.", DRILLED_LABELS)):
+        body = next(line for line in part.split("\n") if line.startswith(start))
+        heads = [re.escape("%d%s" % (number, label)) for number, label in enumerate(labels, 1)]
+        runs += [run for _, run in vyhlasky.rows_in_order(body, heads, body.index("elektrické") + len("elektrické"))]
+    return [vyhlasky.all_splits(run, 3, vyhlasky.whole_cells(_CELL), dash=None) for run in runs]
 
 
 def dashed(name, annex_number=10, split_on="II. Ceny vrtaných studní"):

@@ -299,19 +299,8 @@ def timber_yield_prices(annex_text):
         run = run[1:] if run.startswith("u") else run
         header = "".join(str(c) for c in range(1, classes + 1))
         assert run.startswith(header), (group, run[:20])
-        pos = len(header)
-        for rotation in rotations:
-            label = str(rotation)
-            assert run.startswith(label, pos), (group, rotation, run[pos:pos + 20])
-            pos += len(label)
-            prices = []
-            for _ in range(classes):
-                m = re.compile(r"\d+,\d{2}").match(run, pos)
-                assert m, (group, rotation, run[pos:pos + 20])
-                prices.append(float(m.group(0).replace(",", ".")))
-                pos = m.end()
+        for rotation, prices in zip(rotations, _price_rows(run[len(header):], [str(r) for r in rotations], classes)):
             tables[(group, rotation)] = prices
-        assert pos == len(run), (group, run[pos:])
     assert len(tables) == sum(len(r) for _, r in GROUPS.values())
     return tables
 
@@ -682,32 +671,31 @@ def _rising_then_falling(run, count, previous, falling, lowest, fall=True):
     Lowest, that go on from Previous rising or holding and, once they fall
     (Falling: they fell before; never unless Fall), falling or holding:
     [(prices, falling)]."""
-    found = []
 
-    def walk(i, values, last, fell):
-        left = count - len(values)
-        if not left:
-            if i == len(run):
-                found.append((values, fell))
-            return
-        # Rising only, every price to come has the digits of the last at least.
-        shortest = len(str(lowest if fall or last is None else max(last, lowest)))
-        if len(run) - i < left * shortest or not fall and last is not None and fell:
-            return
-        for h in range(len(str(lowest)), len(run) - i + 1):
-            token = run[i:i + h]
-            if token[0] == "0":
-                break
-            x = int(token)
-            if x < lowest:
-                continue
-            if last is None or not fell and x >= last:
-                walk(i + h, values + [x], x, False)
-            elif fall and x <= last:
-                walk(i + h, values + [x], x, True)
+    def state(taken):
+        last, fell = previous, falling
+        for x in taken:
+            fell = not (last is None or not fell and x >= last)
+            last = x
+        return last, fell
 
-    walk(0, [], previous, falling)
-    return found
+    def cells(run, at):
+        if run[at] == "0":
+            return
+        for end in range(at + len(str(lowest)), len(run) + 1):
+            x = int(run[at:end])
+            if x >= lowest:
+                yield end, x
+
+    def follows(taken, end, x):
+        # Rising only, every price to come has the digits of this one at least.
+        shortest = len(str(lowest if fall else max(x, lowest)))
+        if len(run) - end < (count - len(taken) - 1) * shortest:
+            return False
+        last, fell = state(taken)
+        return last is None or not fell and x >= last or fall and x <= last
+
+    return [(values, state(values)[1]) for values in vyhlasky.all_splits(run, count, cells, dash=None, follows=follows)]
 
 
 def _row_ends(rest, low, unmarked):
@@ -1081,18 +1069,9 @@ def _item_runs(body, header_end, first, last):
     after the header's last class HeaderEnd."""
     assert header_end in body, (header_end, body[:80])
     body = body.split(header_end, 1)[1]
-    items = {}
-    starts = []
-    pos = 0
-    for item in range(first, last + 1):
-        m = re.compile(r"%d(?=[^\W\d_])" % item).search(body, pos)
-        assert m, (item, body[pos:pos + 60])
-        starts.append((item, m.start(), m.end()))
-        pos = m.end()
-    for n, (item, start, end) in enumerate(starts):
-        stop = starts[n + 1][1] if n + 1 < len(starts) else len(body)
-        items[item] = body[end:stop]
-    return items
+    items = range(first, last + 1)
+    rows = vyhlasky.rows_in_order(body, [r"%d(?=[^\W\d_])" % item for item in items])
+    return {item: text for item, (_, text) in zip(items, rows)}
 
 
 def _trailing_run(text):
@@ -1210,30 +1189,21 @@ def _pair_readings(run, count, sep):
     a of one to three digits or "-", b of one to three or written with a
     blank as the thousands separator, neither with a leading zero, where each
     side rises or holds with age: [(a values, b values)], None for "-"."""
-    found = []
 
     def number(i, grouped):
         return [(end, value) for end, value in _grouped_cells(run, i) if grouped or end - i <= 3]
 
-    def walk(i, cells):
-        if len(cells) == count:
-            if i == len(run):
-                found.append(cells)
-            return
-        firsts = number(i, False)
+    def pairs(run, i):
         if run.startswith("-", i):
             if run[i + 1:i + 1 + len(sep)] != sep:
-                walk(i + 1, cells + [None])
-                return
+                return [(i + 1, None)]
             firsts = [(i + 1, None)]
-        for j, a in firsts:
-            if run[j:j + len(sep)] == sep:
-                for k, b in number(j + len(sep), True):
-                    walk(k, cells + [(a, b)])
+        else:
+            firsts = number(i, False)
+        return [(k, (a, b)) for j, a in firsts if run[j:j + len(sep)] == sep for k, b in number(j + len(sep), True)]
 
-    walk(0, [])
     readings = []
-    for cells in found:
+    for cells in vyhlasky.all_splits(run, count, pairs, dash=None):
         sides = [[c[n] if c else None for c in cells] for n in (0, 1)]
         if all(_priced_by_age([v or 0 for v in side]) for side in sides):
             readings.append(tuple(sides))
@@ -1268,13 +1238,8 @@ def ornamental_prices_1994(annex_text):
     table = next(line for line in annex_text.splitlines() if "nad 30 let1. " in line)
     body = re.sub(r"ON 46 49\d\d", "", table.split("nad 30 let", 1)[1])
     # An item's number sticks to the last price before it.
-    starts = []
-    pos = 0
-    for item in range(1, 16):
-        m = re.compile(r"%d\. (?=[A-ZČŘŠŽ])" % item).search(body, pos)
-        assert m, (item, body[pos:pos + 40])
-        starts.append((item, m.start(), m.end()))
-        pos = m.end()
+    rows = vyhlasky.rows_in_order(body, [r"%d\. (?=[A-ZČŘŠŽ])" % item for item in range(1, 16)])
+
     def held(values):
         # By note 6 a dash takes the highest price reached before it.
         out = []
@@ -1283,8 +1248,7 @@ def ornamental_prices_1994(annex_text):
         return out
 
     prices = {}
-    for n, (item, _, start) in enumerate(starts):
-        text = body[start:starts[n + 1][1] if n + 1 < len(starts) else len(body)]
+    for item, (_, text) in enumerate(rows, 1):
         run = re.search(r"[\d/-][\d /-]*", text[len(re.match(r"[^\d]*", text).group(0)) - 1:]).group(0).rstrip()
         if item == 9:
             assert run.endswith("-") and text.rstrip().endswith("vřesy a vřesovce"), text
@@ -1322,18 +1286,8 @@ def ornamental_prices_2000(annex_text):
     groups as "a/b", item 13 those per piece and per m2 as "a b"; each row
     reads one way only."""
     table = next(line for line in annex_text.splitlines() if "Číslo položkyNázvy skupin okrasných rostlin" in line)
-    body = table.split("Věk nad 20 let", 1)[1]
     prices = {}
-    starts = []
-    pos = 0
-    for item in range(1, 22):
-        m = re.compile(r"%d(?=[^\W\d_])" % item).search(body, pos)
-        assert m, (item, body[pos:pos + 40])
-        starts.append((item, m.end()))
-        pos = m.end()
-    for n, (item, start) in enumerate(starts):
-        stop = starts[n + 1][1] - len(str(starts[n + 1][0])) if n + 1 < len(starts) else len(body)
-        text = body[start:stop]
+    for item, text in _item_runs(table, "Věk nad 20 let", 1, 21).items():
         unit = list(re.finditer(r"Kč/(ks|m)", text))[-1]
         run = text[unit.end():].strip()
         if item not in ORNAMENTAL_2000_PAIRS:
@@ -1422,12 +1376,13 @@ def plant_file():
 # ---------------------------------------------------------------- vine and hop
 
 
+_WHOLE = re.compile(r"[1-9]\d{0,2}")
+
+
 def _whole_splits(run, count):
     """Every reading of Run as Count whole numbers of one to three digits
     without a leading zero."""
-    return vyhlasky.all_splits(run, count, lambda r, i: [
-        (i + h, int(r[i:i + h])) for h in (1, 2, 3) if i + h <= len(r) and r[i] != "0" and r[i:i + h].isdigit()],
-        dash=None)
+    return vyhlasky.all_splits(run, count, vyhlasky.whole_cells(_WHOLE), dash=None)
 
 
 def _rise_then_fall(values):

@@ -58,15 +58,38 @@ def decree_text(name):
 _ANNEX_HEAD = re.compile(r"^[„\"]?(?:\*\*)?Příloha č\. (\d+[a-z]?)\b(?! zní).*$", re.M)
 
 
+def after_heads(text, heads):
+    """The text after each head up to the next one, the last up to the end of
+    the text; heads are the (start, end) spans of the heads, in the order of
+    the text: the annexes of a decree, the rows of a table."""
+    following = [start for start, _ in heads[1:]] + [len(text)]
+    return [text[end:until] for (_, end), until in zip(heads, following)]
+
+
+def rows_in_order(text, heads, at=0, where="table"):
+    """[(match, its text up to the next head)] of the rows of a table: each of
+    heads (patterns) is found from at, after the one before it; the last
+    row's text runs to the end of the text. where names the table in the
+    error of a missing row."""
+    found = []
+    for head in heads:
+        m = re.compile(head).search(text, at)
+        if not m:
+            raise ValueError("%s: row %r not found after %r" % (where, getattr(head, "pattern", head), text[at:at + 60]))
+        found.append(m)
+        at = m.end()
+    return list(zip(found, after_heads(text, [m.span() for m in found])))
+
+
 def annexes(text):
     """The annexes of a decree text as {number: text}; "21", "22a"."""
-    heads = [(m.start(), m.group(1)) for m in _ANNEX_HEAD.finditer(text)]
+    heads = list(_ANNEX_HEAD.finditer(text))
     found = {}
-    for i, (start, number) in enumerate(heads):
-        end = heads[i + 1][0] if i + 1 < len(heads) else len(text)
+    # An annex's text opens with its head.
+    for m, body in zip(heads, after_heads(text, [(m.start(), m.start()) for m in heads])):
         # Cross-references ("Příloha č. 2 zní:") sit inside an amending
         # decree; the first head of a number is kept, later repeats appended.
-        found[number] = found.get(number, "") + text[start:end]
+        found[m.group(1)] = found.get(m.group(1), "") + body
     return found
 
 
@@ -96,6 +119,46 @@ def split_fixed(run, decimals, dash="-"):
         values.append(float(m.group(0).replace(",", ".")))
         i = m.end()
     return values
+
+
+def all_splits(run, count, cells, dash="-", follows=None):
+    """Every way to read a run of run-together cells as count cells, or as
+    any number of them where count is None. A dash is an empty cell (None),
+    unless dash is None; cells(run, at) gives the (end, value) pairs of the
+    cells that may start at position at; follows(taken, end, value), where
+    given, tells whether a cell that ends at end may come after the cells
+    taken before it (prices that rise with age, and leave the run room for
+    the cells still to come)."""
+    found = []
+
+    def walk(at, taken):
+        if count is not None and len(taken) > count:
+            return
+        if at == len(run):
+            if count is None or len(taken) == count:
+                found.append(list(taken))
+            return
+        if dash is not None and run.startswith(dash, at):
+            walk(at + len(dash), taken + [None])
+            return
+        for end, value in cells(run, at):
+            if follows is None or follows(taken, end, value):
+                walk(end, taken + [value])
+
+    walk(0, [])
+    return found
+
+
+def whole_cells(pattern):
+    """cells() for all_splits: every stretch from at that the whole of
+    pattern matches, as a whole number (a blank separates thousands)."""
+
+    def cells(run, at):
+        for end in range(at + 1, len(run) + 1):
+            if pattern.fullmatch(run[at:end]):
+                yield end, int(run[at:end].replace(" ", ""))
+
+    return cells
 
 
 # ---------------------------------------------------------------- writers
@@ -202,29 +265,3 @@ def _texts_at_hand():
 
 if __name__ == "__main__":
     sys.exit("a library of the extraction scripts")
-
-
-# ---------------------------------------------------------------- run splits
-
-
-def all_splits(run, count, cells, dash="-"):
-    """Every way to read a run of run-together cells as count cells. A dash
-    is an empty cell (None), unless dash is None; cells(run, at) gives the
-    (end, value) pairs of the cells that may start at position at."""
-    found = []
-
-    def walk(at, taken):
-        if len(taken) > count:
-            return
-        if at == len(run):
-            if len(taken) == count:
-                found.append(list(taken))
-            return
-        if dash is not None and run.startswith(dash, at):
-            walk(at + len(dash), taken + [None])
-            return
-        for end, value in cells(run, at):
-            walk(end, taken + [value])
-
-    walk(0, [])
-    return found

@@ -321,9 +321,8 @@ def city_runs_one_column(part):
         bounds += [(m.start(), m.end(), city) for m in re.finditer(r"(?<=\d)%s(?=1[^\W\d_])" % name, body)]
     bounds.sort()
     runs = [(city_of(part[:head.start()].splitlines()[-1]), body[:bounds[0][0]])]
-    for i, (start, end, city) in enumerate(bounds):
-        following = bounds[i + 1][0] if i + 1 < len(bounds) else len(body)
-        runs.append((city, re.sub(r"\D*$", "", body[end:following]).strip()))
+    for (_, _, city), text in zip(bounds, vyhlasky.after_heads(body, [(start, end) for start, end, _ in bounds])):
+        runs.append((city, re.sub(r"\D*$", "", text).strip()))
     return runs
 
 
