@@ -304,7 +304,13 @@ void TuneMemoryAllocator() {
   // when it is cleared. Above glibc's mmap threshold each of them is a mapping
   // of its own whose pages the kernel zeroes again for every report; on the
   // heap they are used again. Fixed at the most glibc would raise it to.
-  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  constexpr int kMmapThreshold = 32 * 1024 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+  // Fixed, it no longer raises the trim threshold along with it (to twice
+  // the mapping threshold): the top of the heap went back to the kernel
+  // whenever 128 KiB of it were free, and came back as fresh zeroed pages a
+  // moment later, for every page a long report prints.
+  mallopt(M_TRIM_THRESHOLD, 2 * kMmapThreshold);
 #endif
 }
 

@@ -211,6 +211,26 @@ bool SplitAtPageBreaks(QTextDocument &document, const QList<TLaidOutPage> &pages
   return true;
 }
 
+// A copy is made by appending its text piece by piece, and the pieces
+// appended last stay deep in the document's trees: the look-ups of positions
+// there (dozens for each table cell drawn) made the last pages of a report of
+// 260 pages a third slower to draw than its first ones, of 525 pages two
+// thirds. As many paragraphs appended behind them and taken away again leave
+// them as shallow as the rest; the text and its formats stay as they were.
+void SettleAppendedText(QTextDocument &document) {
+  document.setUndoRedoEnabled(false);
+  QTextCursor cursor(&document);
+  cursor.movePosition(QTextCursor::End);
+  const int end = cursor.position();
+  cursor.beginEditBlock();
+  for (int i = document.blockCount(); i > 0; --i)
+    cursor.insertBlock();
+  cursor.setPosition(end);
+  cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  cursor.removeSelectedText();
+  cursor.endEditBlock();
+}
+
 } // namespace
 
 TRichEditEx::TRichEditEx(QWidget *parent) : TRxRichEdit(parent) {
@@ -1129,6 +1149,7 @@ TPrintCopy TRichEditEx::LayOutForPrint() {
   copy.Device = std::make_unique<QImage>(MakeReferenceDevice(dpi));
   copy.Document.reset(document()->clone());
   QTextDocument &doc = *copy.Document;
+  SettleAppendedText(doc);
   RenumberFootnotes(doc);
   doc.documentLayout()->setPaintDevice(copy.Device.get());
   doc.setDocumentMargin(0);

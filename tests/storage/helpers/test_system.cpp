@@ -13,12 +13,15 @@
 
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <thread>
@@ -292,6 +295,21 @@ TEST(SystemServices, RunLowIntegrityAndWaitReturnsTheExitCode) {
   EXPECT_EQ(RunLowIntegrityAndWait(QStringLiteral("/bin/sh"), QStringLiteral("-c \"exit 7\"")), 7);
   EXPECT_EQ(RunLowIntegrityAndWait(TestPath(QStringLiteral("no-such-program")), QStringLiteral("x")), -1);
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// Printing a long report grows and frees the top of the heap for every page:
+// what was freed there stays for the next page instead of going back to the
+// kernel and being faulted in again as fresh pages.
+TEST(SystemServices, FreedTopOfTheHeapStaysWithTheProgram) {
+  TuneMemoryAllocator();
+  constexpr size_t kSize = 16 * 1024 * 1024;
+  void *volatile block = std::malloc(kSize);
+  ASSERT_NE(block, nullptr);
+  std::memset(block, 1, kSize);
+  std::free(block);
+  EXPECT_GE(mallinfo2().keepcost, kSize);
+}
+#endif
 
 TEST(SystemServices, NewGuidStringHasBracesAndUpperCase) {
   const QString a = NewGuidString();

@@ -4,6 +4,7 @@
 #include "tests/support/DocumentState.h"
 #include "ui/controls/uRichEditEx.h"
 #include "ui/controls/uTiskStran.h"
+#include "ui/rtf/uRtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -291,6 +293,75 @@ TEST(PageText, TableOverPagesPrintsEachRowOnceWithHeaderAndPageNumbers) {
     EXPECT_EQ(text.contains(QStringLiteral("strana %1 z %2").arg(page).arg(pages)), page > 1) << "page " << page;
   }
   EXPECT_EQ(printed, QList<int>(130, 1));
+}
+
+// A format as compared between two documents: the index of the list or table
+// it belongs to is that document's own.
+QTextFormat Comparable(QTextFormat format) {
+  format.clearProperty(QTextFormat::ObjectIndex);
+  return format;
+}
+
+// The print copy holds the document as the editor has it, to its last
+// paragraph, whatever that paragraph is.
+TEST(PageText, PrintCopyHoldsTheTextAndFormatsOfTheDocumentToItsEnd) {
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  bold.setFontPointSize(14);
+  QTextBlockFormat centredKept;
+  centredKept.setAlignment(Qt::AlignHCenter);
+  centredKept.setBackground(QColor(220, 235, 250));
+  centredKept.setProperty(rpKeepWithNext, true);
+  const std::pair<const char *, std::function<void(QTextCursor &)>> endings[] = {
+      {"a plain paragraph", [](QTextCursor &c) { Paragraph(c, Words(1)); }},
+      {"an empty paragraph", [](QTextCursor &c) { Paragraph(c, QString()); }},
+      {"a list item",
+       [](QTextCursor &c) {
+         c.insertBlock();
+         c.insertList(QTextListFormat::ListDecimal);
+         c.insertText(QStringLiteral("první"));
+         c.insertBlock();
+         c.insertText(QStringLiteral("druhá"));
+       }},
+      {"a table", [](QTextCursor &c) { Table(c, 4, true); }},
+      {"a shaded centred bold heading kept with the next",
+       [&](QTextCursor &c) {
+         c.insertBlock(centredKept, bold);
+         c.insertText(QStringLiteral("Závěr"), bold);
+       }},
+      {"a page-break line", [](QTextCursor &c) { Paragraph(c, QString(TRichEditEx::PageBreakMark)); }},
+  };
+  for (const auto &[name, fill] : endings) {
+    SCOPED_TRACE(name);
+    TDocumentState state;
+    TRichEditEx editor;
+    QTextCursor cursor(editor.document());
+    cursor.beginEditBlock();
+    cursor.insertText(QStringLiteral("Znalecký posudek"));
+    Paragraph(cursor, Words(3));
+    fill(cursor);
+    cursor.endEditBlock();
+    const TPrintCopy copy = editor.LayOutForPrint();
+    ASSERT_EQ(copy.Pages.size(), 1); // nothing cut at a page break
+    const QTextDocument &original = *editor.document();
+    const QTextDocument &printed = *copy.Document;
+    ASSERT_EQ(printed.blockCount(), original.blockCount());
+    EXPECT_EQ(printed.toPlainText(), original.toPlainText());
+    EXPECT_EQ(printed.rootFrame()->childFrames().size(), original.rootFrame()->childFrames().size());
+    for (QTextBlock a = printed.begin(), b = original.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+      SCOPED_TRACE(b.blockNumber());
+      EXPECT_EQ(Comparable(a.blockFormat()), Comparable(b.blockFormat()));
+      EXPECT_EQ(Comparable(a.charFormat()), Comparable(b.charFormat()));
+      EXPECT_EQ(a.textList() != nullptr, b.textList() != nullptr);
+      EXPECT_EQ(QTextCursor(a).currentTable() != nullptr, QTextCursor(b).currentTable() != nullptr);
+      QTextBlock::iterator fa = a.begin(), fb = b.begin();
+      for (; !fa.atEnd() && !fb.atEnd(); ++fa, ++fb) {
+        EXPECT_EQ(fa.fragment().text(), fb.fragment().text());
+        EXPECT_EQ(Comparable(fa.fragment().charFormat()), Comparable(fb.fragment().charFormat()));
+      }
+      EXPECT_TRUE(fa.atEnd() && fb.atEnd());
+    }
+  }
 }
 
 } // namespace
