@@ -128,6 +128,12 @@ TRozcestnik::TRozcestnik(THlavniOkno *Hlavni) : QDialog(Hlavni) {
     hide();
     Hlavni->meOtevritSablonuClick();
   });
+  // A document opened through the main window's own commands takes its
+  // place: the chooser would stay over it.
+  connect(Hlavni, &THlavniOkno::FunkcePovoleny, this, [this](bool Povoleny) {
+    if (Povoleny)
+      hide();
+  });
 }
 
 void TRozcestnik::showEvent(QShowEvent *Event) {

@@ -880,6 +880,16 @@ TEST_F(DokumentoveProkazy, TheStartChooserRunsTheCommandOfItsButton) {
   EXPECT_FALSE(Dotazy[0].Ulozit);
 }
 
+// A document opened by the main window's own command, not through the
+// chooser, takes the chooser away.
+TEST_F(DokumentoveProkazy, TheStartChooserGoesWhenTheMainWindowOpensADocument) {
+  TRozcestnik r(Okno.get());
+  r.show();
+  Okno->meNovyClick();
+  ASSERT_TRUE(DocumentOpen);
+  EXPECT_FALSE(r.isVisible());
+}
+
 // A record document that cannot be converted is refused like a damaged
 // one: the open document stays as it was, the conversion's own reason is
 // shown where it has one, and nothing of the conversion is left behind.
