@@ -743,38 +743,31 @@ void TPanelPolohy::ZmenaKU() {
   laK5Informace->setText(K5.Trida);
   // A place chosen anew takes the class of its population; a stored K5 of
   // the same place stays the valuer's.
-  if (novaPoloha && !FPlneni && K5.Navrh > 0) {
-    ChangeCurrentSection([&](TDataOddilu &s) { s.K5 = K5.Navrh; });
-  }
-  const double puvodniK5 = CurrentSection().K5;
-  TDataOddilu oddil = CurrentSection();
-  const bool zmenen = SrovnejK5(oddil.K5, K5);
-  SetCurrentSection(oddil);
+  const double puvodniK5 = novaPoloha && !FPlneni && K5.Navrh > 0 ? K5.Navrh : CurrentSection().K5;
+  bool zmenen = false;
+  QString pripomenuti;
+  ChangeCurrentSection([&](TDataOddilu &s) {
+    s.K5 = puvodniK5;
+    zmenen = SrovnejK5(s.K5, K5);
+    s.PrumZCZem = h.PrumZCZem;
+    AgriculturalLandSupplementText(s, s.PriznakyKU, s.PrirazkaZem, pripomenuti);
+    s.ZCStavebnich = h.ZCStavebnich;
+    if (h.PodleOdstavcu) {
+      s.ZCPismeno = h.Odstavce.Odstavec;
+      s.ZCZObyvatel = h.Odstavce.ZObyvatel;
+      s.ZCKoeficient = h.Odstavce.Koeficient;
+    } else {
+      s.NazevVyjmenovane = h.Vyjmenovana.Nazev;
+      s.ZCVyjmenovane = h.Vyjmenovana.Cena;
+      s.PouzitUpravy = h.Vyjmenovana.PouzitUpravy;
+      s.UpravyZCStavebnich = h.Upravy;
+    }
+  });
   if (zmenen)
     Varuj(QStringLiteral("Polohový koeficient K5 %1 je pro toto katastrální území mimo povolený rozsah %2 až %3, "
                          "byl proto změněn na %4.")
               .arg(Cislo2(puvodniK5), Cislo2(K5.Od), Cislo2(K5.Do), Cislo2(CurrentSection().K5)));
   edK5->setText(Cislo2(CurrentSection().K5));
-  ChangeCurrentSection([&](TDataOddilu &s) { s.PrumZCZem = h.PrumZCZem; });
-  QString pripomenuti;
-  oddil = CurrentSection();
-  AgriculturalLandSupplementText(oddil, oddil.PriznakyKU, oddil.PrirazkaZem, pripomenuti);
-  SetCurrentSection(oddil);
-  ChangeCurrentSection([&](TDataOddilu &s) { s.ZCStavebnich = h.ZCStavebnich; });
-  if (h.PodleOdstavcu) {
-    ChangeCurrentSection([&](TDataOddilu &s) {
-      s.ZCPismeno = h.Odstavce.Odstavec;
-      s.ZCZObyvatel = h.Odstavce.ZObyvatel;
-      s.ZCKoeficient = h.Odstavce.Koeficient;
-    });
-  } else {
-    ChangeCurrentSection([&](TDataOddilu &s) {
-      s.NazevVyjmenovane = h.Vyjmenovana.Nazev;
-      s.ZCVyjmenovane = h.Vyjmenovana.Cena;
-      s.PouzitUpravy = h.Vyjmenovana.PouzitUpravy;
-      s.UpravyZCStavebnich = h.Upravy;
-    });
-  }
   ZobrazInformace();
 }
 
